@@ -1,0 +1,59 @@
+#pragma once
+// The text, number and date routines every window uses. Amounts, rates and dates live as
+// text ("1.234,56", "31/12/1999", "12/1999"); these routines convert between text and numbers
+// with the fixed Brazilian settings: decimal ",", thousands ".", dates "dd/mm/yyyy".
+#include <string>
+#include <string_view>
+
+namespace quorvel {
+
+// True when the text holds at least one digit anywhere ("1,5" and "x9" are true).
+bool checkinteiro(std::string_view texto);
+
+// Amount text to number, the shared utility window's variant: keeps ",", "-" and digits, keeps
+// at most 8 characters after the first comma, drops further commas, "" or no digit gives 0.
+// Throws ConversionError for what is still not a number ("1-2", "1,,5" cannot reach it here,
+// but "1-2" can).
+long double RemovePontoLimited(std::string_view texto);
+
+// Amount text to number, the computation windows' variant: keeps ",", "-" and digits with no
+// limit on decimals and no comma removal; no digit gives 0; "1,,5" throws ConversionError.
+long double RemovePontoPlain(std::string_view texto);
+
+// Keeps only "/" and the digits.
+std::string RemoveChar(std::string_view texto);
+
+// Normalises a typed date to "dd/mm/yyyy"; empty when unusable. Throws ConversionError when
+// the day, month or year places hold something that is not an integer.
+std::string validadata(std::string_view data);
+std::string validadata2(std::string_view data);
+// Normalises a typed month to "mm/yyyy"; empty when unusable.
+std::string validadataMA(std::string_view data);
+
+bool Bissexto(int ano);
+bool AnoBiSexto(int ano);
+int DiasPorMes(int ano, int mes);
+
+// Whole years, remaining whole months and remaining days from DataInicial to DataFinal
+// (day serials); all 0 when DataFinal is not later.
+void EntreDatas(double DataFinal, double DataInicial, int& Anos, int& Meses, int& Dias);
+
+// Cuts after Dec+1 decimals, then rounds to Dec decimals with ties to even.
+double Arredondar(double Valor, int Dec);
+
+// base ** expoente via exp(ln(base) * expoente) in extended precision, returned as a double.
+// Throws ConversionError (invalid floating-point operation) when base <= 0.
+double Pot(long double base, long double expoente);
+
+// Formats with a pattern ("#,##0.00", "0.0000", "00", "#,##0.00##############", ...): the value
+// is taken to 18 significant digits, then rounded half away from zero at the pattern's last
+// decimal. Dot groups thousands, comma marks decimals.
+std::string formatFloat(std::string_view pattern, long double valor);
+std::string formatfloatx(std::string_view s, long double valorformat);
+
+// Run-time conversions with the fixed settings. Integers skip leading blanks; any other
+// non-digit fails. Floats use "," as the decimal separator. All throw ConversionError.
+int strToInt(std::string_view texto);
+long double strToFloat(std::string_view texto);
+
+} // namespace quorvel

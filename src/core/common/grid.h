@@ -1,0 +1,44 @@
+#pragma once
+// A grid of text cells addressed (col, row) as the windows write Cells[col,row]; row 0 holds
+// the headings. Every tabular value of the system lives in one.
+#include <string>
+#include <vector>
+
+namespace quorvel {
+
+class Grid {
+public:
+    Grid(int colCount = 5, int rowCount = 5, int fixedCols = 0, int fixedRows = 1);
+
+    int colCount() const { return colCount_; }
+    int rowCount() const { return rowCount_; }
+    int fixedCols() const { return fixedCols_; }
+    int fixedRows() const { return fixedRows_; }
+
+    // Growing adds empty cells; shrinking drops the cells beyond the new size.
+    void setColCount(int n);
+    void setRowCount(int n);
+    void setFixedRows(int n) { fixedRows_ = n; }
+    void setFixedCols(int n) { fixedCols_ = n; }
+
+    // Out-of-range reads give an empty text; out-of-range writes are ignored, as a string grid
+    // does with cells outside its size.
+    const std::string& cell(int col, int row) const;
+    void setCell(int col, int row, std::string text);
+
+    std::vector<std::string> row(int r) const;
+    std::vector<std::string> column(int c) const;
+    // Empties every cell, keeping the size.
+    void clear();
+
+    bool operator==(const Grid&) const = default;
+
+private:
+    int colCount_;
+    int rowCount_;
+    int fixedCols_;
+    int fixedRows_;
+    std::vector<std::vector<std::string>> rows_; // rows_[row][col]
+};
+
+} // namespace quorvel

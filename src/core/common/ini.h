@@ -1,0 +1,29 @@
+#pragma once
+// INI reading: lines trimmed; empty lines and ";" comments ignored; "[name]" opens a section;
+// "key=value" inside a section (both trimmed); lines before the first section ignored; section
+// and key names case-insensitive; the first occurrence of a key wins; missing reads as "".
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace quorvel {
+
+class IniFile {
+public:
+    IniFile() = default;
+    // text is UTF-8 (convert a Windows-1252 file first).
+    static IniFile parse(std::string_view text);
+
+    bool hasSection(std::string_view section) const;
+    bool hasKey(std::string_view section, std::string_view key) const;
+    std::string readString(std::string_view section, std::string_view key) const;
+    // A missing or non-numeric value reads as 0.
+    long long readInteger(std::string_view section, std::string_view key) const;
+
+private:
+    // lower-cased "section\nkey" -> value
+    std::unordered_map<std::string, std::string> values_;
+    std::unordered_map<std::string, bool> sections_;
+};
+
+} // namespace quorvel

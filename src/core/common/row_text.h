@@ -1,0 +1,24 @@
+#pragma once
+// Row text: one grid row (or column, or a memo's lines) as comma-separated items, used inside
+// snapshot and earlier-version files.
+#include "common/grid.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvel {
+
+// An item is quoted (inner quotes doubled) when it holds a blank, a quote, a comma or a
+// control character; a list of exactly one empty item is "\"\"".
+std::string toRowText(const std::vector<std::string>& items);
+// Leading blanks/control characters before an item are skipped; a quoted item ends at its
+// closing quote; an unquoted one at the next comma or blank; a trailing comma adds an empty item.
+std::vector<std::string> fromRowText(std::string_view text);
+
+// Empties the row, then fills it from column 0; an empty item becomes a single blank " ";
+// surplus items are dropped; the row is not widened.
+void restoreRow(Grid& grid, int row, std::string_view text);
+void restoreColumn(Grid& grid, int col, std::string_view text);
+
+} // namespace quorvel

@@ -1,0 +1,33 @@
+#pragma once
+// How the core talks to the person at the screen. The GUI implements it with message boxes and
+// the report view, the command line with standard error, the tests with a recorder.
+#include <string>
+
+namespace quorvel {
+
+class UserInterface {
+public:
+    virtual ~UserInterface() = default;
+
+    // An information box with an OK button.
+    virtual void message(const std::string& text) = 0;
+    // A Yes/No question; true for Yes.
+    virtual bool confirm(const std::string& text) = 0;
+
+    // The report view.
+    virtual void navigate(const std::string& pathOrUrl) = 0;
+    virtual void setDesignMode(bool on) = 0;
+    // Enables the main menu's "Visualizar Impressão".
+    virtual void enablePreview() = 0;
+
+    // Windows are created once and shown or hidden by window name ("Form2", "Form3", ...).
+    virtual void showWindow(const std::string& windowName) = 0;
+    virtual void hideWindow(const std::string& windowName) = 0;
+    // Closing the main window ends the program (after the closing rule).
+    virtual void closeMainWindow() = 0;
+
+    // Starts a program or opens a document with the default verb, detached; not checked.
+    virtual void startProgram(const std::string& path, const std::string& parameters) = 0;
+};
+
+} // namespace quorvel
