@@ -16,7 +16,7 @@ public:
     CheckList CPlanos;
     Grid SPlanos{2, 4, 0, 1};
     Grid SBase{4, 2, 0, 1};
-    CheckBox Cnaou{"Não usar juros remuneratórios nos expurgos"};
+    CheckBox Cnaou{"Não usar juros remuneratórios nos expurgos", false, true, true};
     Memo Memo1; // report header
     Memo Memo2; // report footer
 

@@ -12,10 +12,11 @@ public:
     virtual ~Window() = default;
     const std::string& name() const { return name_; }
 
-    std::string caption;
-
 private:
     std::string name_;
+
+public:
+    std::string caption;
 };
 
 } // namespace quorvel

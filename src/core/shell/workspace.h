@@ -24,9 +24,9 @@ public:
     std::string meudir;   // data directory, no trailing separator
     std::string meudirx2; // program directory, with trailing separator
     Grid indice{8, 5, 0, 1};
-    ComboText Cnomefont{"Arial"};
+    ComboText Cnomefont{"Arial", {}};
     ComboText Cfont{"8", {"12", "11", "10", "9", "8", "7"}};
-    Button Ssalvar{"Salvar", false};
+    Button Ssalvar{"Salvar", false, true};
 
     // meudir + separator + name.
     std::string dataPath(const std::string& fileName) const;
