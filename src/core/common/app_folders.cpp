@@ -1,0 +1,57 @@
+#include "common/app_folders.h"
+
+#include "common/errors.h"
+#include "common/file_io.h"
+
+#include <cstdlib>
+#include <optional>
+
+#ifdef _WIN32
+#include <filesystem>
+#endif
+
+namespace quorvel {
+
+namespace {
+
+// The variable's value as UTF-8, or nothing when it is unset or empty.
+std::optional<std::string> environmentVariable(const char* name) {
+#ifdef _WIN32
+    // The narrow environment is in the ANSI code page; a user name with accents needs the
+    // wide one.
+    const std::wstring wideName(name, name + std::char_traits<char>::length(name));
+    const wchar_t* value = _wgetenv(wideName.c_str());
+    if (value == nullptr || *value == L'\0')
+        return std::nullopt;
+    const std::u8string utf8 = std::filesystem::path(value).u8string();
+    return std::string(utf8.begin(), utf8.end());
+#else
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0')
+        return std::nullopt;
+    return std::string(value);
+#endif
+}
+
+} // namespace
+
+std::string applicationDataFolder() {
+    if (auto overridden = environmentVariable("QUORVEL_APPDATA"))
+        return *overridden;
+#ifdef _WIN32
+    if (auto roaming = environmentVariable("APPDATA"))
+        return *roaming;
+#else
+    if (auto xdg = environmentVariable("XDG_DATA_HOME"))
+        return *xdg;
+    if (auto home = environmentVariable("HOME"))
+        return joinPath(joinPath(*home, ".local"), "share");
+#endif
+    throw FileError("Não foi possível determinar a pasta de dados do usuário");
+}
+
+std::string dataDirectory() {
+    return joinPath(joinPath(applicationDataFolder(), "Quorvel"), "viduvida");
+}
+
+} // namespace quorvel

@@ -1,0 +1,18 @@
+#pragma once
+// The folders both programs work in. The main program and the index updater must agree on the
+// data directory, so it is computed here, once.
+#include <string>
+
+namespace quorvel {
+
+// The per-user roaming application-data folder: %APPDATA% on Windows; elsewhere
+// $XDG_DATA_HOME, or ~/.local/share when that is unset or empty. The environment variable
+// QUORVEL_APPDATA, when set and not empty, replaces it (tests, portable installs).
+// Throws FileError when no such folder can be determined.
+std::string applicationDataFolder();
+
+// applicationDataFolder() + separator + "Quorvel" + separator + "viduvida", no trailing
+// separator: every table, settings, report and package file lives there.
+std::string dataDirectory();
+
+} // namespace quorvel

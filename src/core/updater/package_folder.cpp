@@ -1,0 +1,34 @@
+#include "updater/package_folder.h"
+
+#include "common/errors.h"
+#include "common/file_io.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace quorvel {
+namespace fs = std::filesystem;
+
+std::vector<PackageFile> readPackageFolder(const std::string& folder) {
+    const fs::path root(std::u8string(folder.begin(), folder.end()));
+    std::error_code ec;
+    fs::directory_iterator entries(root, ec);
+    if (ec)
+        throw FileError("Não foi possível ler a pasta " + folder);
+    std::vector<PackageFile> files;
+    for (const fs::directory_entry& entry : entries) {
+        if (!entry.is_regular_file(ec))
+            continue;
+        const std::u8string name = entry.path().filename().u8string();
+        PackageFile file;
+        file.name.assign(name.begin(), name.end());
+        file.contents = readFileBytes(joinPath(folder, file.name));
+        files.push_back(std::move(file));
+    }
+    std::sort(files.begin(), files.end(),
+              [](const PackageFile& a, const PackageFile& b) { return a.name < b.name; });
+    return files;
+}
+
+} // namespace quorvel
