@@ -190,6 +190,8 @@ public:
     // The "Juros Trimestrais" toggle.
     void JmesSelectCell(int col, int row);
     void JmesClick();
+    // The picture of a "Juros Trimestrais" cell: 1 for "Sim", 0 for "Não", -1 for none.
+    int JmesImageIndex(int col, int row) const;
 
     // The worksheet (page "Planilha") and the second worksheet used by the ORTN/BTN/TR report.
     // planocollor returns false when it refused to build (a message was shown).
