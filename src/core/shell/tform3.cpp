@@ -1,9 +1,93 @@
 #include "shell/tform3.h"
 
+#include "common/conventions.h"
+#include "common/grid_file.h"
+#include "common/grid_ops.h"
 #include "shell/workspace.h"
 
 namespace quorvel {
 
+namespace {
+// Row 0 holds the captions and is never edited, removed or sorted.
+constexpr int kFirstDataRow = 1;
+constexpr int kMonthColumn = 1;
+constexpr int kPlanColumns = 10;
+constexpr const char* kMonthMask = "!99/0000;1";
+
+// The plan month "mm/yyyy" as "yyyymm", so that a text sort is a date sort. Short or empty
+// months give a short key and sort before every full one.
+std::string yearMonthKey(const std::string& month) {
+    const std::string year = month.size() > 3 ? month.substr(3, 4) : std::string();
+    return year + month.substr(0, 2);
+}
+} // namespace
+
 TForm3::TForm3(Workspace& ws) : Window("Form3", "Incluir Expurgo"), ws_(ws) {}
+
+void TForm3::FormShow() {
+    static const char* const captions[kPlanColumns] = {"Expurgo",
+                                                       "Data",
+                                                       "Diferença sobre o saldo anterior em %",
+                                                       "Mudança de Moeda",
+                                                       "Moeda",
+                                                       "Índice Oficial",
+                                                       "Índice Oficial Valor",
+                                                       "Índice Requerido",
+                                                       "Índice Requerido Valor",
+                                                       "Moeda Mudança"};
+    for (int c = 0; c < kPlanColumns; ++c)
+        SPlanosini.setCell(c, 0, captions[c]);
+}
+
+void TForm3::Button1Click() {
+    SPlanosini.setRowCount(SPlanosini.rowCount() + 1);
+}
+
+void TForm3::Button2Click() {
+    if (!ws_.ui.confirm("Deseja excluir a linha?"))
+        return;
+    if (selectedRow_ >= kFirstDataRow && selectedRow_ < SPlanosini.rowCount())
+        RemoveLinha(SPlanosini, selectedRow_);
+}
+
+void TForm3::Button3Click() {
+    SPlanosiniExit();
+
+    const int keyColumn = kPlanColumns;
+    SPlanosini.setColCount(kPlanColumns + 1);
+    for (int r = kFirstDataRow; r < SPlanosini.rowCount(); ++r)
+        SPlanosini.setCell(keyColumn, r, yearMonthKey(SPlanosini.cell(kMonthColumn, r)));
+    Sortgrid(SPlanosini, keyColumn);
+    SPlanosini.setColCount(kPlanColumns);
+
+    SaveToFile(ws_.dataPath("planos.ini"), SPlanosini);
+    ws_.refillPlanLists();
+}
+
+void TForm3::Button4Click() {
+    ws_.ui.hideWindow(name());
+}
+
+void TForm3::Button5Click() {
+    Grid factory{kPlanColumns, 2, 0, 1};
+    LoadFromFile(ws_.dataPath("planos2.ini"), factory);
+    SPlanosini = std::move(factory);
+}
+
+void TForm3::SPlanosiniSelectCell(int, int row) {
+    selectedRow_ = row;
+}
+
+void TForm3::SPlanosiniExit() {
+    for (int r = kFirstDataRow; r < SPlanosini.rowCount(); ++r) {
+        const std::string& month = SPlanosini.cell(kMonthColumn, r);
+        if (checkinteiro(month))
+            SPlanosini.setCell(kMonthColumn, r, validadataMA(month));
+    }
+}
+
+std::string TForm3::SPlanosiniGetEditMask(int col, int) const {
+    return col == kMonthColumn ? kMonthMask : "";
+}
 
 } // namespace quorvel

@@ -21,9 +21,12 @@ public:
     virtual void enablePreview() = 0;
 
     // Windows are created once and shown or hidden by window name ("Form2", "Form3", ...).
+    // Showing a window refreshes its view from the core state, caption included, and brings it
+    // forward when it is already visible.
     virtual void showWindow(const std::string& windowName) = 0;
     virtual void hideWindow(const std::string& windowName) = 0;
-    // Closing the main window ends the program (after the closing rule).
+    // Ends the program. The core calls it only after the closing rule (Workspace::FormCloseQuery)
+    // has allowed the close, so the front end must not ask again.
     virtual void closeMainWindow() = 0;
 
     // Starts a program or opens a document with the default verb, detached; not checked.

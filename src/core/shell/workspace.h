@@ -1,20 +1,43 @@
 #pragma once
-// The workspace: the main window's shared fields and one state of every window, created once
-// at start in a fixed order and living until the program ends.
+// The workspace: the main window (its fields and the operations of its menus and buttons) and
+// one state of every other window, created once at start in a fixed order and living until the
+// program ends. The front ends call the handlers below from the matching menu item or button.
 #include "common/controls.h"
 #include "common/grid.h"
+#include "configured/tform7.h"
+#include "configured/tform_conftodos.h"
+#include "configured/tform_conftodosII.h"
+#include "fgts/tform_fgts.h"
+#include "fgts/tformfgts.h"
 #include "purge/tform2.h"
+#include "purge/tform5.h"
+#include "purge/tform_jf.h"
+#include "purge/tform_tjsp_d.h"
+#include "shell/taboutbox.h"
+#include "shell/tfdemoback.h"
 #include "shell/tform3.h"
 #include "shell/tform4.h"
+#include "shell/tformtodos.h"
 #include "shell/user_interface.h"
+#include "shell/window.h"
+#include "tools/tform6.h"
+#include "tools/tform8.h"
 
+#include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace quorvel {
 
-class Workspace {
+class Workspace : public Window {
 public:
+    static constexpr const char* kDesignCaption = "Quorvel - Expurgos da Poupança";
+    static constexpr const char* kApplicationTitle = "Expurgos da Poupança";
+
     explicit Workspace(UserInterface& ui);
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
 
     UserInterface& ui;
 
@@ -27,14 +50,140 @@ public:
     ComboText Cnomefont{"Arial", {}};
     ComboText Cfont{"8", {"12", "11", "10", "9", "8", "7"}};
     Button Ssalvar{"Salvar", false, true};
+    // Address of the maker's web server (the update page lives there).
+    std::string updateServer = QUORVEL_UPDATE_SERVER;
 
-    // meudir + separator + name.
-    std::string dataPath(const std::string& fileName) const;
+    // The "Salvar" action (dialog and snapshot writing), filled in by the front end. The closing
+    // rule runs it when the user chooses to save; empty means there is no way to save.
+    std::function<void()> SsalvarClick;
 
     // Windows, in creation order.
     TForm2 form2;
+    TAboutBox aboutBox;
     TForm3 form3;
     TForm4 form4;
+    TForm5 form5;
+    TForm6 form6;
+    TForm7 form7;
+    TForm8 form8;
+    TFormFGTS formFGTS;
+    TForm_FGTS form_FGTS;
+    TForm_conftodosII form_conftodosII;
+    TForm_tjsp_d form_tjsp_d;
+    TFormtodos formtodos;
+    TForm_jf form_jf;
+    TForm_conftodos form_conftodos;
+    TFDemoback fDemoback;
+
+    // Every window, the main window first, in creation order.
+    std::vector<Window*> windows();
+    // The window with that name ("Form1" is the workspace), or nullptr.
+    Window* findWindow(const std::string& name);
+
+    // meudir + separator + name.
+    std::string dataPath(const std::string& fileName) const;
+    // meudirx2 + name.
+    std::string programPath(const std::string& fileName) const;
+    // The four-part file version "major.minor.release.build".
+    std::string GetVersion() const;
+
+    // --- Start-up -----------------------------------------------------------------------
+    // Works out the folders from the program file and the per-user application-data folder
+    // (creating the documents folder), puts the report view on a blank page in design mode and
+    // appends the version to the caption.
+    void FormCreate(const std::string& programFile);
+    void FormCreate(const std::string& programFile, const std::string& applicationDataFolder);
+    // Loads every settings file and the plan tables, fills the wizards' lists and memos, loads
+    // the savings index table, then runs the table-presence check. A settings file that cannot
+    // be read is reported and skipped. Returns false when start-up was abandoned because the
+    // user chose to download the tables (the main window has been closed).
+    bool FormShow(const std::vector<std::string>& installedFonts = {});
+    // The first-run download offer. Returns false when an updater was started and the main
+    // window closed.
+    bool tablePresenceCheck();
+
+    // --- Main menu "Arquivos" / "Calcular" --------------------------------------------------
+    void PoupanaDiria1Click();
+    void PoupanaJustiaFederal1Click();
+    void PoupanaConfiguradacomPlanoCollorIeII1Click();
+    void PoupanaConfiguradacomPlanoCollorIeII0119911Click();
+    void DbitosJudiciaisSoPaulo1Click();
+    void DbitosJudiciaisSoPaulomsams2Click();
+    // Also the handler of the pop-up item DbitosJudiciaisSoPaulomsams1.
+    void DbitosJudiciaisMGMTMSESmsams1Click();
+    void JustiaFederal1Click();
+    void Fechar1Click();
+
+    // --- Main menu "Ajuda" ----------------------------------------------------------------
+    void Ajuda1Click();
+    void Sobre2Click();
+
+    // --- Pop-up of "Calcular" (PopupMenu2) ------------------------------------------------
+    void MenuItem1Click();
+    void PoupanaJustiaFederal2Click();
+    void PoupanaConfiguradacomPlanoCollor1Click();
+    void PoupanaConfiguradacomPlanoCollorIeII0119912Click();
+    void MenuItem2Click();
+    void DbitosJudiciaisSPmsams1Click();
+    void DbitosJudiciaisPRmsams1Click();
+    void DbitosJudiciaisPRmsamsexpurgado1Click();
+    void JustiaFederal2Click();
+
+    // --- Pop-up of "FGTS" (Popupfgts) -----------------------------------------------------
+    void ExpurgosdoFGTS1Click();
+    void FGTSJurosProgressivos1Click();
+
+    // --- Pop-up of "Atualizar" (Popupatualiza) --------------------------------------------
+    void Atualizaodosndices1Click();
+    void PginadeatualizaodosoftwarenaInternet1Click();
+
+    // --- Speed buttons ----------------------------------------------------------------------
+    // "Calcular": disables "Salvar" (the front end then opens PopupMenu2).
+    void SpeedButton4Click();
+    // "Rendimento": shows the month-yield tool.
+    void SpeedButton8Click();
+    // "Fechar".
+    void SpeedButton2Click();
+
+    // --- "Configurar Fonte" tab -------------------------------------------------------------
+    // A click on, or leaving, Cnomefont or Cfont: rewrites font.ini. Throws FileError.
+    void gravarFonte();
+
+    // --- Index grid -------------------------------------------------------------------------
+    // Selecting column 0 of the last row (index above 1) fills it with the month after the row
+    // above. Throws ConversionError when that month does not read as a date.
+    void indiceSelectCell(int col, int row);
+
+    // --- Plan lists -------------------------------------------------------------------------
+    // Empties the plan lists CPlanos of TForm2, TForm5, TForm_tjsp_d and TForm_jf and lists
+    // the plan table's names in each, so that item k-1 stands for data row k.
+    void refillPlanLists();
+
+    // --- Closing ----------------------------------------------------------------------------
+    // The closing rule, run on every attempt to close the main window (the front end calls it
+    // from its close event): true lets the window close. With an unsaved calculation it asks
+    // whether to save; Yes cancels the close and runs "Salvar".
+    bool FormCloseQuery();
+    // An attempt to close the main window from the core: closes it when the rule allows.
+    void Close();
+
+private:
+    // Launcher steps.
+    void resetIndex();
+    void loadIndex(const std::string& tableFile);
+    bool requireTable(const std::string& tableFile);
+    void launchStateMonthByMonth(const std::string& tableFile, const char* caption);
+    void launchFederal();
+    // Starts an updater from the program folder and closes the main window.
+    void startUpdater(const std::string& programFile);
+    // The plan check-lists of the four index-table wizards, in start-up order.
+    std::array<CheckList*, 4> planLists();
+    // Loads one optional settings file at start: absent is skipped, unreadable is reported.
+    void loadAtStart(const std::string& fileName,
+                     const std::function<void(const std::string& path)>& load);
 };
+
+// The name of the updater program in the program folder.
+std::string updaterProgramName();
 
 } // namespace quorvel

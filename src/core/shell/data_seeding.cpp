@@ -1,0 +1,60 @@
+#include "shell/data_seeding.h"
+
+#include "common/errors.h"
+#include "common/file_io.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace quorvel {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kTablesInstalledMarker = "lista.tab";
+
+fs::path toPath(const std::string& utf8) {
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string toUtf8(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+} // namespace
+
+std::vector<std::string> seedDataDirectory(const std::string& shippedFolder,
+                                           const std::string& dataDirectory) {
+    std::vector<std::string> copied;
+    const fs::path source = toPath(shippedFolder);
+    const fs::path target = toPath(dataDirectory);
+    std::error_code ec;
+    if (!fs::is_directory(source, ec))
+        return copied;
+
+    std::vector<fs::path> shipped;
+    for (fs::recursive_directory_iterator it(source, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->is_regular_file(ec) && !it->is_symlink(ec))
+            shipped.push_back(it->path().lexically_relative(source));
+    }
+    if (ec)
+        throw FileError("Não foi possível ler a pasta " + shippedFolder);
+    std::sort(shipped.begin(), shipped.end());
+
+    for (const fs::path& relative : shipped) {
+        if (relative.filename() == kTablesInstalledMarker)
+            continue;
+        const fs::path destination = target / relative;
+        if (fs::exists(destination, ec))
+            continue;
+        if (!forceDirectories(toUtf8(destination.parent_path())))
+            throw FileError("Não foi possível criar a pasta " + toUtf8(destination.parent_path()));
+        writeFileAtomic(toUtf8(destination), readFileBytes(toUtf8(source / relative)));
+        const std::u8string name = relative.generic_u8string();
+        copied.emplace_back(name.begin(), name.end());
+    }
+    return copied;
+}
+
+} // namespace quorvel

@@ -1,0 +1,46 @@
+#include "shell/settings_files.h"
+
+#include "common/conventions.h"
+#include "common/cp1252.h"
+#include "common/errors.h"
+#include "common/file_io.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace quorvel {
+
+namespace {
+constexpr const char* kDefaultFontSize = "8";
+
+std::string acceptedSize(const std::string& size) {
+    return checkinteiro(size) ? size : kDefaultFontSize;
+}
+} // namespace
+
+void requireStartupFileSize(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(
+        std::filesystem::path(std::u8string(path.begin(), path.end())), ec);
+    if (!ec && size > static_cast<std::uintmax_t>(kMaxStartupFileBytes))
+        throw FileError("O arquivo " + path + " é grande demais e não foi lido.");
+}
+
+std::vector<std::string> textLines(std::string_view fileBytes) {
+    return splitLines(cp1252ToUtf8(fileBytes));
+}
+
+ReportFont parseFontIni(std::string_view fileBytes) {
+    const std::vector<std::string> lines = textLines(fileBytes);
+    ReportFont font;
+    if (!lines.empty())
+        font.family = lines[0];
+    font.size = acceptedSize(lines.size() > 1 ? lines[1] : std::string());
+    return font;
+}
+
+std::string fontIniBytes(const std::string& family, const std::string& size) {
+    return utf8ToCp1252(family) + "\r\n" + utf8ToCp1252(acceptedSize(size)) + "\r\n";
+}
+
+} // namespace quorvel

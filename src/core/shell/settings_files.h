@@ -1,0 +1,31 @@
+#pragma once
+// The small settings files of the data directory: font.ini (report font), cabecalho.dat and
+// rodape.dat (report header and footer lines). Windows-1252 text with CR LF.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvel {
+
+// Settings and tables read at start larger than this are refused: a damaged or foreign file of
+// that size would only stall the start.
+constexpr long long kMaxStartupFileBytes = 64LL * 1024 * 1024;
+
+// Throws FileError (naming the file) when the file is larger than kMaxStartupFileBytes.
+void requireStartupFileSize(const std::string& path);
+
+// The lines of a Windows-1252 text file, as UTF-8.
+std::vector<std::string> textLines(std::string_view fileBytes);
+
+struct ReportFont {
+    std::optional<std::string> family; // none when the file has no first line
+    std::string size;                  // "8" unless the second line holds a digit
+};
+
+// font.ini: line 1 the family, line 2 the size in points; a size without any digit reads "8".
+ReportFont parseFontIni(std::string_view fileBytes);
+// The two lines of font.ini; a size without any digit is written as "8".
+std::string fontIniBytes(const std::string& family, const std::string& size);
+
+} // namespace quorvel

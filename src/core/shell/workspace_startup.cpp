@@ -1,0 +1,141 @@
+// Start-up of the main window: folders, settings files, plan tables and the first-run offer to
+// download the index tables.
+#include "common/app_folders.h"
+#include "common/errors.h"
+#include "common/file_io.h"
+#include "common/grid_file.h"
+#include "shell/settings_files.h"
+#include "shell/workspace.h"
+
+#include <filesystem>
+
+namespace quorvel {
+
+namespace {
+constexpr const char* kAskDownload =
+    "O programa está ainda sem tabelas, é necessário baixá-las da Internet, continuar?";
+
+// The folder of a file, with a trailing separator.
+std::string folderWithSeparator(const std::string& filePath) {
+    namespace fs = std::filesystem;
+    const std::u8string folder =
+        fs::path(std::u8string(filePath.begin(), filePath.end())).parent_path().u8string();
+    return joinPath(std::string(folder.begin(), folder.end()), "");
+}
+} // namespace
+
+std::string updaterProgramName() {
+#ifdef _WIN32
+    return "tabsync.exe";
+#else
+    return "tabsync";
+#endif
+}
+
+void Workspace::FormCreate(const std::string& programFile) {
+    FormCreate(programFile, applicationDataFolder());
+}
+
+void Workspace::FormCreate(const std::string& programFile,
+                           const std::string& applicationDataFolder) {
+    meudirx2 = folderWithSeparator(programFile);
+    meudir = joinPath(joinPath(applicationDataFolder, "Quorvel"), "viduvida");
+    // Creating the documents folder creates the data directory with it. A folder that cannot be
+    // created is not an error here: every later write reports its own failure.
+    meusdocs = joinPath(meudir, "meusdocs");
+    if (!directoryExists(meusdocs))
+        forceDirectories(meusdocs);
+
+    ui.navigate("about:blank");
+    ui.setDesignMode(true);
+    caption = std::string(kDesignCaption) + " " + GetVersion();
+}
+
+void Workspace::loadAtStart(const std::string& fileName,
+                            const std::function<void(const std::string& path)>& load) {
+    const std::string path = dataPath(fileName);
+    if (!fileExists(path))
+        return;
+    try {
+        requireStartupFileSize(path);
+        load(path);
+    } catch (const FileError& error) {
+        ui.message(error.what());
+    }
+}
+
+bool Workspace::FormShow(const std::vector<std::string>& installedFonts) {
+    opx.clear();
+    Cnomefont.items = installedFonts;
+    for (CheckList* list : planLists())
+        list->clear();
+
+    loadAtStart("fgtsjuros.tab", [this](const std::string& path) {
+        const std::string bytes = readFileBytes(path);
+        loadGridFromBytes(bytes, form_FGTS.sfgts);
+        loadGridFromBytes(bytes, form_FGTS.svalores);
+        Grid& svalores = form_FGTS.svalores;
+        svalores.setColCount(2);
+        ComboText& months = form_FGTS.ComboBox1;
+        months.items.clear();
+        for (int r = 2; r < svalores.rowCount(); ++r)
+            months.items.push_back(svalores.cell(0, r));
+        months.text = svalores.rowCount() < 3 ? "" : svalores.cell(0, svalores.rowCount() - 1);
+    });
+
+    loadAtStart("planos.ini",
+                [this](const std::string& path) { LoadFromFile(path, form3.SPlanosini); });
+    for (Grid* plans : {&form2.SPlanos, &form5.SPlanos, &form_tjsp_d.SPlanos})
+        plans->setRowCount(form3.SPlanosini.rowCount() + 2);
+    refillPlanLists();
+
+    loadAtStart("cabecalho.dat", [this](const std::string& path) {
+        const std::vector<std::string> lines = textLines(readFileBytes(path));
+        for (Memo* header : {&form2.Memo1, &form5.Memo1, &form_tjsp_d.Memo1})
+            header->lines = lines;
+    });
+    loadAtStart("rodape.dat", [this](const std::string& path) {
+        const std::vector<std::string> lines = textLines(readFileBytes(path));
+        for (Memo* footer : {&form2.Memo2, &form5.Memo2, &form_tjsp_d.Memo2})
+            footer->lines = lines;
+    });
+
+    loadAtStart("font.ini", [this](const std::string& path) {
+        const ReportFont font = parseFontIni(readFileBytes(path));
+        if (font.family)
+            Cnomefont.text = *font.family;
+        Cfont.text = font.size;
+    });
+
+    loadAtStart("indice.ini",
+                [this](const std::string& path) { LoadFromFile(path, form4.SPlanosini); });
+    loadAtStart("viduvida13.tab", [this](const std::string& path) { LoadFromFile(path, indice); });
+
+    return tablePresenceCheck();
+}
+
+bool Workspace::tablePresenceCheck() {
+    ui.setDesignMode(false);
+    const bool tablesInstalled = fileExists(dataPath("lista.tab"));
+    if (tablesInstalled)
+        return true;
+
+    // Old installations carry their own downloader, marked by win98.ini.
+    if (fileExists(programPath("win98.ini")) && fileExists(programPath("download.exe")) &&
+        ui.confirm(kAskDownload)) {
+        startUpdater("download.exe");
+        return false;
+    }
+    if (fileExists(programPath(updaterProgramName())) && ui.confirm(kAskDownload)) {
+        startUpdater(updaterProgramName());
+        return false;
+    }
+    return true;
+}
+
+void Workspace::startUpdater(const std::string& programFile) {
+    ui.startProgram(programPath(programFile), "");
+    Close();
+}
+
+} // namespace quorvel
