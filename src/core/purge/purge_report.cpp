@@ -1,0 +1,386 @@
+#include "purge/purge_report.h"
+
+#include "common/conventions.h"
+#include "purge/purge_interest.h"
+#include "purge/tform2.h"
+#include "shell/workspace.h"
+
+#include <optional>
+
+namespace quorvel {
+
+namespace {
+
+constexpr const char* kMoney = "#,##0.00";
+constexpr const char* kRate = "#,##0.0000";
+
+// Plan-table columns.
+constexpr int kPlanMes = 1;
+constexpr int kPlanMudancaMoeda = 3;
+constexpr int kPlanMoeda = 4;
+constexpr int kPlanIndiceOficial = 5;
+constexpr int kPlanIndiceOficialValor = 6;
+constexpr int kPlanIndiceRequerido = 7;
+constexpr int kPlanIndiceRequeridoValor = 8;
+constexpr int kPlanMoedaMudanca = 9;
+
+// SSaldo and SBase columns.
+constexpr int kSaldoExpurgo = 0;
+constexpr int kSaldoMes = 1;
+constexpr int kSaldoMoeda = 2;
+constexpr int kSaldoDiaBase = 3;
+constexpr int kSaldo = 4;
+constexpr int kBaseDiferenca = 2;
+constexpr int kBaseMes = 3;
+constexpr int kBaseValor = 4;
+
+constexpr const char* kRemuneratoryRate = "0,5%";
+constexpr const char* kNoRemuneratoryRate = "0,0%";
+
+std::string money(long double value) {
+    return formatfloatx(kMoney, value);
+}
+std::string rate(long double value) {
+    return formatfloatx(kRate, value);
+}
+long double number(const std::string& text) {
+    return RemovePontoPlain(text);
+}
+
+bool isBlank(const std::string& text) {
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) > ' ') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A plan the user ticked: its plan-table row and its row in SSaldo and SBase.
+struct TickedPlan {
+    int tableRow;
+    int gridRow;
+};
+
+std::vector<TickedPlan> tickedPlans(const TForm2& form, const Grid& planTable) {
+    std::vector<TickedPlan> plans;
+    int gridRow = 0;
+    for (int k = 1; k < planTable.rowCount(); ++k) {
+        if (form.CPlanos.isChecked(k - 1)) {
+            plans.push_back({k, ++gridRow});
+        }
+    }
+    return plans;
+}
+
+// The corrected balance of the notes: a x (1 + (1,005 x index + 0,5) / 100) / m, or without the
+// remuneratory interest a x (1 + index / 100) / m; 0 when the index is missing.
+long double correctedBalance(long double balance, const std::string& index, long double divisor,
+                             bool withRemuneratoryInterest) {
+    if (!checkinteiro(index)) {
+        return 0;
+    }
+    const long double percent =
+        withRemuneratoryInterest ? 1.005L * number(index) + 0.5L : number(index);
+    return balance * (1 + percent / 100) / divisor;
+}
+
+void addNotesTable(ReportDocument& doc, const TForm2& form, const Grid& planTable,
+                   const ReportFont& font, const std::vector<TickedPlan>& plans,
+                   const std::string& bankInterestHeading, bool withRemuneratoryInterest) {
+    doc.add(fontSpan(font));
+    doc.add("</br> Tabela: Poupança Diária </br>");
+    doc.add("<table>");
+    doc.add("<tr><td>Data</td><td>a) Saldo</td><td>b) Índice aplicado pelo Banco</td><td>" +
+            bankInterestHeading +
+            "</td><td>d) Saldo corrigido (a x (b + c))</td><td>e) INPC-IBGE</td><td>f) Juros "
+            "remuneratórios</td><td>g) Saldo corrigido (a x (e + f))</td><td>Percentual "
+            "devido</td><td>Diferença devida (g - d)</td></tr>");
+    const std::string interestCell =
+        withRemuneratoryInterest ? kRemuneratoryRate : kNoRemuneratoryRate;
+    for (const TickedPlan& plan : plans) {
+        const std::string& month = planTable.cell(kPlanMes, plan.tableRow);
+        const std::string& official = planTable.cell(kPlanIndiceOficialValor, plan.tableRow);
+        const std::string& claimed = planTable.cell(kPlanIndiceRequeridoValor, plan.tableRow);
+        const std::string& change = planTable.cell(kPlanMudancaMoeda, plan.tableRow);
+        // Only the Verão plan's balance is typed in the currency before the cut of zeros.
+        const long double divisor = month == "01/1989" && checkinteiro(change) ? number(change) : 1;
+        const std::string& saldo = form.SSaldo.cell(kSaldo, plan.gridRow);
+        const long double balance = number(saldo);
+        const long double d =
+            correctedBalance(balance, official, divisor, withRemuneratoryInterest);
+        const long double g = correctedBalance(balance, claimed, divisor, withRemuneratoryInterest);
+        doc.add("<tr><td>" + month + "</td><td>" + saldo + "</td><td>" + official + "%</td>" +
+                "<td>" + interestCell + "</td><td>" + money(d) + "</td>" + "<td>" + claimed +
+                "%</td><td>" + interestCell + "</td><td>" + money(g) + "</td>" + "<td>" +
+                form.SBase.cell(kBaseDiferenca, plan.gridRow) + "%</td>" + "<td>" +
+                form.SBase.cell(kBaseValor, plan.gridRow) + "</td></tr>");
+    }
+    doc.add("</table></br>");
+}
+
+// impx2's explanation of each plan's difference, after the notes table.
+void addPlanExplanations(ReportDocument& doc, const TForm2& form, const Grid& planTable,
+                         const std::vector<TickedPlan>& plans) {
+    for (const TickedPlan& plan : plans) {
+        const int k = plan.tableRow;
+        const int n = plan.gridRow;
+        const std::string& month = planTable.cell(kPlanMes, k);
+        const std::string& official = planTable.cell(kPlanIndiceOficialValor, k);
+        const std::string& claimed = planTable.cell(kPlanIndiceRequeridoValor, k);
+        const std::string& change = planTable.cell(kPlanMudancaMoeda, k);
+        const std::string& saldo = form.SSaldo.cell(kSaldo, n);
+        const std::string& baseMonth = form.SBase.cell(kBaseMes, n);
+        const std::string& baseValue = form.SBase.cell(kBaseValor, n);
+        const long double p = 0.5L + 1.005L * (checkinteiro(official) ? number(official) : 0);
+        const long double q = 0.5L + 1.005L * (checkinteiro(claimed) ? number(claimed) : 0);
+
+        doc.add("<p><tr><td>" + form.SSaldo.cell(kSaldoExpurgo, n) + " - saldo em conta em " +
+                form.SSaldo.cell(kSaldoDiaBase, n) + "/" + month + " = <b>" +
+                form.SSaldo.cell(kSaldoMoeda, n) + saldo + "</b></td></tr>");
+        doc.add("<p><tr><td> Percentual de correção monetária com base na variação da " +
+                planTable.cell(kPlanIndiceOficial, k) + " para " + month + ": " + official +
+                ". </td></tr>");
+        doc.add("<p><tr><td> Variação com base no " + planTable.cell(kPlanIndiceRequerido, k) +
+                " para " + baseMonth + ": " + claimed + " </td></tr>");
+        if (checkinteiro(official)) {
+            doc.add("<p><tr><td> " + official + " + 0,5% de juros = " + rate(p) + "% </td></tr>");
+        }
+        if (checkinteiro(claimed)) {
+            doc.add("<p><tr><td> " + claimed + " + 0,5% de juros = " + rate(q) + "% </td></tr>");
+        }
+        if (checkinteiro(official) && checkinteiro(claimed)) {
+            doc.add("<p><tr><td> " + rate(q) + "% - " + rate(p) + "% = <b>" + rate(q - p) +
+                    "%</b> </td></tr>");
+            std::string line = "<p><tr><td> Valor faltante em conta em " + baseMonth + " = " +
+                               saldo + "X " + rate(q - p);
+            if (checkinteiro(change)) {
+                line += "% : " + change + " = <b>" + planTable.cell(kPlanMoedaMudanca, k) + " " +
+                        baseValue + "</b></td></tr>";
+            } else {
+                line +=
+                    "% = <b>" + planTable.cell(kPlanMoeda, k) + " " + baseValue + "</b></td></tr>";
+            }
+            doc.add(line);
+        }
+    }
+    doc.add("</table>");
+    doc.add("</span>");
+}
+
+void addFirstPlanLines(ReportDocument& doc, const TForm2& form) {
+    doc.add("<tr><td><p>&nbsp;</p></td></tr>");
+    doc.add("<tr><td><p>&nbsp;</p></td></tr>");
+    doc.add("<tr><td><b> Valor em conta em " + form.SSaldo.cell(kSaldoMes, 1) + " = " +
+            form.SSaldo.cell(kSaldoMoeda, 1) + money(number(form.SSaldo.cell(kSaldo, 1))) +
+            "</b></td></tr>");
+    doc.add("<tr><td><b> Diferença faltante em conta no mês seguinte em % = " +
+            rate(number(form.SBase.cell(kBaseDiferenca, 1))) + "</b></td></tr>");
+    doc.add("<p>&nbsp;</p>");
+    doc.add("</span></table>");
+    doc.add("<body>\r\n<table>\r\n");
+}
+
+std::string cellHtml(const std::string& text, bool bold) {
+    if (bold) {
+        return "<td><div align=Right><b>" + text + "</b></div></td>";
+    }
+    if (isBlank(text)) {
+        return "<td><div align=Right>&nbsp;</div></td>";
+    }
+    return "<td><div align=Right>" + text + "</div></td>";
+}
+
+// One grid row of a report table: the caption row in <thead>, the others in <tbody>.
+std::string tableRowLine(const Grid& grid, int row, int lastColumn, bool bold) {
+    std::string line = row == 0 ? "<thead>" : "<tbody>";
+    line += "<tr>\r\n";
+    for (int c = 0; c <= lastColumn; ++c) {
+        line += cellHtml(grid.cell(c, row), bold);
+    }
+    line += row == 0 ? "</thead>" : "</tbody>";
+    return line;
+}
+
+std::string additionLine(const std::string& period, const std::string& planName,
+                         const std::string& amount, const std::string& ending) {
+    return "<tr>\r\n<td>&nbsp;<td>&nbsp;<td>&nbsp;<td>&nbsp;<td>&nbsp;<td>&nbsp;<td><b><div "
+           "align=Left>Adição - diferença faltante em conta em " +
+           period + " referente ao plano " + planName + "</div></b><td><b><div align=Right>" +
+           amount + ending;
+}
+
+void addWorksheetTable(ReportDocument& doc, const Grid& planilha) {
+    const int closingRow = planilha.rowCount() - 1;
+    for (int r = 0; r <= closingRow; ++r) {
+        for (int c = 8; c < planilha.colCount(); ++c) {
+            if (planilha.cell(c, r).empty()) {
+                continue;
+            }
+            if (c == 8) {
+                doc.add("<tr>\r\n<td>&nbsp;<td>&nbsp;<td>&nbsp;<td>&nbsp;<td>" +
+                        planilha.cell(1, r) + "<td>&nbsp;<td><div align=Left>" +
+                        planilha.cell(8, r) + "</div><td><div align=Right>" + planilha.cell(11, r) +
+                        "</div></td></td></td></td></td></td></td></td>" + "</tr>");
+            } else if (c == 12) {
+                doc.add(additionLine(planilha.cell(1, r), planilha.cell(15, r),
+                                     planilha.cell(12, r),
+                                     "</div></b></td></td></td></td></td></td></td></td></tr>"));
+            } else {
+                doc.add("");
+            }
+        }
+        doc.add(tableRowLine(planilha, r, 7, r == closingRow));
+        doc.add("</tr>");
+    }
+    doc.add("</table>");
+}
+
+void addWorksheet2Table(ReportDocument& doc, const Grid& planilha2) {
+    const int closingRow = planilha2.rowCount() - 1;
+    for (int r = 0; r <= closingRow; ++r) {
+        for (int c = 10; c < planilha2.colCount(); ++c) {
+            if (planilha2.cell(c, r).empty()) {
+                continue;
+            }
+            if (c == 10) {
+                const std::string& amount = planilha2.cell(13, r);
+                const std::string& previousValue = planilha2.cell(9, r - 1);
+                if (r > 1 && checkinteiro(previousValue) && !isBlank(amount)) {
+                    const std::string blanks = "</div></td><td><div align=Right>&nbsp;</div></td>"
+                                               "<td><div align=Right>&nbsp;";
+                    doc.add("<td><div align=Right>&nbsp;</div></td><td><div align=Right>" +
+                            planilha2.cell(1, r) + blanks + blanks +
+                            "</div></td><td><div align=Left>" + planilha2.cell(10, r) +
+                            "</div></td><td><div align=Right>" + amount +
+                            "</div></td><td><div align=Right>&nbsp;</div></td><td><div "
+                            "align=Right>" +
+                            money(number(previousValue) + number(amount)) + "</div></td>");
+                }
+            } else if (c == 14) {
+                doc.add(additionLine(
+                    planilha2.cell(1, r), planilha2.cell(17, r), planilha2.cell(14, r),
+                    "</div></b><td>&nbsp;<td>&nbsp;</td></td></td></td></td></td></td></td></td>"
+                    "</td></tr>"));
+            } else {
+                doc.add("");
+            }
+        }
+        doc.add(tableRowLine(planilha2, r, 9, r == closingRow));
+        doc.add("</tr>");
+    }
+    doc.add("</table>");
+}
+
+// How each writer opens its total line, with and without procedural interest.
+struct TotalOpenings {
+    const char* withInterest;
+    const char* withoutInterest;
+};
+constexpr TotalOpenings kImpxTotals{"</br><b>TOTAL em ", "</br><b>TOTAL  em "};
+constexpr TotalOpenings kImpx2Totals{"<b>TOTAL  em ", "<b>TOTAL  em "};
+
+// The procedural interest table, when there is one, and the total line.
+void addTotals(ReportDocument& doc, const TForm2& form, const GrandTotal& total,
+               const TotalOpenings& openings) {
+    const std::string& finalMonth = form.SPlanos.cell(1, form.SPlanos.rowCount() - 1);
+    if (total.withProceduralInterest) {
+        doc.add("<p>&nbsp;</p>");
+        doc.add("<div align=\"center\">");
+        doc.add("<center>");
+        doc.add("<b>JUROS</b>");
+        doc.add("<body>\r\n<table>\r\n");
+        const Grid& stjuros = form.STJuros;
+        for (int r = 0; r < stjuros.rowCount(); ++r) {
+            doc.add(tableRowLine(stjuros, r, stjuros.colCount() - 1, false));
+            doc.add("</tr>");
+        }
+        doc.add("</table>");
+        doc.add("<p>&nbsp;</p>");
+        doc.add(openings.withInterest + finalMonth + " = " + total.V + " X " + total.J +
+                "% = " + money(total.T) + "</b>");
+        doc.add("<p>&nbsp;</p>");
+        doc.add("</center>");
+        doc.add("</div>");
+    } else {
+        doc.add("<p>&nbsp;</p>");
+        doc.add("<div align=\"Center\">");
+        doc.add("<Center>");
+        doc.add(openings.withoutInterest + finalMonth + " = " + total.V + "</b>");
+        doc.add("<p>&nbsp;</p>");
+        doc.add("</Center>");
+        doc.add("</div>");
+    }
+}
+
+void addFees(ReportDocument& doc, const TForm2& form, long double T) {
+    doc.add("<div align=\"Center\">");
+    doc.add("<Center>");
+    if (const std::optional<Fees> fee = fees(form, T)) {
+        if (fee->asPercentage) {
+            doc.add("</br><b>Honorários = " + money(T) + " X " + form.Ehono.text() +
+                    "% = " + money(fee->fee) + "</b>");
+            doc.add("</br><b>TOTAL + Honorários= " + money(fee->finalAmount) + "</b>");
+        } else {
+            doc.add("</br><b>Honorários = " + money(fee->fee) + "</b>");
+            doc.add("</br><b>TOTAL + Honorários = " + money(fee->finalAmount) + "</b>");
+        }
+    }
+    doc.add("<p>&nbsp;</p>");
+    doc.add("</Center>");
+    doc.add("</div>");
+    doc.add("<p>&nbsp;</p>");
+}
+
+} // namespace
+
+ReportDocument buildImpx(const TForm2& form, const Grid& planTable, const ReportFont& font) {
+    ReportDocument doc;
+    addDocumentSkeleton(doc, font);
+    doc.add(fontSpan(font));
+    addHeaderLines(doc, form.Memo1);
+    if (form.Cnotas.checked) {
+        addNotesTable(doc, form, planTable, font, tickedPlans(form, planTable),
+                      "c) Juros remuneratórios (aplicado pelo Banco)", !form.Cnaou.checked);
+    }
+    addFirstPlanLines(doc, form);
+    addWorksheetTable(doc, form.planilha);
+    doc.add(fontSpan(font));
+    const Grid& planilha = form.planilha;
+    const GrandTotal total = grandTotal(form, planilha.cell(5, planilha.rowCount() - 1));
+    addTotals(doc, form, total, kImpxTotals);
+    addFees(doc, form, total.T);
+    addFooterLines(doc, font, form.Memo2);
+    return doc;
+}
+
+ReportDocument buildImpx2(const TForm2& form, const Grid& planTable, const ReportFont& font) {
+    ReportDocument doc;
+    addDocumentSkeleton(doc, font);
+    doc.add(fontSpan(font));
+    addHeaderLines(doc, form.Memo1);
+    if (form.Cnotas.checked) {
+        const std::vector<TickedPlan> plans = tickedPlans(form, planTable);
+        addNotesTable(doc, form, planTable, font, plans, "c) Juros remuneratórios", true);
+        addPlanExplanations(doc, form, planTable, plans);
+    }
+    addFirstPlanLines(doc, form);
+    addWorksheet2Table(doc, form.planilha2);
+    doc.add(fontSpan(font));
+    const Grid& planilha2 = form.planilha2;
+    const GrandTotal total = grandTotal(form, planilha2.cell(7, planilha2.rowCount() - 1));
+    addTotals(doc, form, total, kImpx2Totals);
+    addFees(doc, form, total.T);
+    addFooterLines(doc, font, form.Memo2);
+    return doc;
+}
+
+void impx(const TForm2& form, Workspace& ws) {
+    handOverReport(ws, "teste.html", buildImpx(form, ws.form3.SPlanosini, reportFont(ws)));
+}
+
+void impx2(const TForm2& form, Workspace& ws) {
+    handOverReport(ws, "teste2.html", buildImpx2(form, ws.form3.SPlanosini, reportFont(ws)));
+}
+
+} // namespace quorvel

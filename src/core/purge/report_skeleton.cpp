@@ -1,0 +1,152 @@
+#include "purge/report_skeleton.h"
+
+#include "common/cp1252.h"
+#include "common/file_io.h"
+#include "shell/workspace.h"
+
+namespace quorvel {
+
+std::string ReportDocument::text() const {
+    std::string text;
+    for (const std::string& line : lines_) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+ReportFont reportFont(const Workspace& ws) {
+    return {ws.Cnomefont.text, ws.Cfont.text};
+}
+
+std::string fontSpan(const ReportFont& font) {
+    return "<span style=\"font-size:" + font.size + ".0pt;font-family:" + font.family + "\">";
+}
+
+std::vector<std::string> screenStyleSheet(const ReportFont& font, const StyleOptions& options) {
+    const std::string size = "font-size:" + font.size + ".0pt;";
+    return {
+        "div.conteudodatabela {",
+        "\twidth: 65%;\t/* table width will be 99% of this*/",
+        "\theight: 200px;\t/* must be greater than tbody*/",
+        "\toverflow: auto;",
+        "\tmargin: 0 auto;",
+        "\t}",
+        "table {",
+        "\twidth: 99%;\t/*100% of container produces horiz. scroll in Mozilla*/",
+        "\tborder: none;",
+        "\t}",
+        "table>tbody {\t/* child selector syntax which IE6 and older do not support*/",
+        "\toverflow: auto;",
+        "\theight: 200px;",
+        "\toverflow-x: hidden;",
+        "\t}",
+        "thead tr {",
+        "\tposition:" + options.theadRowPosition + ";",
+        "\ttop: expression(offsetParent.scrollTop);\t/*IE5+ only*/",
+        "\t}",
+        "thead td, thead th {",
+        "\ttext-align: center;",
+        "\t" + size,
+        "\tfont-weight: bold;",
+        "\tborder-top: solid 1px #d8d8d8;",
+        "\t}",
+        "td {",
+        "\tcolor: #000;",
+        "\tpadding-right: 2px;",
+        "\t" + size,
+        "\ttext-align: right;",
+        "\tborder-bottom: solid 1px #d8d8d8;",
+        "\tborder-left: solid 1px #d8d8d8;",
+        "\tborder-right: solid 1px #d8d8d8;",
+        "\t}",
+        "table tfoot tr {",
+        "\tposition: " + options.tfootRowPosition + ";",
+        "\toverflow-x: hidden;",
+        "\ttop: expression(parentNode.parentNode.offsetHeight >=",
+        "\toffsetParent.offsetHeight ? 0 - parentNode.parentNode.offsetHeight "
+        "offsetParent.offsetHeight + offsetParent.scrollTop : 0);",
+        "\t}",
+        "tfoot td {",
+        "\ttext-align: center;",
+        "\t" + size,
+        "\tfont-weight: bold;",
+        "\tborder-top: solid 1px slategray;",
+        "\t}",
+        "td:last-child {padding-right: 20px;} /*prevent Mozilla scrollbar from hiding cell "
+        "content*/",
+    };
+}
+
+std::vector<std::string> printStyleSheet(const ReportFont& font, const StyleOptions& options) {
+    const std::string& position = options.printHeaderPosition;
+    std::vector<std::string> lines = {
+        "div.conteudodatabela {overflow: visible;\t}",
+        "table>tbody\t{overflow: visible; }",
+        "td {height: 14pt;} /*adds control for test purposes*/",
+        "thead td\t{font-size:" + font.size + ".0pt;\t}",
+        "tfoot td\t{text-align: center; font-size:" + font.size +
+            ".0pt; border-bottom: solid 1px slategray;\t}",
+        "thead\t{display: table-header-group;\t}",
+        "tfoot\t{display: table-footer-group;\t}",
+        "thead th, thead td\t{position: " + position + "; }",
+        "thead tr\t{position: " + position +
+            "; } /*prevent problem if print after scrolling table*/",
+        "table tfoot tr {     position: " + position + ";    }",
+    };
+    if (options.pageBreakRule) {
+        lines.push_back(".quebrapagina {   page-break-before: always;}");
+    }
+    return lines;
+}
+
+void addStyleBlock(ReportDocument& doc, const ReportFont& font, const StyleOptions& options) {
+    doc.add("<style type=\"text/css\">");
+    for (std::string& line : screenStyleSheet(font, options)) {
+        doc.add(std::move(line));
+    }
+    doc.add("</style>");
+    doc.add("<!-- Estilo para impressão -->");
+    doc.add("<style type=\"text/css\" media=\"print\">");
+    for (std::string& line : printStyleSheet(font, options)) {
+        doc.add(std::move(line));
+    }
+    doc.add("</style>");
+}
+
+void addDocumentSkeleton(ReportDocument& doc, const ReportFont& font) {
+    doc.add("<html><head>\r\n<title>Atualização</title>\r\n</head>");
+    doc.add("<body>");
+    doc.add("  <meta name=\"keywords\" content=\"fixed table header; non-scroll header; fixed "
+            "footer; freeze header; CSS tips; print repeating headers; print repeating "
+            "footers\">");
+    addStyleBlock(doc, font);
+}
+
+void addHeaderLines(ReportDocument& doc, const Memo& header) {
+    for (const std::string& line : header.lines) {
+        doc.add("<tr><td><div align=Justify><p><b>" + line + "</b></p></div></td></tr>");
+    }
+    doc.add("</spam>");
+}
+
+void addFooterLines(ReportDocument& doc, const ReportFont& font, const Memo& footer) {
+    doc.add(fontSpan(font));
+    for (const std::string& line : footer.lines) {
+        doc.add("<tr><td><div align=Justify>" + line + "</div></td></tr>");
+    }
+    doc.add("</span>");
+    doc.add("</body></html>");
+}
+
+std::string handOverReport(Workspace& ws, const std::string& fileName, const ReportDocument& doc) {
+    const std::string path = ws.dataPath(fileName);
+    writeFileAtomic(path, utf8ToCp1252(doc.text()));
+    if (fileExists(path)) {
+        ws.ui.navigate(path);
+        ws.ui.enablePreview();
+    }
+    return path;
+}
+
+} // namespace quorvel
