@@ -1,0 +1,32 @@
+#pragma once
+// The commands of quorvel-cli. Each top-level command lives in its own files and is listed once
+// in main.cpp; main parses nothing but the command name and reports failures.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvel::cli {
+
+enum ExitCode : int {
+    kSuccess = 0,
+    kFailure = 1, // the command ran and failed; the reason is on standard error
+    kUsageError = 2,
+};
+
+// Thrown by a command whose arguments are wrong; main shows the text and the help hint.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Command {
+    std::string_view name;
+    // Help lines shown by --help, in Portuguese, each starting with "quorvel-cli <name>".
+    std::string_view help;
+    // Runs with the arguments after the command name. Returns an ExitCode; may throw
+    // UsageError, or FileError/ConversionError for a failure.
+    int (*run)(const std::vector<std::string>& arguments);
+};
+
+} // namespace quorvel::cli

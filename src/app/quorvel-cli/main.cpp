@@ -1,0 +1,53 @@
+// quorvel-cli: the headless side of Quorvel. Adding a command is adding its files and one line
+// to the table below.
+#include "command.h"
+#include "package_command.h"
+
+#include <exception>
+#include <iostream>
+
+namespace {
+
+using namespace quorvel::cli;
+
+const Command kCommands[] = {
+    {"package", kPackageHelp, runPackageCommand},
+};
+
+void printHelp(std::ostream& out) {
+    out << "Uso: quorvel-cli COMANDO [ARGUMENTOS]\n\nComandos:\n";
+    for (const Command& command : kCommands)
+        out << command.help;
+    out << "  quorvel-cli --help\n      mostra esta ajuda.\n\n"
+           "Código de saída: 0 sucesso, 1 falha, 2 uso incorreto.\n";
+}
+
+int usageError(const std::string& text) {
+    std::cerr << "quorvel-cli: " << text << "\nUse quorvel-cli --help para ver os comandos.\n";
+    return kUsageError;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.empty())
+        return usageError("falta o comando.");
+    if (arguments[0] == "--help" || arguments[0] == "-h" || arguments[0] == "ajuda") {
+        printHelp(std::cout);
+        return kSuccess;
+    }
+    for (const Command& command : kCommands) {
+        if (arguments[0] != command.name)
+            continue;
+        try {
+            return command.run({arguments.begin() + 1, arguments.end()});
+        } catch (const UsageError& e) {
+            return usageError(e.what());
+        } catch (const std::exception& e) {
+            std::cerr << "quorvel-cli: " << e.what() << "\n";
+            return kFailure;
+        }
+    }
+    return usageError("comando desconhecido: " + arguments[0]);
+}

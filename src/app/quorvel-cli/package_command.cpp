@@ -1,0 +1,120 @@
+#include "package_command.h"
+
+#include "command.h"
+#include "common/app_folders.h"
+#include "common/file_io.h"
+#include "updater/package.h"
+#include "updater/package_folder.h"
+#include "updater/package_install.h"
+
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <system_error>
+
+namespace quorvel::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kHeading = "Pacote de tabelas Quorvel";
+
+// One positional argument and at most one option value, the option spelled as any of the
+// names given ("-o", "--output").
+struct Arguments {
+    std::optional<std::string> positional;
+    std::optional<std::string> option;
+};
+
+Arguments parseArguments(const std::vector<std::string>& arguments,
+                         std::initializer_list<std::string_view> optionNames) {
+    Arguments parsed;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        bool isOption = false;
+        for (const std::string_view name : optionNames)
+            isOption = isOption || argument == name;
+        if (isOption) {
+            if (i + 1 == arguments.size())
+                throw UsageError("falta o valor de " + argument + ".");
+            if (parsed.option)
+                throw UsageError(argument + " foi informado mais de uma vez.");
+            parsed.option = arguments[++i];
+        } else if (argument.starts_with("-")) {
+            throw UsageError("opção desconhecida: " + argument);
+        } else if (parsed.positional) {
+            throw UsageError("argumento a mais: " + argument);
+        } else {
+            parsed.positional = argument;
+        }
+    }
+    return parsed;
+}
+
+fs::path toPath(const std::string& utf8) {
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+bool samePath(const fs::path& a, const fs::path& b) {
+    std::error_code errorA, errorB;
+    const fs::path canonicalA = fs::weakly_canonical(a, errorA);
+    const fs::path canonicalB = fs::weakly_canonical(b, errorB);
+    return !errorA && !errorB && canonicalA == canonicalB;
+}
+
+int build(const std::vector<std::string>& arguments) {
+    const Arguments parsed = parseArguments(arguments, {"-o", "--output"});
+    if (!parsed.positional)
+        throw UsageError("falta a pasta das tabelas.");
+    if (!parsed.option)
+        throw UsageError("falta o arquivo do pacote (-o ARQUIVO).");
+    const std::string& folder = *parsed.positional;
+    const std::string& output = *parsed.option;
+
+    std::vector<PackageFile> files;
+    for (PackageFile& file : readPackageFolder(folder)) {
+        // A package written into the folder it is built from must not carry its old self.
+        if (!samePath(toPath(joinPath(folder, file.name)), toPath(output)))
+            files.push_back(std::move(file));
+    }
+    writeFileAtomic(output, buildPackage(kHeading, files));
+    std::cout << "Pacote gravado em " << output << " com " << files.size() << " arquivo(s).\n";
+    return kSuccess;
+}
+
+int install(const std::vector<std::string>& arguments) {
+    const Arguments parsed = parseArguments(arguments, {"--data"});
+    if (!parsed.positional)
+        throw UsageError("falta o arquivo do pacote.");
+    const std::string folder = parsed.option ? *parsed.option : dataDirectory();
+    // Like the updater, the installer does not create the data directory: the main program
+    // does, and a mistyped folder should not receive the tables.
+    if (!directoryExists(folder)) {
+        std::cerr << "quorvel-cli: a pasta de dados não existe: " << folder << "\n";
+        return kFailure;
+    }
+    const InstallReport report = installPackageFile(*parsed.positional, folder);
+    for (const std::string& name : report.refused)
+        std::cerr << "quorvel-cli: aviso: nome de arquivo recusado no pacote (só são aceitos "
+                     "nomes simples, sem pastas): "
+                  << name << "\n";
+    std::cout << "Tabelas instaladas em " << folder << ": " << report.written.size()
+              << " arquivo(s).\n";
+    return kSuccess;
+}
+
+} // namespace
+
+int runPackageCommand(const std::vector<std::string>& arguments) {
+    if (arguments.empty())
+        throw UsageError("falta o subcomando de package (build ou install).");
+    const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
+    if (arguments[0] == "build")
+        return build(rest);
+    if (arguments[0] == "install")
+        return install(rest);
+    throw UsageError("subcomando de package desconhecido: " + arguments[0]);
+}
+
+} // namespace quorvel::cli
