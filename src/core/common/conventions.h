@@ -11,9 +11,9 @@ namespace quorvel {
 bool checkinteiro(std::string_view texto);
 
 // Amount text to number, the shared utility window's variant: keeps ",", "-" and digits, keeps
-// at most 8 characters after the first comma, drops further commas, "" or no digit gives 0.
-// Throws ConversionError for what is still not a number ("1-2", "1,,5" cannot reach it here,
-// but "1-2" can).
+// at most 8 characters after the first comma and drops further commas among them unless one
+// follows the first comma directly; "" or no digit gives 0. Throws ConversionError for what is
+// still not a number ("1-2", "1,,5").
 long double RemovePontoLimited(std::string_view texto);
 
 // Amount text to number, the computation windows' variant: keeps ",", "-" and digits with no
@@ -45,9 +45,12 @@ double Arredondar(double Valor, int Dec);
 // Throws ConversionError (invalid floating-point operation) when base <= 0.
 double Pot(long double base, long double expoente);
 
-// Formats with a pattern ("#,##0.00", "0.0000", "00", "#,##0.00##############", ...): the value
-// is taken to 18 significant digits, then rounded half away from zero at the pattern's last
-// decimal. Dot groups thousands, comma marks decimals.
+// Formats with a pattern ("#,##0.00", "0.0000", "00", "#,##0.00##############", ...): "0" a
+// mandatory digit, "#" an optional one, "," before the point groups thousands with ".", "."
+// places the decimal ","; other characters are copied before or after the number. The value is
+// taken to 18 significant digits (ties to even), then rounded half away from zero at the
+// pattern's last decimal. A value that rounds to zero has no minus; NaN and infinities print
+// as "NAN", "INF" and "-INF".
 std::string formatFloat(std::string_view pattern, long double valor);
 std::string formatfloatx(std::string_view s, long double valorformat);
 

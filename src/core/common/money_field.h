@@ -4,10 +4,12 @@
 // restore from a file) is rewritten the same way, so a restore behaves like typing.
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quorvel {
 
-// The change handler: empty -> "0,00"; otherwise the digits as hundredths, formatted.
+// The change handler: empty -> "0,00"; otherwise the digits as hundredths, formatted with the
+// pattern. The caret, which the handler also moves to the end, is the view's business.
 std::string formatafloat(std::string_view formatx, std::string_view text);
 
 class MoneyField {
@@ -18,8 +20,8 @@ public:
     const std::string& text() const { return text_; }
     // Runs the change handler on the new text.
     void setText(std::string_view text) { text_ = formatafloat(pattern_, text); }
-    // Key press: digits append, Backspace ('\b') removes the last digit, anything else is
-    // discarded.
+    // Key press: digits append (the caret always sits at the end), Backspace ('\b') removes the
+    // last character, Tab ('\t') is accepted but adds nothing, anything else is discarded.
     void typeKey(char key);
     // Key down of Delete: works as Backspace.
     void deleteKey() { typeKey('\b'); }

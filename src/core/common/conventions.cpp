@@ -1,0 +1,457 @@
+#include "common/conventions.h"
+
+#include "common/dates.h"
+#include "common/errors.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+
+namespace quorvel {
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool hasDigit(std::string_view texto) {
+    for (char c : texto)
+        if (isDigit(c))
+            return true;
+    return false;
+}
+
+bool isAmountChar(char c) {
+    return c == ',' || c == '-' || isDigit(c);
+}
+
+[[noreturn]] void throwNotFloat(std::string_view texto) {
+    throw ConversionError("'" + std::string(texto) + "' não é um valor numérico válido");
+}
+
+[[noreturn]] void throwNotInteger(std::string_view texto) {
+    throw ConversionError("'" + std::string(texto) + "' não é um valor inteiro válido");
+}
+
+// Every power of ten up to 10^27 is exact in a 64-bit mantissa (5^27 < 2^64).
+constexpr int kExactPowers = 27;
+
+long double exactPowerOfTen(int k) {
+    static const auto table = [] {
+        struct Table {
+            long double p[kExactPowers + 1];
+        } t{};
+        t.p[0] = 1.0L;
+        for (int i = 1; i <= kExactPowers; ++i)
+            t.p[i] = t.p[i - 1] * 10.0L;
+        return t;
+    }();
+    return table.p[k];
+}
+
+// value * 10^k with one rounding while the power is exact, as the extended-precision
+// multiplication does. Further out (values beyond 1e-10..1e45) the power is within an ulp, and
+// it is applied in two halves so that neither overflows for the extreme exponents.
+long double scaleByPowerOfTen(long double value, int k) {
+    if (k >= 0 && k <= kExactPowers)
+        return value * exactPowerOfTen(k);
+    if (k < 0 && k >= -kExactPowers)
+        return value / exactPowerOfTen(-k);
+    const int half = k / 2;
+    return value * std::pow(10.0L, static_cast<long double>(half)) *
+           std::pow(10.0L, static_cast<long double>(k - half));
+}
+
+// ---- pattern formatting -------------------------------------------------------------------
+
+struct Pattern {
+    std::string prefix;
+    std::string suffix;
+    int mandatoryIntegerDigits = 0; // placeholders from the first '0' up to the point
+    int decimals = 0;               // placeholders after the point: the rounding place
+    int mandatoryDecimals = 0;      // up to the last '0' after the point
+    bool grouping = false;
+};
+
+Pattern parsePattern(std::string_view s) {
+    Pattern p;
+    bool seenPlaceholder = false;
+    bool seenPoint = false;
+    bool seenZeroBeforePoint = false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '0' || c == '#') {
+            seenPlaceholder = true;
+            if (seenPoint) {
+                ++p.decimals;
+                if (c == '0')
+                    p.mandatoryDecimals = p.decimals;
+            } else if (c == '0' || seenZeroBeforePoint) {
+                seenZeroBeforePoint = true;
+                ++p.mandatoryIntegerDigits;
+            }
+        } else if (c == '.') {
+            seenPlaceholder = true;
+            seenPoint = true;
+        } else if (c == ',') {
+            if (!seenPoint)
+                p.grouping = true;
+        } else {
+            std::string literal;
+            if (c == '\'' || c == '"') {
+                const std::size_t close = s.find(c, i + 1);
+                const std::size_t end = close == std::string_view::npos ? s.size() : close;
+                literal = std::string(s.substr(i + 1, end - i - 1));
+                i = end;
+            } else {
+                literal = std::string(1, c);
+            }
+            (seenPlaceholder ? p.suffix : p.prefix) += literal;
+        }
+    }
+    return p;
+}
+
+// The magnitude as an 18-digit integer `digits` (10^17 <= digits < 10^18) and the number of
+// those digits that stand before the decimal point (may be negative or above 18). The scaling
+// and the ties-to-even rounding to an integer happen in extended precision.
+struct EighteenDigits {
+    std::uint64_t digits = 0;
+    int integerDigits = 0;
+};
+
+EighteenDigits toEighteenDigits(long double magnitude) {
+    constexpr long double kLow = 1e17L;
+    constexpr long double kHigh = 1e18L;
+    int k = 17 - static_cast<int>(std::floor(std::log10(magnitude)));
+    long double scaled = std::nearbyint(scaleByPowerOfTen(magnitude, k));
+    // log10 may be one off next to a power of ten, and rounding may carry into a 19th digit.
+    for (int attempt = 0; attempt < 3 && (scaled < kLow || scaled >= kHigh); ++attempt) {
+        k += scaled < kLow ? 1 : -1;
+        scaled = std::nearbyint(scaleByPowerOfTen(magnitude, k));
+    }
+    return {static_cast<std::uint64_t>(scaled), 18 - k};
+}
+
+// Decimal digits of the magnitude rounded half away from zero at `decimals` places, returned
+// as one string of at least decimals + 1 digits (integer part then exactly `decimals` digits).
+std::string roundedDigits(long double magnitude, int decimals) {
+    if (magnitude == 0.0L)
+        return std::string(static_cast<std::size_t>(decimals) + 1, '0');
+    const EighteenDigits e = toEighteenDigits(magnitude);
+    const std::string all = std::to_string(e.digits);
+    const long keep = static_cast<long>(e.integerDigits) + decimals;
+    std::string kept;
+    if (keep >= 18) {
+        kept = all + std::string(static_cast<std::size_t>(keep - 18), '0');
+    } else if (keep >= 0) {
+        kept = all.substr(0, static_cast<std::size_t>(keep));
+        if (all[static_cast<std::size_t>(keep)] >= '5') {
+            std::size_t i = kept.size();
+            while (i > 0 && kept[i - 1] == '9')
+                kept[--i] = '0';
+            if (i == 0)
+                kept.insert(kept.begin(), '1');
+            else
+                ++kept[i - 1];
+        }
+    }
+    const std::size_t minimum = static_cast<std::size_t>(decimals) + 1;
+    if (kept.size() < minimum)
+        kept.insert(0, minimum - kept.size(), '0');
+    return kept;
+}
+
+std::string groupThousands(const std::string& integer) {
+    std::string out;
+    out.reserve(integer.size() + integer.size() / 3);
+    for (std::size_t i = 0; i < integer.size(); ++i) {
+        if (i > 0 && (integer.size() - i) % 3 == 0)
+            out += '.';
+        out += integer[i];
+    }
+    return out;
+}
+
+// A decimal text (optional sign, digits, optional "," and digits, optional exponent) parsed
+// with the run-time's rules: blanks around it are skipped, nothing else may follow.
+bool parseFloat(std::string_view texto, long double& out) {
+    std::size_t i = 0;
+    const std::size_t n = texto.size();
+    while (i < n && texto[i] == ' ')
+        ++i;
+    std::string ascii;
+    if (i < n && (texto[i] == '-' || texto[i] == '+')) {
+        if (texto[i] == '-')
+            ascii += '-';
+        ++i;
+    }
+    bool digits = false;
+    while (i < n && isDigit(texto[i])) {
+        ascii += texto[i++];
+        digits = true;
+    }
+    if (i < n && texto[i] == ',') {
+        ascii += '.';
+        ++i;
+        while (i < n && isDigit(texto[i])) {
+            ascii += texto[i++];
+            digits = true;
+        }
+    }
+    if (!digits)
+        return false;
+    if (i < n && (texto[i] == 'E' || texto[i] == 'e')) {
+        ascii += 'e';
+        ++i;
+        if (i < n && (texto[i] == '-' || texto[i] == '+'))
+            ascii += texto[i++];
+        bool exponentDigits = false;
+        while (i < n && isDigit(texto[i])) {
+            ascii += texto[i++];
+            exponentDigits = true;
+        }
+        if (!exponentDigits)
+            return false;
+    }
+    while (i < n && texto[i] == ' ')
+        ++i;
+    if (i != n)
+        return false;
+    const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), out);
+    return result.ec == std::errc() && result.ptr == ascii.data() + ascii.size();
+}
+
+} // namespace
+
+bool checkinteiro(std::string_view texto) {
+    return hasDigit(texto);
+}
+
+long double RemovePontoLimited(std::string_view texto) {
+    constexpr int kMaxAfterComma = 8;
+    std::string kept;
+    bool afterComma = false;
+    int counted = 0;
+    for (char c : texto) {
+        if (!isAmountChar(c))
+            continue;
+        if (!afterComma) {
+            kept += c;
+            afterComma = c == ',';
+            continue;
+        }
+        ++counted;
+        // A comma right after the first one is kept, so "1,,5" still fails as a number.
+        if (counted <= kMaxAfterComma && (c != ',' || counted == 1))
+            kept += c;
+    }
+    if (!hasDigit(kept))
+        kept = "0";
+    return strToFloat(kept);
+}
+
+long double RemovePontoPlain(std::string_view texto) {
+    std::string kept;
+    for (char c : texto)
+        if (isAmountChar(c))
+            kept += c;
+    return hasDigit(kept) ? strToFloat(kept) : 0.0L;
+}
+
+std::string RemoveChar(std::string_view texto) {
+    std::string kept;
+    for (char c : texto)
+        if (c == '/' || isDigit(c))
+            kept += c;
+    return kept;
+}
+
+namespace {
+
+// Copy(s, from, count) of the run-time: 1-based, clipped at the end of the text.
+std::string_view copyText(std::string_view s, std::size_t from, std::size_t count) {
+    return from - 1 >= s.size() ? std::string_view() : s.substr(from - 1, count);
+}
+
+void widenTwoDigitYear(std::string& s, std::size_t yearPos) {
+    const int yy = strToInt(copyText(s, yearPos, 2));
+    if (yy != 30)
+        s.insert(yearPos - 1, yy > 30 ? "19" : "20");
+}
+
+} // namespace
+
+std::string validadata(std::string_view data) {
+    std::string s = RemoveChar(data);
+    if (s.size() < 8)
+        return {};
+    if (strToInt(copyText(s, 1, 2)) == 0 || strToInt(copyText(s, 4, 2)) == 0)
+        return {};
+    if (strToInt(copyText(s, 7, 4)) == 0 && s.size() == 10)
+        return {};
+
+    if (s.size() == 8)
+        widenTwoDigitYear(s, 7);
+    if (strToInt(copyText(s, 1, 2)) > 31)
+        s.replace(0, 2, "31");
+    if (strToInt(copyText(s, 4, 2)) > 12)
+        s.replace(3, 2, "12");
+    const int month = strToInt(copyText(s, 4, 2));
+    if (month == 2 && strToInt(copyText(s, 1, 2)) >= 29)
+        s.replace(0, 2, Bissexto(strToInt(copyText(s, 7, 4))) ? "29" : "28");
+    if ((month == 4 || month == 6 || month == 9 || month == 11) && strToInt(copyText(s, 1, 2)) > 30)
+        s.replace(0, 2, "30");
+    return s;
+}
+
+std::string validadata2(std::string_view data) {
+    return validadata(data);
+}
+
+std::string validadataMA(std::string_view data) {
+    std::string s = RemoveChar(data);
+    if (s.size() < 5)
+        return {};
+    if (strToInt(copyText(s, 1, 2)) == 0)
+        return {};
+    if (strToInt(copyText(s, 4, 4)) == 0 && s.size() == 7)
+        return {};
+    if (s.size() == 5)
+        widenTwoDigitYear(s, 4);
+    if (strToInt(copyText(s, 1, 2)) > 12)
+        s.replace(0, 2, "12");
+    return s;
+}
+
+bool Bissexto(int ano) {
+    return ano % 4 == 0 && (ano % 100 != 0 || ano % 400 == 0);
+}
+
+bool AnoBiSexto(int ano) {
+    return Bissexto(ano);
+}
+
+int DiasPorMes(int ano, int mes) {
+    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (mes < 1 || mes > 12)
+        throw std::out_of_range("DiasPorMes: month " + std::to_string(mes));
+    return kDays[mes - 1] + (mes == 2 && Bissexto(ano) ? 1 : 0);
+}
+
+namespace {
+
+// Steps `data` back by `months` until it falls before `inicial`, then one step forward again;
+// returns the whole steps that fit. A day clamped on the way (31/03 -> 29/02) stays clamped.
+int stepsBack(double& data, double inicial, int months) {
+    int k = 0;
+    do {
+        data = incMonth(data, -months);
+        ++k;
+    } while (!(data < inicial));
+    data = incMonth(data, months);
+    return k - 1;
+}
+
+} // namespace
+
+void EntreDatas(double DataFinal, double DataInicial, int& Anos, int& Meses, int& Dias) {
+    Anos = Meses = Dias = 0;
+    if (!(DataFinal > DataInicial))
+        return;
+    Anos = stepsBack(DataFinal, DataInicial, 12);
+    Meses = stepsBack(DataFinal, DataInicial, 1);
+    Dias = static_cast<int>(std::nearbyint(DataFinal - DataInicial));
+}
+
+double Arredondar(double Valor, int Dec) {
+    // Exact powers of ten: a value lying exactly on the cut (0,375 at two decimals) must reach
+    // the tie and round to even, which a power one unit low would turn into a cut below it.
+    const long double cut = std::trunc(Valor * scaleByPowerOfTen(1.0L, Dec + 1));
+    const long double rounded = std::nearbyint(cut / 10.0L);
+    return static_cast<double>(rounded / scaleByPowerOfTen(1.0L, Dec));
+}
+
+double Pot(long double base, long double expoente) {
+    if (!(base > 0.0L))
+        throw ConversionError("Operação de ponto flutuante inválida");
+    return static_cast<double>(std::exp(std::log(base) * expoente));
+}
+
+std::string formatFloat(std::string_view pattern, long double valor) {
+    if (std::isnan(valor))
+        return "NAN";
+    if (std::isinf(valor))
+        return valor < 0 ? "-INF" : "INF";
+
+    const Pattern p = parsePattern(pattern);
+    const std::string digits = roundedDigits(std::fabs(valor), p.decimals);
+    const std::size_t split = digits.size() - static_cast<std::size_t>(p.decimals);
+
+    std::string integer = digits.substr(0, split);
+    const std::size_t firstSignificant = integer.find_first_not_of('0');
+    integer.erase(0, std::min(firstSignificant, integer.size()));
+    if (integer.size() < static_cast<std::size_t>(p.mandatoryIntegerDigits))
+        integer.insert(0, p.mandatoryIntegerDigits - integer.size(), '0');
+    if (p.grouping)
+        integer = groupThousands(integer);
+
+    std::string fraction = digits.substr(split);
+    // A value that rounds to zero prints without a minus: "-0,00" would read as a debt of nothing.
+    const bool negative = valor < 0 && digits.find_first_not_of('0') != std::string::npos;
+    while (fraction.size() > static_cast<std::size_t>(p.mandatoryDecimals) &&
+           fraction.back() == '0')
+        fraction.pop_back();
+
+    std::string out;
+    out.reserve(p.prefix.size() + integer.size() + fraction.size() + p.suffix.size() + 2);
+    if (negative)
+        out += '-';
+    out += p.prefix;
+    out += integer;
+    if (!fraction.empty()) {
+        out += ',';
+        out += fraction;
+    }
+    out += p.suffix;
+    return out;
+}
+
+std::string formatfloatx(std::string_view s, long double valorformat) {
+    return formatFloat(s, valorformat);
+}
+
+int strToInt(std::string_view texto) {
+    std::size_t i = 0;
+    while (i < texto.size() && texto[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < texto.size() && (texto[i] == '-' || texto[i] == '+'))
+        negative = texto[i++] == '-';
+    if (i == texto.size())
+        throwNotInteger(texto);
+    long long value = 0;
+    for (; i < texto.size(); ++i) {
+        if (!isDigit(texto[i]))
+            throwNotInteger(texto);
+        value = value * 10 + (texto[i] - '0');
+        if (value > 2147483648LL)
+            throwNotInteger(texto);
+    }
+    if (negative)
+        value = -value;
+    if (value > 2147483647LL)
+        throwNotInteger(texto);
+    return static_cast<int>(value);
+}
+
+long double strToFloat(std::string_view texto) {
+    long double value = 0.0L;
+    if (!parseFloat(texto, value))
+        throwNotFloat(texto);
+    return value;
+}
+
+} // namespace quorvel
