@@ -31,14 +31,17 @@ public:
     // Empties every cell, keeping the size.
     void clear();
 
-    bool operator==(const Grid&) const = default;
+    // Same size, same fixed rows and columns and the same text in every cell.
+    bool operator==(const Grid& other) const;
 
 private:
     int colCount_;
     int rowCount_;
     int fixedCols_;
     int fixedRows_;
-    std::vector<std::vector<std::string>> rows_; // rows_[row][col]
+    // rows_[row][col]. A row holds its cells only up to the last one ever written, so a wide
+    // but sparse grid (a file with one very long line) costs memory for its text only.
+    std::vector<std::vector<std::string>> rows_;
 };
 
 } // namespace quorvel

@@ -1,0 +1,145 @@
+#include "common/grid_file.h"
+
+#include "common/cp1252.h"
+#include "common/file_io.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace quorvel {
+namespace {
+
+void appendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// UTF-16 code units to UTF-8. A lone surrogate becomes U+FFFD (later "?"); an odd final byte
+// is not a code unit and is dropped.
+std::string utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+    std::string out;
+    out.reserve(bytes.size());
+    const std::size_t units = bytes.size() / 2;
+    auto unitAt = [&](std::size_t i) -> char32_t {
+        const auto first = static_cast<unsigned char>(bytes[2 * i]);
+        const auto second = static_cast<unsigned char>(bytes[2 * i + 1]);
+        return bigEndian ? (char32_t{first} << 8 | second) : (char32_t{second} << 8 | first);
+    };
+    for (std::size_t i = 0; i < units; ++i) {
+        const char32_t unit = unitAt(i);
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units) {
+            const char32_t low = unitAt(i + 1);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                appendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+                ++i;
+                continue;
+            }
+        }
+        appendUtf8(out, unit >= 0xD800 && unit <= 0xDFFF ? char32_t{0xFFFD} : unit);
+    }
+    return out;
+}
+
+bool startsWith(std::string_view bytes, std::string_view prefix) {
+    return bytes.substr(0, prefix.size()) == prefix;
+}
+
+// The file's text in Windows-1252: a byte-order mark selects UTF-8 or UTF-16, and what the code
+// page cannot hold becomes "?". Without a mark the bytes already are Windows-1252.
+std::string toCp1252Text(std::string_view bytes, bool& converted) {
+    converted = true;
+    if (startsWith(bytes, "\xEF\xBB\xBF"))
+        return utf8ToCp1252(bytes.substr(3));
+    if (startsWith(bytes, "\xFF\xFE"))
+        return utf8ToCp1252(utf16ToUtf8(bytes.substr(2), false));
+    if (startsWith(bytes, "\xFE\xFF"))
+        return utf8ToCp1252(utf16ToUtf8(bytes.substr(2), true));
+    converted = false;
+    return {};
+}
+
+std::string cellText(std::string_view bytes) {
+    const bool plain = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return plain ? std::string(bytes) : cp1252ToUtf8(bytes);
+}
+
+// One line fills row j. The line gets a TAB appended and, while more than one character
+// remains, the text up to the next TAB fills the next column. The remaining text always ends
+// with that appended TAB, so the loop runs while unread characters of the line itself remain:
+// "a" gives one cell, "a<TAB>" one cell, "a<TAB><TAB>" two cells ("a" and ""), an empty line none.
+void loadLine(std::string_view line, int row, Grid& grid) {
+    if (row >= grid.rowCount())
+        grid.setRowCount(row + 1);
+    int cells = 0;
+    for (std::size_t pos = 0; pos < line.size(); ++cells) {
+        const std::size_t tab = line.find('\t', pos);
+        pos = tab == std::string_view::npos ? line.size() : tab + 1;
+    }
+    // Growing one column per cell, as the load does, ends at the same count as growing once.
+    if (cells > grid.colCount())
+        grid.setColCount(cells);
+    int col = 0;
+    for (std::size_t pos = 0; pos < line.size(); ++col) {
+        std::size_t tab = line.find('\t', pos);
+        if (tab == std::string_view::npos)
+            tab = line.size();
+        grid.setCell(col, row, cellText(line.substr(pos, tab - pos)));
+        pos = tab + 1;
+    }
+}
+
+} // namespace
+
+std::string gridToFileBytes(const Grid& grid) {
+    std::string bytes;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        for (int c = 0; c < grid.colCount(); ++c) {
+            bytes += utf8ToCp1252(grid.cell(c, r));
+            bytes += '\t';
+        }
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+void loadGridFromBytes(std::string_view bytes, Grid& grid) {
+    bool converted = false;
+    const std::string decoded = toCp1252Text(bytes, converted);
+    const std::string_view text = converted ? std::string_view(decoded) : bytes;
+    // Lines end at CR LF, LF or a lone CR; a final line without an ending counts, and a text
+    // ending in a line break has no extra empty line after it.
+    int row = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        loadLine(text.substr(start, end - start), row++, grid);
+        const bool crLf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
+        start = end + (crLf ? 2 : 1);
+    }
+}
+
+void SaveToFile(const std::string& path, const Grid& grid) {
+    writeFileAtomic(path, gridToFileBytes(grid));
+}
+
+void LoadFromFile(const std::string& path, Grid& grid) {
+    loadGridFromBytes(readFileBytes(path), grid);
+}
+
+} // namespace quorvel

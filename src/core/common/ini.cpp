@@ -1,0 +1,99 @@
+#include "common/ini.h"
+
+#include <charconv>
+
+namespace quorvel {
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    std::size_t start = 0;
+    std::size_t end = text.size();
+    while (start < end && static_cast<unsigned char>(text[start]) <= ' ')
+        ++start;
+    while (end > start && static_cast<unsigned char>(text[end - 1]) <= ' ')
+        --end;
+    return text.substr(start, end - start);
+}
+
+// Names match without regard to case: ASCII letters and the accented capitals of Latin-1
+// (UTF-8 "\xC3\x80".."\xC3\x9E" but the multiplication sign) fold to their small forms.
+std::string folded(std::string_view name) {
+    std::string out(name);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto c = static_cast<unsigned char>(out[i]);
+        if (c >= 'A' && c <= 'Z') {
+            out[i] = static_cast<char>(c + 0x20);
+        } else if (c == 0xC3 && i + 1 < out.size()) {
+            const auto next = static_cast<unsigned char>(out[i + 1]);
+            if (next >= 0x80 && next <= 0x9E && next != 0x97)
+                out[i + 1] = static_cast<char>(next + 0x20);
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string entryName(std::string_view section, std::string_view key) {
+    std::string name = folded(section);
+    name += '\n';
+    name += folded(key);
+    return name;
+}
+
+} // namespace
+
+IniFile IniFile::parse(std::string_view text) {
+    IniFile ini;
+    bool inSection = false;
+    std::string section;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view line = trimmed(text.substr(start, end - start));
+        start = end + 1;
+        if (line.empty() || line.front() == ';')
+            continue;
+        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+            section = folded(trimmed(line.substr(1, line.size() - 2)));
+            ini.sections_.emplace(section, true);
+            inSection = true;
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (!inSection || equals == std::string_view::npos)
+            continue;
+        // emplace keeps the first value of a key that occurs twice.
+        ini.values_.emplace(entryName(section, trimmed(line.substr(0, equals))),
+                            std::string(trimmed(line.substr(equals + 1))));
+    }
+    return ini;
+}
+
+bool IniFile::hasSection(std::string_view section) const {
+    return sections_.count(folded(section)) > 0;
+}
+
+bool IniFile::hasKey(std::string_view section, std::string_view key) const {
+    return values_.count(entryName(section, key)) > 0;
+}
+
+std::string IniFile::readString(std::string_view section, std::string_view key) const {
+    const auto found = values_.find(entryName(section, key));
+    return found == values_.end() ? std::string() : found->second;
+}
+
+long long IniFile::readInteger(std::string_view section, std::string_view key) const {
+    const std::string text = readString(section, key);
+    std::string_view digits = text;
+    if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-')
+        digits.remove_prefix(1);
+    long long value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+        return 0;
+    return value;
+}
+
+} // namespace quorvel

@@ -1,0 +1,52 @@
+#include "common/file_io.h"
+
+#include "common/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace quorvel {
+namespace {
+
+TEST(FileIo, SplitLinesEndsLinesAtCrLfLfAndLoneCr) {
+    const struct {
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a\r\nb", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\rb\r\r\n", {"a", "b", ""}},
+        {"\n\n", {"", ""}},
+        {"", {}},
+        {std::string("a\0b", 3), {std::string("a\0b", 3)}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(splitLines(c.text), c.lines) << testing::PrintToString(c.text);
+}
+
+TEST(FileIo, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
+    const auto folder = std::filesystem::path(testing::TempDir()) / "file_io_test";
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(forceDirectories((folder / "a" / "b").string()));
+    const std::string path = joinPath((folder / "a" / "b").string(), "x.tab");
+    writeFileAtomic(path, "first");
+    writeFileAtomic(path, std::string("se\0cond", 7));
+    EXPECT_EQ(readFileBytes(path), std::string("se\0cond", 7));
+    EXPECT_TRUE(fileExists(path));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "a" / "b"),
+                            std::filesystem::directory_iterator()),
+              1);
+    EXPECT_THROW(writeFileAtomic((folder / "missing" / "x").string(), "x"), FileError);
+    EXPECT_THROW(readFileBytes((folder / "missing.tab").string()), FileError);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(FileIo, JoinPathAddsOneSeparator) {
+    EXPECT_EQ(joinPath("", "x"), "x");
+    EXPECT_EQ(joinPath("/d/", "x"), "/d/x");
+    EXPECT_EQ(joinPath("/d", "x"), "/d/x");
+}
+
+} // namespace
+} // namespace quorvel
