@@ -296,5 +296,42 @@ TEST(ShippedData, TjspMonthlyVariationsCompoundToTheAccumulatedFactors) {
     }
 }
 
+TEST(ShippedData, OnlyTablesWithAPublishedSourceAreShipped) {
+    // Tables no published source covers, and the marker that would stop the program offering
+    // the index download.
+    const char* absent[] = {"viduvida13.tab", "jf.tab",       "t0001.tab",    "tjmg.tab",
+                            "tjmg1.tab",      "tjmgn.tab",    "tjmgc.tab",    "tjmgc2.tab",
+                            "tjdf.tab",       "tjpr.tab",     "tjpre.tab",    "fgts.tab",
+                            "fgtsjuros.tab",  "fgtsmes3.tab", "fgtsmes6.tab", "mes.tab",
+                            "mes2.tab",       "mes3.tab",     "lista.tab"};
+    for (const char* name : absent)
+        EXPECT_FALSE(fileExists(kDataDir + name)) << name;
+}
+
+TEST(ShippedData, DemonstrationTablesSayTheyAreFictitious) {
+    const std::string examples = std::string(QUORVEL_SOURCE_DIR) + "/examples/data/";
+    struct Case {
+        std::string name;
+        int columns;
+        std::string first, last;
+    };
+    const Case cases[] = {
+        {"viduvida13.tab", 34, "01/1987", "12/1995"},
+        {"jf.tab", 34, "01/1987", "12/2000"},
+        {"t0001.tab", 3, "01/1987", "12/2000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Grid table(1, 1);
+        LoadFromFile(examples + c.name, table);
+        EXPECT_EQ(table.cell(0, 0), "FICTÍCIA - apenas para demonstração");
+        EXPECT_EQ(table.colCount(), c.columns);
+        expectConsecutiveMonths(table, c.first, c.last);
+    }
+    // The demonstration directory's plan tables are the factory ones.
+    EXPECT_EQ(readFileBytes(examples + "planos.ini"), readFileBytes(kDataDir + "planos2.ini"));
+    EXPECT_EQ(readFileBytes(examples + "indice.ini"), readFileBytes(kDataDir + "indice2.ini"));
+}
+
 } // namespace
 } // namespace quorvel
