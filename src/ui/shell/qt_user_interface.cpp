@@ -1,0 +1,83 @@
+#include "ui/shell/qt_user_interface.h"
+
+#include "ui/widgets/message_box.h"
+#include "ui/widgets/report_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+
+namespace quorvel::ui {
+
+namespace {
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+} // namespace
+
+void QtUserInterface::registerWindow(const QString& windowName, WindowEntry entry) {
+    windows_.insert(windowName, std::move(entry));
+}
+
+QWidget* QtUserInterface::window(const QString& windowName) const {
+    return windows_.value(windowName).widget;
+}
+
+void QtUserInterface::message(const std::string& text) {
+    MessageBox::information(QApplication::activeWindow(), q(text));
+}
+
+bool QtUserInterface::confirm(const std::string& text) {
+    return MessageBox::question(QApplication::activeWindow(), q(text));
+}
+
+void QtUserInterface::navigate(const std::string& pathOrUrl) {
+    if (view_)
+        view_->navigate(q(pathOrUrl));
+}
+
+void QtUserInterface::setDesignMode(bool on) {
+    if (view_)
+        view_->setDesignMode(on);
+}
+
+void QtUserInterface::enablePreview() {
+    if (preview_)
+        preview_->setEnabled(true);
+}
+
+void QtUserInterface::showWindow(const std::string& windowName) {
+    const WindowEntry entry = windows_.value(q(windowName));
+    if (!entry.widget)
+        return;
+    if (entry.refresh)
+        entry.refresh();
+    entry.widget->show();
+    entry.widget->raise();
+    entry.widget->activateWindow();
+}
+
+void QtUserInterface::hideWindow(const std::string& windowName) {
+    if (QWidget* w = window(q(windowName)))
+        w->hide();
+}
+
+void QtUserInterface::closeMainWindow() {
+    if (close_)
+        close_();
+}
+
+void QtUserInterface::startProgram(const std::string& path, const std::string& parameters) {
+    // Programs start detached; documents open with the desktop's default application. The
+    // outcome is not checked.
+    const QString program = q(path);
+    if (QFileInfo(program).isExecutable())
+        QProcess::startDetached(program, QProcess::splitCommand(q(parameters)));
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(program));
+}
+
+} // namespace quorvel::ui

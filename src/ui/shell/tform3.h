@@ -1,0 +1,46 @@
+#pragma once
+// "Incluir Expurgo": the plan-table editor over the core TForm3. Stays on top, modeless; five
+// buttons above the plan grid SPlanosini. Every handler passes to the core and redraws.
+#include <QDialog>
+
+class QPushButton;
+
+namespace quorvel {
+class TForm3;
+}
+
+namespace quorvel::ui {
+
+class GridView;
+
+class TForm3 : public QDialog {
+    Q_OBJECT
+public:
+    TForm3(quorvel::TForm3& form, QWidget* parent = nullptr);
+
+    // Redraws every control from the core state, caption included.
+    void refresh();
+
+    QPushButton* Button1; // "Nova Linha"
+    QPushButton* Button2; // "Excluir Linha"
+    QPushButton* Button3; // "Gravar"
+    QPushButton* Button4; // "Fechar"
+    QPushButton* Button5; // "Restabelecer configuração original"
+    GridView* SPlanosini;
+
+public slots:
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void SPlanosiniExit();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    quorvel::TForm3& form_;
+};
+
+} // namespace quorvel::ui

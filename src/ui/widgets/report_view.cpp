@@ -1,0 +1,169 @@
+#include "ui/widgets/report_view.h"
+
+#include "common/errors.h"
+#include "common/file_io.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QWebEngineSettings>
+
+namespace quorvel::ui {
+
+ReportView::ReportView(QWidget* parent)
+    : QWebEngineView(parent), printer_(QPrinter::HighResolution) {
+    // Report files are written in the Windows code page and often declare no charset.
+    settings()->setDefaultTextEncoding(QStringLiteral("windows-1252"));
+    settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    connect(this, &QWebEngineView::loadStarted, this, [this] { loading_ = true; });
+    connect(this, &QWebEngineView::loadFinished, this, [this](bool) {
+        loading_ = false;
+        if (pendingDesignMode_) {
+            applyDesignMode(*pendingDesignMode_);
+            pendingDesignMode_.reset();
+        }
+    });
+    connect(page(), &QWebEnginePage::pdfPrintingFinished, this,
+            [this](const QString& path, bool ok) { emit pdfExported(path, ok); });
+}
+
+void ReportView::navigate(const QString& pathOrUrl) {
+    pendingDesignMode_.reset();
+    const QFileInfo info(pathOrUrl);
+    const QUrl url = info.isAbsolute() && !pathOrUrl.contains(QStringLiteral("://"))
+                         ? QUrl::fromLocalFile(pathOrUrl)
+                         : QUrl(pathOrUrl);
+    loading_ = true;
+    load(url);
+}
+
+void ReportView::setDesignMode(bool on) {
+    if (loading_)
+        pendingDesignMode_ = on;
+    else
+        applyDesignMode(on);
+}
+
+void ReportView::applyDesignMode(bool on) {
+    page()->runJavaScript(on ? QStringLiteral("document.designMode = 'on';")
+                             : QStringLiteral("document.designMode = 'off';"));
+}
+
+namespace {
+QString jsString(const QString& text) {
+    QString escaped = text;
+    escaped.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'"));
+    escaped.replace(u'\n', QStringLiteral("\\n")).replace(u'\r', QStringLiteral("\\r"));
+    return u'\'' + escaped + u'\'';
+}
+} // namespace
+
+void ReportView::execCommand(const QString& command, const QString& value) {
+    page()->runJavaScript(QStringLiteral("document.execCommand(%1, false, %2);")
+                              .arg(jsString(command), jsString(value)));
+}
+
+bool ReportView::insertImage(const QString& filePath) {
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QString mime = QMimeDatabase().mimeTypeForFile(filePath).name();
+    execCommand(QStringLiteral("InsertImage"),
+                QStringLiteral("data:%1;base64,%2")
+                    .arg(mime, QString::fromLatin1(file.readAll().toBase64())));
+    return true;
+}
+
+// Clipboard commands go through the browser's own actions: script access to the clipboard
+// is refused by the engine.
+void ReportView::cut() {
+    page()->triggerAction(QWebEnginePage::Cut);
+}
+void ReportView::copy() {
+    page()->triggerAction(QWebEnginePage::Copy);
+}
+void ReportView::paste() {
+    page()->triggerAction(QWebEnginePage::Paste);
+}
+void ReportView::selectAll() {
+    page()->triggerAction(QWebEnginePage::SelectAll);
+}
+
+bool ReportView::printTo(QPrinter* printer) {
+    // The engine prints asynchronously; the dialogs expect the pages when the call returns.
+    bool ok = false;
+    QEventLoop loop;
+    auto connection = connect(this, &QWebEngineView::printFinished, &loop, [&](bool success) {
+        ok = success;
+        loop.quit();
+    });
+    print(printer);
+    loop.exec();
+    disconnect(connection);
+    return ok;
+}
+
+void ReportView::printWithDialog(QWidget* dialogParent) {
+    QPrintDialog dialog(&printer_, dialogParent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    printTo(&printer_);
+}
+
+void ReportView::printPreview(QWidget* dialogParent) {
+    QPrintPreviewDialog dialog(&printer_, dialogParent);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* printer) { printTo(printer); });
+    dialog.exec();
+}
+
+void ReportView::pageSetup(QWidget* dialogParent) {
+    QPageSetupDialog dialog(&printer_, dialogParent);
+    dialog.exec();
+}
+
+void ReportView::exportPdf(const QString& filePath) {
+    page()->printToPdf(filePath, printer_.pageLayout());
+}
+
+QString documentSourceScript() {
+    return QStringLiteral(R"JS((function () {
+    var root = document.documentElement.cloneNode(true);
+    var head = root.querySelector('head');
+    if (!head) {
+        head = document.createElement('head');
+        root.insertBefore(head, root.firstChild);
+    }
+    root.querySelectorAll('meta').forEach(function (m) {
+        var equiv = (m.getAttribute('http-equiv') || '').toLowerCase();
+        if (m.hasAttribute('charset') || equiv === 'content-type')
+            m.parentNode.removeChild(m);
+    });
+    var meta = document.createElement('meta');
+    meta.setAttribute('charset', 'utf-8');
+    head.insertBefore(meta, head.firstChild);
+    var doctype = document.doctype ? new XMLSerializer().serializeToString(document.doctype) + '\n' : '';
+    return doctype + root.outerHTML;
+})())JS");
+}
+
+void ReportView::saveForm(const QString& filePath, std::function<void(bool)> done) {
+    page()->runJavaScript(documentSourceScript(), [filePath, done](const QVariant& result) {
+        bool ok = result.isValid();
+        if (ok) {
+            try {
+                writeFileAtomic(filePath.toStdString(), result.toString().toUtf8().toStdString());
+            } catch (const FileError&) {
+                ok = false;
+            }
+        }
+        if (done)
+            done(ok);
+    });
+}
+
+} // namespace quorvel::ui

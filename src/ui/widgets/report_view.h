@@ -1,0 +1,75 @@
+#pragma once
+// The report view: an embedded browser showing one report or form file at a time, editable in
+// place when its design mode is on. Every editing command acts on the shown document through
+// its own editing interface (document.execCommand), so the undo history and the selection are
+// the browser's. Printing, print preview, page set-up and PDF export share one printer
+// configuration, so a page set-up applies to the next print.
+//
+// Design mode is a property of the loaded document: a request made while a document is still
+// loading is applied when the load ends; navigating to a new document shows it in the
+// browser's normal (read-only) state.
+#include <QPageLayout>
+#include <QPrinter>
+#include <QWebEngineView>
+
+#include <functional>
+#include <optional>
+
+namespace quorvel::ui {
+
+class ReportView : public QWebEngineView {
+    Q_OBJECT
+public:
+    explicit ReportView(QWidget* parent = nullptr);
+
+    // A local file path (absolute) or a URL such as "about:blank" or an http address.
+    void navigate(const QString& pathOrUrl);
+    void setDesignMode(bool on);
+    bool isLoading() const { return loading_; }
+
+    // document.execCommand(command, false, value): "Bold", "Italic", "Underline",
+    // "ForeColor" (a colour "#rrggbb"), "FontName", "FontSize" (1 to 7), "InsertOrderedList",
+    // "InsertUnorderedList", "Indent", "Outdent", "JustifyLeft", "JustifyCenter",
+    // "JustifyRight", "InsertImage".
+    void execCommand(const QString& command, const QString& value = {});
+    // Inserts the picture file at the caret as an <img> whose source is the file's data
+    // (a data URL), so a saved form carries its pictures along. False when the file cannot
+    // be read.
+    bool insertImage(const QString& filePath);
+
+    void cut();
+    void copy();
+    void paste();
+    void selectAll();
+
+    // Print with the print dialog; nothing happens when it is cancelled.
+    void printWithDialog(QWidget* dialogParent);
+    // Print preview of the shown document.
+    void printPreview(QWidget* dialogParent);
+    void pageSetup(QWidget* dialogParent);
+    // Prints the shown document to `printer`, returning when the printing has ended.
+    bool printTo(QPrinter* printer);
+    // Writes the shown document as a PDF file with the current page set-up; pdfExported
+    // reports the outcome.
+    void exportPdf(const QString& filePath);
+
+    // Writes the shown document, with every edit made in design mode, to `filePath` as UTF-8
+    // HTML that declares its charset. `done` receives false when the file cannot be written.
+    void saveForm(const QString& filePath, std::function<void(bool)> done = {});
+
+signals:
+    void pdfExported(const QString& filePath, bool ok);
+
+private:
+    void applyDesignMode(bool on);
+
+    QPrinter printer_;
+    bool loading_ = false;
+    std::optional<bool> pendingDesignMode_;
+};
+
+// The JavaScript expression that yields the document's HTML text for saving (doctype, then
+// the root element with a single <meta charset="utf-8"> first in <head>). Public for tests.
+QString documentSourceScript();
+
+} // namespace quorvel::ui
