@@ -618,6 +618,51 @@ TEST_F(PurgeReportTest, FeeLines) {
     EXPECT_FALSE(containsLineWith(impxLines(), "Honorários"));
 }
 
+// The whole road of one calculation: an amortization typed for 08/1987 is taken off before the
+// yield of the row whose previous row was credited in 08/1987, and the report shows it negative.
+TEST_F(PurgeReportTest, FinalizarFilesTheAmortizationAsADeduction) {
+    Grid indice(34, 5, 0, 1);
+    const std::vector<std::string> months = {"06/1987", "07/1987", "08/1987", "09/1987"};
+    for (int r = 1; r <= 4; ++r) {
+        indice.setCell(0, r, months[r - 1]);
+        for (int day = 1; day <= 31; ++day) {
+            indice.setCell(day, r, "10");
+        }
+        indice.setCell(32, r, "Cz$");
+    }
+    ws.indice = indice;
+    usePlans({bresser()}, {true});
+    form.FormShow();
+    form.CPlanosx();
+    form.SPlanos.setCell(1, form.SPlanos.rowCount() - 1, "09/1987");
+
+    form.SpeedButton2Click(); // "Saldo"
+    ASSERT_EQ(form.pagina, 1) << (ui.messages.empty() ? "" : ui.messages.back());
+    form.SSaldo.setCell(3, 1, "1");
+    form.SSaldo.setCell(4, 1, "1.000,00");
+    ASSERT_EQ(form.amortizacao.cell(0, 2), "08/1987");
+    form.amortizacao.setCell(1, 2, "Pagamento");
+    form.amortizacao.setCell(2, 2, "10,00");
+    while (form.pagina < TForm2::kLastPage) {
+        form.SpeedButton2Click();
+    }
+    ASSERT_EQ(form.SBase.cell(4, 1), "80,40");
+    form.SpeedButton3Click();
+
+    // 80,40 -> 88,44 (credited in 08/1987) -> (88,44 - 10,00) x 1,1 = 86,28 -> 94,91.
+    EXPECT_EQ(form.planilha.cell(5, 3), "86,28");
+    EXPECT_EQ(form.planilha.cell(11, 3), "-10,00");
+    const std::string path = ws.dataPath("teste.html");
+    ASSERT_EQ(ui.navigations, Lines{path});
+    const std::string report = cp1252ToUtf8(readFileBytes(path));
+    EXPECT_NE(
+        report.find("<tr>\r\n<td>&nbsp;<td>&nbsp;<td>&nbsp;<td>&nbsp;<td>08/1987<td>&nbsp;<td>"
+                    "<div align=Left>Pagamento</div><td><div align=Right>-10,00</div></td>"
+                    "</td></td></td></td></td></td></td></tr>\r\n"),
+        std::string::npos);
+    EXPECT_NE(report.find("</br><b>TOTAL  em 09/1987 = 94,91</b>\r\n"), std::string::npos);
+}
+
 TEST_F(PurgeReportTest, ReportsAreFiledInTheDataDirectoryAndShown) {
     form.Memo1.lines = {"Ação de cobrança"};
     impx(form, ws);
