@@ -7,6 +7,7 @@
 #include "common/file_io.h"
 #include "common/index_table.h"
 #include "purge/purge_interest.h"
+#include "purge/purge_report.h"
 #include "shell/plan_selection.h"
 #include "shell/workspace.h"
 
@@ -81,8 +82,8 @@ void TForm2::FormShow() {
             Jmes.setCell(3, r, "Não");
     pagina = Tab01;
     ActivePageIndex = Tab01;
-    ws_.ui.hideWindow(ws_.form5.name());
-    ws_.ui.hideWindow(ws_.form_conftodos.name());
+    ws_.ui.hideWindow("Form5");
+    ws_.ui.hideWindow("Form_conftodos");
 }
 
 void TForm2::backToPage(int page) {
@@ -241,6 +242,41 @@ void TForm2::arriveOnDiferenca() {
                                  RemovePontoPlain(SBase.cell(2, i)) / 100 / divisor;
         SBase.setCell(4, i, formatfloatx(kMoney, base));
     }
+}
+
+void TForm2::SpeedButton3Click() {
+    if (!SpeedButton3.enabled)
+        return;
+    endEdit();
+    for (int r = 1; r < SSaldo.rowCount(); ++r)
+        if (checkinteiro(SSaldo.cell(4, r)))
+            SSaldo.setCell(4, r, formatfloatx(kMoney, RemovePontoLimited(SSaldo.cell(4, r))));
+
+    // The worksheet is dressed for the report (amortizations as deductions, the interest
+    // columns); a report that cannot be written puts it back, so a second "Finalizar" does not
+    // negate the amortizations twice.
+    const Grid worksheet = planilha;
+    try {
+        showAmortizationsAsDeductions(planilha);
+        if (Rsemjuros.checked) {
+            for (int r = 0; r < planilha.rowCount(); ++r)
+                planilha.setCell(6, r, "");
+            planilha.setCell(7, 0, "Valor");
+        } else {
+            planilha.setCell(6, 0, "Juros");
+            planilha.setCell(7, 0, "Juros + Valor");
+        }
+        trx();
+        if (Rtr.checked)
+            impx2(*this, ws_);
+        else
+            impx(*this, ws_);
+    } catch (...) {
+        planilha = worksheet;
+        throw;
+    }
+    SpeedButton3.enabled = false;
+    ws_.ui.hideWindow(name());
 }
 
 void TForm2::SpeedButton1Click() {
