@@ -48,6 +48,12 @@ void Grid::setCell(int col, int row, std::string text) {
     cells[c] = std::move(text);
 }
 
+void Grid::reserveRow(int row, int n) {
+    if (row >= 0 && row < rowCount_ && n > 0)
+        rows_[static_cast<std::size_t>(row)].reserve(
+            static_cast<std::size_t>(std::min(n, colCount_)));
+}
+
 std::vector<std::string> Grid::row(int r) const {
     std::vector<std::string> cells(static_cast<std::size_t>(colCount_));
     for (int c = 0; c < colCount_; ++c)

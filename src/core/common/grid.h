@@ -26,6 +26,9 @@ public:
     const std::string& cell(int col, int row) const;
     void setCell(int col, int row, std::string text);
 
+    // Makes room for the first n cells of a row, so that filling a long row allocates once.
+    void reserveRow(int row, int n);
+
     std::vector<std::string> row(int r) const;
     std::vector<std::string> column(int c) const;
     // Empties every cell, keeping the size.

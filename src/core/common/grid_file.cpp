@@ -85,13 +85,19 @@ void loadLine(std::string_view line, int row, Grid& grid) {
     if (row >= grid.rowCount())
         grid.setRowCount(row + 1);
     int cells = 0;
+    int written = 0; // up to the last non-empty cell, which the row must hold anyway
     for (std::size_t pos = 0; pos < line.size(); ++cells) {
-        const std::size_t tab = line.find('\t', pos);
-        pos = tab == std::string_view::npos ? line.size() : tab + 1;
+        std::size_t tab = line.find('\t', pos);
+        if (tab == std::string_view::npos)
+            tab = line.size();
+        if (tab > pos)
+            written = cells + 1;
+        pos = tab + 1;
     }
     // Growing one column per cell, as the load does, ends at the same count as growing once.
     if (cells > grid.colCount())
         grid.setColCount(cells);
+    grid.reserveRow(row, written);
     int col = 0;
     for (std::size_t pos = 0; pos < line.size(); ++col) {
         std::size_t tab = line.find('\t', pos);

@@ -15,7 +15,9 @@ bool needsQuotes(const std::string& item) {
 }
 
 std::string quoted(const std::string& item) {
-    std::string out = "\"";
+    std::string out;
+    out.reserve(item.size() + 2);
+    out += '"';
     for (char c : item) {
         if (c == '"')
             out += '"';
@@ -55,7 +57,7 @@ std::vector<std::string> itemsForCells(std::string_view text) {
     auto items = fromRowText(text);
     for (auto& item : items)
         if (item.empty())
-            item = " ";
+            item.push_back(' ');
     return items;
 }
 
