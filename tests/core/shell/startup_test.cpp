@@ -1,0 +1,236 @@
+// Start-up of the main window on data directories from empty to complete.
+#include "core/shell/shell_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace quorvel::test {
+namespace {
+
+constexpr const char* kAskDownload =
+    "O programa está ainda sem tabelas, é necessário baixá-las da Internet, continuar?";
+
+TEST(StartupTest, NoDataDirectoryStartsWithDesignDefaults) {
+    ShellFixture f;
+    f.writeProgramFile("tabsync");
+    ASSERT_TRUE(f.start());
+
+    EXPECT_TRUE(std::filesystem::is_directory(f.root.path(f.dataDir() + "meusdocs")));
+    EXPECT_EQ(f.ws.meudir, f.root.path("appdata/Quorvel/viduvida"));
+    EXPECT_EQ(f.ws.meusdocs, f.root.path("appdata/Quorvel/viduvida/meusdocs"));
+    EXPECT_EQ(f.ws.meudirx2, f.root.path("program/"));
+    EXPECT_EQ(f.ws.Cnomefont.text, "Arial");
+    EXPECT_EQ(f.ws.Cfont.text, "8");
+    EXPECT_TRUE(f.ws.opx.empty());
+    // No planos.ini: the plan grid keeps its one empty data row, so each list shows one empty
+    // item.
+    for (const CheckList* list : {&f.ws.form2.CPlanos, &f.ws.form5.CPlanos,
+                                  &f.ws.form_tjsp_d.CPlanos, &f.ws.form_jf.CPlanos})
+        EXPECT_EQ(list->items, std::vector<std::string>{""});
+    EXPECT_EQ(f.ui.questions, std::vector<std::string>{kAskDownload});
+    EXPECT_TRUE(f.ui.messages.empty());
+    // The view starts blank in design mode; the presence check turns design mode off.
+    EXPECT_EQ(f.ui.navigations, std::vector<std::string>{"about:blank"});
+    EXPECT_EQ(f.ui.designModes, (std::vector<bool>{true, false}));
+}
+
+TEST(StartupTest, EverySettingsFileReachesItsWindow) {
+    ShellFixture f;
+    f.copyFixture("all_settings");
+    f.writeData("lista.tab", "");
+    ASSERT_TRUE(f.start());
+    Workspace& ws = f.ws;
+
+    const std::vector<std::string> plans = {"Plano Bresser", "Plano Verão", "Plano Collor"};
+    for (const CheckList* list :
+         {&ws.form2.CPlanos, &ws.form5.CPlanos, &ws.form_tjsp_d.CPlanos, &ws.form_jf.CPlanos}) {
+        EXPECT_EQ(list->items, plans);
+        EXPECT_EQ(list->checked, std::vector<bool>(3, false));
+    }
+    EXPECT_EQ(ws.form3.SPlanosini.rowCount(), 4);
+    EXPECT_EQ(ws.form3.SPlanosini.cell(2, 1), "8,04");
+    // The plan grids of three wizards get plan rows + 2; the federal wizard's is left alone.
+    EXPECT_EQ(ws.form2.SPlanos.rowCount(), 6);
+    EXPECT_EQ(ws.form5.SPlanos.rowCount(), 6);
+    EXPECT_EQ(ws.form_tjsp_d.SPlanos.rowCount(), 6);
+    EXPECT_EQ(ws.form_jf.SPlanos.rowCount(), 4);
+
+    const std::vector<std::string> header = {"Escritório Modelo", "São Paulo"};
+    const std::vector<std::string> footer = {"Responsável: contador"};
+    for (const Memo* memo : {&ws.form2.Memo1, &ws.form5.Memo1, &ws.form_tjsp_d.Memo1})
+        EXPECT_EQ(memo->lines, header);
+    for (const Memo* memo : {&ws.form2.Memo2, &ws.form5.Memo2, &ws.form_tjsp_d.Memo2})
+        EXPECT_EQ(memo->lines, footer);
+    EXPECT_TRUE(ws.form_jf.Memo1.lines.empty());
+
+    EXPECT_EQ(ws.Cnomefont.text, "Verdana");
+    EXPECT_EQ(ws.Cfont.text, "10");
+
+    EXPECT_EQ(ws.form4.SPlanosini.cell(2, 2), "Não");
+    EXPECT_EQ(ws.form4.SPlanosini.cell(0, 1), "02/1989");
+
+    // viduvida13.tab is loaded over the design grid (8 columns, 5 rows), not into a reset one.
+    EXPECT_EQ(ws.indice.cell(0, 2), "12/2008");
+    EXPECT_EQ(ws.indice.rowCount(), 5);
+    EXPECT_EQ(ws.indice.colCount(), 8);
+
+    const TForm_FGTS& fgts = ws.form_FGTS;
+    EXPECT_EQ(fgts.sfgts.cell(2, 2), "0,0025");
+    EXPECT_EQ(fgts.svalores.colCount(), 2);
+    EXPECT_EQ(fgts.ComboBox1.items, (std::vector<std::string>{"mar/86", "abr/86", "mai/86"}));
+    EXPECT_EQ(fgts.ComboBox1.text, "mai/86");
+
+    EXPECT_TRUE(f.ui.questions.empty());
+    EXPECT_TRUE(f.ui.messages.empty());
+}
+
+TEST(StartupTest, FgtsMonthListFollowsTheTableRows) {
+    struct Case {
+        const char* file;
+        std::vector<std::string> items;
+        const char* text;
+    };
+    const Case cases[] = {
+        // Two header rows only, over a design grid of three rows: one empty month, empty text.
+        {"h0\t\r\nh1\t\r\n", {""}, ""},
+        {"h0\t\r\nh1\t\r\njan/87\t1\t\r\nfev/87\t2\t\r\n", {"jan/87", "fev/87"}, "fev/87"},
+    };
+    for (const Case& c : cases) {
+        ShellFixture f;
+        f.writeData("fgtsjuros.tab", c.file);
+        f.start();
+        EXPECT_EQ(f.ws.form_FGTS.ComboBox1.items, c.items) << c.file;
+        EXPECT_EQ(f.ws.form_FGTS.ComboBox1.text, c.text) << c.file;
+    }
+}
+
+TEST(StartupTest, FontIniVariants) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string family;
+        const char* size;
+    };
+    const Case cases[] = {
+        {"family and size", "Times New Roman\r\n12\r\n", "Times New Roman", "12"},
+        {"size without digit", "Times New Roman\r\nabc\r\n", "Times New Roman", "8"},
+        {"any digit will do", "Times New Roman\r\n1x\r\n", "Times New Roman", "1x"},
+        {"no second line", "Courier New\r\n", "Courier New", "8"},
+        {"empty file", "", "Arial", "8"},
+        {"empty first line", "\r\n9\r\n", "", "9"},
+        {"LF line ends", "Tahoma\n11\n", "Tahoma", "11"},
+        {"Windows-1252 name", "G\xf3tica\r\n7\r\n", "Gótica", "7"},
+        {"binary", std::string("\x00\x01\xff\r\n\x02", 6), std::string("\x00\x01ÿ", 4), "8"},
+    };
+    for (const Case& c : cases) {
+        ShellFixture f;
+        f.writeData("font.ini", c.bytes);
+        f.writeData("lista.tab", "");
+        f.start();
+        EXPECT_EQ(f.ws.Cnomefont.text, c.family) << c.name;
+        EXPECT_EQ(f.ws.Cfont.text, c.size) << c.name;
+        EXPECT_TRUE(f.ui.messages.empty()) << c.name;
+    }
+}
+
+TEST(StartupTest, TablePresenceCheck) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> programFiles;
+        bool tablesInstalled;
+        std::deque<bool> answers;
+        int questions;
+        const char* started; // program started, or nullptr
+    };
+    const Case cases[] = {
+        {"tables installed", {"tabsync", "win98.ini", "download.exe"}, true, {true}, 0, nullptr},
+        {"no updater", {}, false, {true}, 0, nullptr},
+        {"tabsync, yes", {"tabsync"}, false, {true}, 1, "tabsync"},
+        {"tabsync, no", {"tabsync"}, false, {false}, 1, nullptr},
+        {"old downloader, yes",
+         {"win98.ini", "download.exe", "tabsync"},
+         false,
+         {true},
+         1,
+         "download.exe"},
+        // No to the old downloader: the same question comes again for tabsync.
+        {"old downloader no, tabsync yes",
+         {"win98.ini", "download.exe", "tabsync"},
+         false,
+         {false, true},
+         2,
+         "tabsync"},
+        {"win98.ini without download.exe", {"win98.ini"}, false, {true}, 0, nullptr},
+        {"download.exe without win98.ini", {"download.exe"}, false, {true}, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        ShellFixture f;
+        for (const char* file : c.programFiles)
+            f.writeProgramFile(file == std::string("tabsync") ? updaterProgramName() : file);
+        if (c.tablesInstalled)
+            f.writeData("lista.tab", "");
+        f.ui.answers = c.answers;
+        const bool continued = f.start();
+
+        EXPECT_EQ(static_cast<int>(f.ui.questions.size()), c.questions) << c.name;
+        for (const std::string& question : f.ui.questions)
+            EXPECT_EQ(question, kAskDownload) << c.name;
+        if (c.started) {
+            const std::string program =
+                c.started == std::string("tabsync") ? updaterProgramName() : c.started;
+            ASSERT_EQ(f.ui.startedPrograms.size(), 1u) << c.name;
+            EXPECT_EQ(f.ui.startedPrograms[0].first, f.root.path("program/" + program));
+            EXPECT_EQ(f.ui.startedPrograms[0].second, "");
+            EXPECT_FALSE(continued) << c.name;
+            EXPECT_EQ(f.ui.mainWindowCloses, 1) << c.name;
+        } else {
+            EXPECT_TRUE(f.ui.startedPrograms.empty()) << c.name;
+            EXPECT_TRUE(continued) << c.name;
+            EXPECT_EQ(f.ui.mainWindowCloses, 0) << c.name;
+        }
+    }
+}
+
+TEST(StartupTest, UnreadableSettingsFileIsReportedAndStartupGoesOn) {
+    ShellFixture f;
+    f.copyFixture("all_settings");
+    f.writeData("lista.tab", "");
+    // A damaged planos.ini far larger than any plan table: refused, not loaded.
+    std::filesystem::resize_file(f.root.path(f.dataDir() + "planos.ini"),
+                                 std::uintmax_t{65} * 1024 * 1024);
+    ASSERT_TRUE(f.start());
+
+    ASSERT_EQ(f.ui.messages.size(), 1u);
+    EXPECT_NE(f.ui.messages[0].find("planos.ini"), std::string::npos);
+    EXPECT_EQ(f.ws.form2.CPlanos.items, std::vector<std::string>{""});
+    // The files after it are still read.
+    EXPECT_EQ(f.ws.Cnomefont.text, "Verdana");
+    EXPECT_EQ(f.ws.indice.cell(0, 2), "12/2008");
+}
+
+TEST(StartupTest, DataDirectoryThatCannotBeCreated) {
+    ShellFixture f;
+    // A plain file where the program's folder should be.
+    f.root.write("appdata/Quorvel", "not a folder");
+    f.writeProgramFile(updaterProgramName());
+    f.ui.answers = {false};
+    EXPECT_TRUE(f.start());
+    EXPECT_FALSE(std::filesystem::exists(f.ws.meusdocs));
+    EXPECT_EQ(f.ws.Cfont.text, "8");
+    EXPECT_EQ(f.ui.questions.size(), 1u);
+    EXPECT_TRUE(f.ui.messages.empty());
+}
+
+TEST(StartupTest, InstalledFontsFillTheFontListAndClearTheMarker) {
+    ShellFixture f;
+    f.writeData("lista.tab", "");
+    f.ws.opx = "Form2";
+    f.create();
+    f.ws.FormShow({"Arial", "Verdana"});
+    EXPECT_EQ(f.ws.Cnomefont.items, (std::vector<std::string>{"Arial", "Verdana"}));
+    EXPECT_TRUE(f.ws.opx.empty());
+}
+
+} // namespace
+} // namespace quorvel::test

@@ -1,0 +1,54 @@
+#pragma once
+// A fresh folder under the system's temporary folder, removed with everything in it when the
+// object goes away. Paths are UTF-8 text, as the core takes them.
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace quorvel::test {
+
+class TempDir {
+public:
+    TempDir() {
+        static std::atomic<int> counter{0};
+        path_ = std::filesystem::temp_directory_path() /
+                ("quorvel-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    std::string path() const { return path_.string(); }
+    // path + "/" + relative
+    std::string path(std::string_view relative) const { return (path_ / relative).string(); }
+
+    // Writes the bytes to a file below the folder, creating its folders.
+    void write(std::string_view relative, std::string_view bytes) const {
+        const std::filesystem::path file = path_ / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::string read(std::string_view relative) const {
+        std::ifstream in(path_ / relative, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    bool exists(std::string_view relative) const {
+        return std::filesystem::exists(path_ / relative);
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace quorvel::test
