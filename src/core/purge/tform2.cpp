@@ -283,6 +283,9 @@ void TForm2::SpeedButton1Click() {
     if (pagina > 0)
         --pagina;
     ActivePageIndex = pagina;
+    // Whatever is changed on an earlier page reaches the worksheet only by walking forward
+    // again, so "Finalizar" waits for the last page.
+    SpeedButton3.enabled = false;
 }
 
 void TForm2::SpeedButton4Click() {

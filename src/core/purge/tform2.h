@@ -158,7 +158,7 @@ public:
     void FormShow();
     // "Próximo": computes what the page it arrives on shows.
     void SpeedButton2Click();
-    // "Anterior": only moves back.
+    // "Anterior": moves back; "Finalizar" waits until the last page is reached again.
     void SpeedButton1Click();
     // "Finalizar": writes the report and closes the wizard.
     void SpeedButton3Click();

@@ -79,6 +79,8 @@ public:
         std::error_code ignored;
         std::filesystem::remove_all(dir_, ignored);
     }
+    // A fixture built by hand as one case of a table-driven test runs no body of its own.
+    void TestBody() override {}
 
     // Loads the tables, lists the plans in CPlanos as start-up does and shows the wizard.
     void setUpTables(const std::vector<Plan>& plans, const std::vector<IndexMonth>& months) {

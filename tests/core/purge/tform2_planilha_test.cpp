@@ -147,11 +147,7 @@ TEST_F(Tform2PlanilhaTest, OnePlanYieldDayOverrideDivisorInterestAmortization) {
     };
     for (const OnePlanCase& c : cases) {
         SCOPED_TRACE(c.name);
-        // A fresh wizard and tables per case.
-        struct Local : Tform2PlanilhaTest {
-            void TestBody() override {}
-        };
-        Local t;
+        Tform2PlanilhaTest t; // a fresh wizard and tables per case
         t.setUpTables(kBresser, bresserTable());
         if (c.setUp)
             c.setUp(t);
@@ -298,10 +294,7 @@ TEST_F(Tform2PlanilhaTest, RefusesToComputeWhatTheTableCannotSupport) {
     };
     for (const RefusedCase& c : cases) {
         SCOPED_TRACE(c.name);
-        struct Local : Tform2PlanilhaTest {
-            void TestBody() override {}
-        };
-        Local t;
+        Tform2PlanilhaTest t;
         t.setUpTables(c.plans, c.table);
         for (int i = 0; i < static_cast<int>(c.dayAndBalance.size()); ++i)
             t.tick(i);
