@@ -116,7 +116,8 @@ Pattern parsePattern(std::string_view s) {
 
 // The magnitude as an 18-digit integer `digits` (10^17 <= digits < 10^18) and the number of
 // those digits that stand before the decimal point (may be negative or above 18). The scaling
-// and the ties-to-even rounding to an integer happen in extended precision.
+// and the rounding to an integer happen in extended precision; rint rounds ties to even in the
+// default rounding mode, which nothing in the program changes.
 struct EighteenDigits {
     std::uint64_t digits = 0;
     int integerDigits = 0;
@@ -125,12 +126,15 @@ struct EighteenDigits {
 EighteenDigits toEighteenDigits(long double magnitude) {
     constexpr long double kLow = 1e17L;
     constexpr long double kHigh = 1e18L;
-    int k = 17 - static_cast<int>(std::floor(std::log10(magnitude)));
-    long double scaled = std::nearbyint(scaleByPowerOfTen(magnitude, k));
-    // log10 may be one off next to a power of ten, and rounding may carry into a 19th digit.
+    // The binary exponent gives the decimal one within one: magnitude < 2^e <= 10^(e*log10(2)).
+    int binaryExponent = 0;
+    std::frexp(magnitude, &binaryExponent);
+    int k = 17 - static_cast<int>(std::floor(binaryExponent * 0.30102999566398120));
+    long double scaled = std::rint(scaleByPowerOfTen(magnitude, k));
+    // The estimate may be one off, and rounding may carry into a 19th digit.
     for (int attempt = 0; attempt < 3 && (scaled < kLow || scaled >= kHigh); ++attempt) {
         k += scaled < kLow ? 1 : -1;
-        scaled = std::nearbyint(scaleByPowerOfTen(magnitude, k));
+        scaled = std::rint(scaleByPowerOfTen(magnitude, k));
     }
     return {static_cast<std::uint64_t>(scaled), 18 - k};
 }
@@ -363,14 +367,14 @@ void EntreDatas(double DataFinal, double DataInicial, int& Anos, int& Meses, int
         return;
     Anos = stepsBack(DataFinal, DataInicial, 12);
     Meses = stepsBack(DataFinal, DataInicial, 1);
-    Dias = static_cast<int>(std::nearbyint(DataFinal - DataInicial));
+    Dias = static_cast<int>(std::rint(DataFinal - DataInicial));
 }
 
 double Arredondar(double Valor, int Dec) {
     // Exact powers of ten: a value lying exactly on the cut (0,375 at two decimals) must reach
     // the tie and round to even, which a power one unit low would turn into a cut below it.
     const long double cut = std::trunc(Valor * scaleByPowerOfTen(1.0L, Dec + 1));
-    const long double rounded = std::nearbyint(cut / 10.0L);
+    const long double rounded = std::rint(cut / 10.0L);
     return static_cast<double>(rounded / scaleByPowerOfTen(1.0L, Dec));
 }
 

@@ -67,9 +67,9 @@ TEST(RemovePonto, WhatIsStillNotANumberFailsInBothVariants) {
         {"R$ 1,,5", "'1,,5' não é um valor numérico válido"},
         {"10-", "'10-' não é um valor numérico válido"},
     };
-    for (const auto& [texto, message] : cases) {
-        EXPECT_EQ(conversionMessage([&] { RemovePontoLimited(texto); }), message) << texto;
-        EXPECT_EQ(conversionMessage([&] { RemovePontoPlain(texto); }), message) << texto;
+    for (const auto& c : cases) {
+        EXPECT_EQ(conversionMessage([&] { RemovePontoLimited(c.first); }), c.second) << c.first;
+        EXPECT_EQ(conversionMessage([&] { RemovePontoPlain(c.first); }), c.second) << c.first;
     }
 }
 
