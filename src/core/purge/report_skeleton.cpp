@@ -23,7 +23,7 @@ std::string fontSpan(const ReportFont& font) {
     return "<span style=\"font-size:" + font.size + ".0pt;font-family:" + font.family + "\">";
 }
 
-std::vector<std::string> screenStyleSheet(const ReportFont& font, const StyleOptions& options) {
+std::vector<std::string> screenStyleSheet(const ReportFont& font) {
     const std::string size = "font-size:" + font.size + ".0pt;";
     return {
         "div.conteudodatabela {",
@@ -42,7 +42,7 @@ std::vector<std::string> screenStyleSheet(const ReportFont& font, const StyleOpt
         "\toverflow-x: hidden;",
         "\t}",
         "thead tr {",
-        "\tposition:" + options.theadRowPosition + ";",
+        "\tposition:fixed;",
         "\ttop: expression(offsetParent.scrollTop);\t/*IE5+ only*/",
         "\t}",
         "thead td, thead th {",
@@ -61,7 +61,7 @@ std::vector<std::string> screenStyleSheet(const ReportFont& font, const StyleOpt
         "\tborder-right: solid 1px #d8d8d8;",
         "\t}",
         "table tfoot tr {",
-        "\tposition: " + options.tfootRowPosition + ";",
+        "\tposition: fixed;",
         "\toverflow-x: hidden;",
         "\ttop: expression(parentNode.parentNode.offsetHeight >=",
         "\toffsetParent.offsetHeight ? 0 - parentNode.parentNode.offsetHeight "
@@ -78,9 +78,8 @@ std::vector<std::string> screenStyleSheet(const ReportFont& font, const StyleOpt
     };
 }
 
-std::vector<std::string> printStyleSheet(const ReportFont& font, const StyleOptions& options) {
-    const std::string& position = options.printHeaderPosition;
-    std::vector<std::string> lines = {
+std::vector<std::string> printStyleSheet(const ReportFont& font) {
+    return {
         "div.conteudodatabela {overflow: visible;\t}",
         "table>tbody\t{overflow: visible; }",
         "td {height: 14pt;} /*adds control for test purposes*/",
@@ -89,26 +88,22 @@ std::vector<std::string> printStyleSheet(const ReportFont& font, const StyleOpti
             ".0pt; border-bottom: solid 1px slategray;\t}",
         "thead\t{display: table-header-group;\t}",
         "tfoot\t{display: table-footer-group;\t}",
-        "thead th, thead td\t{position: " + position + "; }",
-        "thead tr\t{position: " + position +
-            "; } /*prevent problem if print after scrolling table*/",
-        "table tfoot tr {     position: " + position + ";    }",
+        "thead th, thead td\t{position: fixed; }",
+        "thead tr\t{position: fixed; } /*prevent problem if print after scrolling table*/",
+        "table tfoot tr {     position: fixed;    }",
+        ".quebrapagina {   page-break-before: always;}",
     };
-    if (options.pageBreakRule) {
-        lines.push_back(".quebrapagina {   page-break-before: always;}");
-    }
-    return lines;
 }
 
-void addStyleBlock(ReportDocument& doc, const ReportFont& font, const StyleOptions& options) {
+void addStyleBlock(ReportDocument& doc, const ReportFont& font) {
     doc.add("<style type=\"text/css\">");
-    for (std::string& line : screenStyleSheet(font, options)) {
+    for (std::string& line : screenStyleSheet(font)) {
         doc.add(std::move(line));
     }
     doc.add("</style>");
     doc.add("<!-- Estilo para impressão -->");
     doc.add("<style type=\"text/css\" media=\"print\">");
-    for (std::string& line : printStyleSheet(font, options)) {
+    for (std::string& line : printStyleSheet(font)) {
         doc.add(std::move(line));
     }
     doc.add("</style>");

@@ -34,20 +34,13 @@ ReportFont reportFont(const Workspace& ws);
 // "<span style=\"font-size:S.0pt;font-family:F\">".
 std::string fontSpan(const ReportFont& font);
 
-// Positions the state wizard's report changes; the defaults are the common style.
-struct StyleOptions {
-    std::string theadRowPosition = "fixed";    // screen "thead tr"
-    std::string tfootRowPosition = "fixed";    // screen "table tfoot tr"
-    std::string printHeaderPosition = "fixed"; // print "thead th, thead td", "thead tr", tfoot
-    bool pageBreakRule = true;                 // print ".quebrapagina"
-};
-
-// The rules inside the two <style> elements, one text a line.
-std::vector<std::string> screenStyleSheet(const ReportFont& font, const StyleOptions& options = {});
-std::vector<std::string> printStyleSheet(const ReportFont& font, const StyleOptions& options = {});
+// The rules inside the two <style> elements, one text a line. A report whose style differs in a
+// few lines takes these and replaces those lines.
+std::vector<std::string> screenStyleSheet(const ReportFont& font);
+std::vector<std::string> printStyleSheet(const ReportFont& font);
 
 // The two <style> elements: the screen style, a comment line, the print style.
-void addStyleBlock(ReportDocument& doc, const ReportFont& font, const StyleOptions& options = {});
+void addStyleBlock(ReportDocument& doc, const ReportFont& font);
 
 // The opening of a report: head, keywords and the style block.
 void addDocumentSkeleton(ReportDocument& doc, const ReportFont& font);
