@@ -3,6 +3,7 @@
 // Impressão", the windows by window name, the end of the program and detached program starts.
 // The main window registers itself and every other window after creating them.
 #include "shell/user_interface.h"
+#include "ui/widgets/report_view.h"
 
 #include <QHash>
 #include <QPointer>
@@ -14,8 +15,6 @@
 class QAction;
 
 namespace quorvel::ui {
-
-class ReportView;
 
 class QtUserInterface : public UserInterface {
 public:

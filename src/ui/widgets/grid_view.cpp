@@ -45,8 +45,11 @@ void GridView::reload() {
     model_->reload();
     for (int c = 0; c < widths_.size(); ++c)
         setColumnWidth(c, widths_[c]);
-    if (current.isValid())
+    if (current.isValid()) {
+        reloading_ = true;
         setCurrentIndex(model_->index(current.row(), current.column()));
+        reloading_ = false;
+    }
 }
 
 void GridView::setEditingEnabled(bool on) {
@@ -66,7 +69,7 @@ void GridView::endEdit() {
 
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
-    if (current.isValid())
+    if (current.isValid() && !reloading_)
         emit cellSelected(current.column(), current.row());
 }
 

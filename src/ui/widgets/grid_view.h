@@ -29,7 +29,8 @@ public:
 
     // Pixel widths, column 0 first; columns beyond the list keep the default width.
     void setColumnWidths(std::initializer_list<int> widths);
-    // Re-reads the grid after a core operation; widths survive the reset.
+    // Re-reads the grid after a core operation; widths and the current cell survive the reset
+    // (restoring the current cell is not a new selection: cellSelected stays quiet).
     void reload();
     // Whether typing or a double click opens a cell editor (a grid's goEditing option).
     void setEditingEnabled(bool on);
@@ -52,6 +53,7 @@ private:
 
     GridModel* model_;
     QList<int> widths_;
+    bool reloading_ = false;
 };
 
 } // namespace quorvel::ui

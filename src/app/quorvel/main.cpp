@@ -1,0 +1,62 @@
+// The main program: the application with its Portuguese standard dialogs, the workspace with
+// its Qt windows, the data directory seeded with the shipped files, then the main window.
+#include "common/errors.h"
+#include "shell/data_seeding.h"
+#include "shell/workspace.h"
+#include "ui/shell/qt_user_interface.h"
+#include "ui/shell/taboutbox.h"
+#include "ui/shell/tform1.h"
+#include "ui/widgets/message_box.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace {
+
+// Qt's own Portuguese texts for the standard dialogs (file, colour, print), from the Qt
+// installation or from a translations folder beside the program.
+void installTranslations(QApplication& app) {
+    for (const QString& folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                  QCoreApplication::applicationDirPath() + "/translations"}) {
+        auto* translator = new QTranslator(&app);
+        if (translator->load(QStringLiteral("qtbase_pt_BR"), folder)) {
+            QCoreApplication::installTranslator(translator);
+            return;
+        }
+        delete translator;
+    }
+}
+
+// The data files shipped with the program: beside it when installed, else the source tree's.
+QString shippedDataFolder() {
+    const QString installed =
+        QDir(QCoreApplication::applicationDirPath()).filePath("../share/quorvel/data");
+    if (QDir(installed).exists())
+        return QDir::cleanPath(installed);
+    return QStringLiteral(QUORVEL_SOURCE_DATA_DIR);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(quorvel::Workspace::kApplicationTitle));
+    QApplication::setWindowIcon(quorvel::ui::programIcon());
+    installTranslations(app);
+
+    quorvel::ui::QtUserInterface ui;
+    quorvel::Workspace ws(ui);
+    quorvel::ui::TForm1 form1(ws, ui);
+    form1.FormCreate(QCoreApplication::applicationFilePath());
+    try {
+        quorvel::seedDataDirectory(shippedDataFolder().toStdString(), ws.meudir);
+    } catch (const quorvel::FileError& e) {
+        quorvel::ui::MessageBox::critical(&form1, QString::fromUtf8(e.what()));
+    }
+    form1.showMaximized();
+    form1.FormShow();
+    return app.exec();
+}
