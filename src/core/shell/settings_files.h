@@ -8,12 +8,14 @@
 
 namespace quorvel {
 
-// Settings and tables read at start larger than this are refused: a damaged or foreign file of
-// that size would only stall the start.
-constexpr long long kMaxStartupFileBytes = 64LL * 1024 * 1024;
+// Files read at start larger than these are refused: the real ones are a few kilobytes (settings)
+// or a few hundred (index tables), and a damaged or foreign file of that size would stall the
+// start and fill the plan lists with millions of rows.
+constexpr long long kMaxSettingsFileBytes = 256LL * 1024;
+constexpr long long kMaxTableFileBytes = 8LL * 1024 * 1024;
 
-// Throws FileError (naming the file) when the file is larger than kMaxStartupFileBytes.
-void requireStartupFileSize(const std::string& path);
+// Throws FileError (naming the file) when the file is larger than maxBytes.
+void requireFileSizeAtMost(const std::string& path, long long maxBytes);
 
 // The lines of a Windows-1252 text file, as UTF-8.
 std::vector<std::string> textLines(std::string_view fileBytes);

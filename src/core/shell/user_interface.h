@@ -21,8 +21,9 @@ public:
     virtual void enablePreview() = 0;
 
     // Windows are created once and shown or hidden by window name ("Form2", "Form3", ...).
-    // Showing a window refreshes its view from the core state, caption included, and brings it
-    // forward when it is already visible.
+    // Showing a window runs its show handler (the core window's FormShow, where it has one),
+    // refreshes its view from the core state, caption included, and brings it forward when it
+    // is already visible.
     virtual void showWindow(const std::string& windowName) = 0;
     virtual void hideWindow(const std::string& windowName) = 0;
     // Ends the program. The core calls it only after the closing rule (Workspace::FormCloseQuery)

@@ -178,8 +178,9 @@ private:
     void startUpdater(const std::string& programFile);
     // The plan check-lists of the four index-table wizards, in start-up order.
     std::array<CheckList*, 4> planLists();
-    // Loads one optional settings file at start: absent is skipped, unreadable is reported.
-    void loadAtStart(const std::string& fileName,
+    // Loads one optional file at start: absent is skipped; unreadable or larger than maxBytes is
+    // reported and skipped.
+    void loadAtStart(const std::string& fileName, long long maxBytes,
                      const std::function<void(const std::string& path)>& load);
 };
 

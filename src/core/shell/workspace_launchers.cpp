@@ -110,7 +110,6 @@ void Workspace::Ajuda1Click() {
 }
 
 void Workspace::Sobre2Click() {
-    aboutBox.FormShow();
     ui.showWindow(aboutBox.name());
 }
 

@@ -51,13 +51,13 @@ void Workspace::FormCreate(const std::string& programFile,
     caption = std::string(kDesignCaption) + " " + GetVersion();
 }
 
-void Workspace::loadAtStart(const std::string& fileName,
+void Workspace::loadAtStart(const std::string& fileName, long long maxBytes,
                             const std::function<void(const std::string& path)>& load) {
     const std::string path = dataPath(fileName);
     if (!fileExists(path))
         return;
     try {
-        requireStartupFileSize(path);
+        requireFileSizeAtMost(path, maxBytes);
         load(path);
     } catch (const FileError& error) {
         ui.message(error.what());
@@ -70,7 +70,7 @@ bool Workspace::FormShow(const std::vector<std::string>& installedFonts) {
     for (CheckList* list : planLists())
         list->clear();
 
-    loadAtStart("fgtsjuros.tab", [this](const std::string& path) {
+    loadAtStart("fgtsjuros.tab", kMaxTableFileBytes, [this](const std::string& path) {
         const std::string bytes = readFileBytes(path);
         loadGridFromBytes(bytes, form_FGTS.sfgts);
         loadGridFromBytes(bytes, form_FGTS.svalores);
@@ -83,33 +83,34 @@ bool Workspace::FormShow(const std::vector<std::string>& installedFonts) {
         months.text = svalores.rowCount() < 3 ? "" : svalores.cell(0, svalores.rowCount() - 1);
     });
 
-    loadAtStart("planos.ini",
+    loadAtStart("planos.ini", kMaxSettingsFileBytes,
                 [this](const std::string& path) { LoadFromFile(path, form3.SPlanosini); });
     for (Grid* plans : {&form2.SPlanos, &form5.SPlanos, &form_tjsp_d.SPlanos})
         plans->setRowCount(form3.SPlanosini.rowCount() + 2);
     refillPlanLists();
 
-    loadAtStart("cabecalho.dat", [this](const std::string& path) {
+    loadAtStart("cabecalho.dat", kMaxSettingsFileBytes, [this](const std::string& path) {
         const std::vector<std::string> lines = textLines(readFileBytes(path));
         for (Memo* header : {&form2.Memo1, &form5.Memo1, &form_tjsp_d.Memo1})
             header->lines = lines;
     });
-    loadAtStart("rodape.dat", [this](const std::string& path) {
+    loadAtStart("rodape.dat", kMaxSettingsFileBytes, [this](const std::string& path) {
         const std::vector<std::string> lines = textLines(readFileBytes(path));
         for (Memo* footer : {&form2.Memo2, &form5.Memo2, &form_tjsp_d.Memo2})
             footer->lines = lines;
     });
 
-    loadAtStart("font.ini", [this](const std::string& path) {
+    loadAtStart("font.ini", kMaxSettingsFileBytes, [this](const std::string& path) {
         const ReportFont font = parseFontIni(readFileBytes(path));
         if (font.family)
             Cnomefont.text = *font.family;
         Cfont.text = font.size;
     });
 
-    loadAtStart("indice.ini",
+    loadAtStart("indice.ini", kMaxSettingsFileBytes,
                 [this](const std::string& path) { LoadFromFile(path, form4.SPlanosini); });
-    loadAtStart("viduvida13.tab", [this](const std::string& path) { LoadFromFile(path, indice); });
+    loadAtStart("viduvida13.tab", kMaxTableFileBytes,
+                [this](const std::string& path) { LoadFromFile(path, indice); });
 
     return tablePresenceCheck();
 }

@@ -1,5 +1,6 @@
 // Start-up of the main window on data directories from empty to complete.
 #include "core/shell/shell_fixture.h"
+#include "shell/settings_files.h"
 
 #include <gtest/gtest.h>
 
@@ -192,21 +193,43 @@ TEST(StartupTest, TablePresenceCheck) {
     }
 }
 
-TEST(StartupTest, UnreadableSettingsFileIsReportedAndStartupGoesOn) {
-    ShellFixture f;
-    f.copyFixture("all_settings");
-    f.writeData("lista.tab", "");
-    // A damaged planos.ini far larger than any plan table: refused, not loaded.
-    std::filesystem::resize_file(f.root.path(f.dataDir() + "planos.ini"),
-                                 std::uintmax_t{65} * 1024 * 1024);
-    ASSERT_TRUE(f.start());
+TEST(StartupTest, OversizedFileIsReportedAndStartupGoesOn) {
+    struct Case {
+        const char* file;
+        long long limit;
+    };
+    const Case cases[] = {
+        {"planos.ini", kMaxSettingsFileBytes},
+        {"font.ini", kMaxSettingsFileBytes},
+        {"viduvida13.tab", kMaxTableFileBytes},
+    };
+    for (const Case& c : cases) {
+        ShellFixture f;
+        f.copyFixture("all_settings");
+        f.writeData("lista.tab", "");
+        // A damaged file one byte over the limit (sparse: nothing is really written).
+        std::filesystem::resize_file(f.root.path(f.dataDir() + c.file),
+                                     static_cast<std::uintmax_t>(c.limit) + 1);
+        ASSERT_TRUE(f.start()) << c.file;
 
-    ASSERT_EQ(f.ui.messages.size(), 1u);
-    EXPECT_NE(f.ui.messages[0].find("planos.ini"), std::string::npos);
-    EXPECT_EQ(f.ws.form2.CPlanos.items, std::vector<std::string>{""});
-    // The files after it are still read.
+        ASSERT_EQ(f.ui.messages.size(), 1u) << c.file;
+        EXPECT_NE(f.ui.messages[0].find(c.file), std::string::npos) << c.file;
+        // Every other file is still read.
+        EXPECT_EQ(f.ws.form2.Memo2.lines, std::vector<std::string>{"Responsável: contador"});
+        EXPECT_EQ(f.ws.form4.SPlanosini.cell(0, 1), "02/1989") << c.file;
+        if (c.file != std::string("planos.ini")) {
+            EXPECT_EQ(f.ws.form2.CPlanos.count(), 3) << c.file;
+        } else {
+            EXPECT_EQ(f.ws.form2.CPlanos.items, std::vector<std::string>{""});
+        }
+    }
+    // At the limit the file is read.
+    ShellFixture f;
+    f.writeData("lista.tab", "");
+    f.writeData("font.ini", "Verdana\r\n" + std::string(kMaxSettingsFileBytes - 9, '9'));
+    f.start();
+    EXPECT_TRUE(f.ui.messages.empty());
     EXPECT_EQ(f.ws.Cnomefont.text, "Verdana");
-    EXPECT_EQ(f.ws.indice.cell(0, 2), "12/2008");
 }
 
 TEST(StartupTest, DataDirectoryThatCannotBeCreated) {
