@@ -1,0 +1,284 @@
+// The updater's window against a small HTTP server on the loopback interface: what it asks,
+// what it shows, and what the data directory holds afterwards.
+#include "tabsync/message_sink.h"
+#include "tabsync/tform1.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace quorvel::tabsync;
+
+namespace {
+
+enum class Delivery {
+    Whole,     // the body, then the connection closes
+    Truncated, // half the announced body, then the connection closes
+    Stalled,   // half the announced body, then nothing more
+};
+
+// An HTTP/1.1 server that answers each path with a fixed response and records the requests.
+class FakeServer : public QObject {
+public:
+    struct Response {
+        QByteArray status; // "200 OK"
+        QByteArray headers;
+        QByteArray body;
+        Delivery delivery = Delivery::Whole;
+    };
+
+    FakeServer() {
+        server_.listen(QHostAddress::LocalHost);
+        connect(&server_, &QTcpServer::newConnection, this, &FakeServer::accept);
+    }
+
+    quint16 port() const { return server_.serverPort(); }
+    void route(const QByteArray& path, const Response& response) { routes_[path] = response; }
+    // The head of each request received, in order.
+    const QList<QByteArray>& requests() const { return requests_; }
+    QList<QByteArray> requestedPaths() const {
+        QList<QByteArray> paths;
+        for (const QByteArray& request : requests_)
+            paths << request.split(' ').value(1);
+        return paths;
+    }
+
+private:
+    void accept() {
+        while (QTcpSocket* socket = server_.nextPendingConnection()) {
+            auto buffer = std::make_shared<QByteArray>();
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+                buffer->append(socket->readAll());
+                const qsizetype end = buffer->indexOf("\r\n\r\n");
+                if (end < 0)
+                    return;
+                const QByteArray head = buffer->left(end);
+                buffer->clear();
+                requests_ << head;
+                answer(socket, head.split(' ').value(1));
+            });
+        }
+    }
+
+    void answer(QTcpSocket* socket, const QByteArray& path) {
+        const Response response =
+            routes_.value(path, Response{"404 Not Found", {}, "not here", Delivery::Whole});
+        QByteArray bytes = "HTTP/1.1 " + response.status +
+                           "\r\nContent-Length: " + QByteArray::number(response.body.size()) +
+                           "\r\nConnection: close\r\n" + response.headers + "\r\n";
+        if (response.delivery == Delivery::Whole)
+            bytes += response.body;
+        else
+            bytes += response.body.left(response.body.size() / 2);
+        socket->write(bytes);
+        socket->flush();
+        if (response.delivery != Delivery::Stalled)
+            socket->disconnectFromHost();
+    }
+
+    QTcpServer server_;
+    QHash<QByteArray, Response> routes_;
+    QList<QByteArray> requests_;
+};
+
+class RecordedMessages : public MessageSink {
+public:
+    void showMessage(const QString& text) override { shown << "message: " + text; }
+    void information(const QString& text) override { shown << "information: " + text; }
+    QStringList shown;
+};
+
+// Every entry of a folder, hidden ones included, with the bytes of the files.
+QMap<QString, QByteArray> folderContents(const QString& path) {
+    QMap<QString, QByteArray> contents;
+    const QDir folder(path);
+    for (const QFileInfo& entry : folder.entryInfoList(QDir::AllEntries | QDir::Hidden |
+                                                       QDir::System | QDir::NoDotAndDotDot)) {
+        if (entry.isDir()) {
+            contents[entry.fileName()] = "<dir>";
+            continue;
+        }
+        QFile file(entry.filePath());
+        if (file.open(QIODevice::ReadOnly))
+            contents[entry.fileName()] = file.readAll();
+    }
+    return contents;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+const QByteArray kPackagePath = "/indicesviduvida/indicesviduvida/package.pk";
+
+const QByteArray kPackage = "Tabelas Quorvel\r\n"
+                            "viduvida13.tab\r\nM\xEAs\t1\t\r\n\r\n01/1990\t1,25\t\r\n*\r\n"
+                            "..\\x.tab\r\nevil\r\n*\r\n"
+                            "lista.tab\r\nok\r\n*\r\n";
+
+const QString kDone = "message: " + kDownloadDone;
+const QString kNotFound = "message: " + kSiteNotFound;
+const QString kCancelled = "information: " + kFailureMessage;
+
+} // namespace
+
+class TabsyncTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir roaming_;
+    QString data_;
+    QMap<QString, QByteArray> before_;
+
+    // A data directory with an earlier package and table, pointed at the given server.
+    void prepareDataDirectory(const QByteArray& server) {
+        data_ = roaming_.path() + "/Quorvel/viduvida";
+        QDir(data_).removeRecursively();
+        QVERIFY(QDir().mkpath(data_));
+        writeFile(data_ + "/package.pk", "old package\r\nviduvida13.tab\r\nold\r\n*\r\n");
+        writeFile(data_ + "/viduvida13.tab", "old\r\n");
+        writeFile(data_ + "/font.ini", "[fonte]\r\n");
+        writeFile(data_ + "/servidor.ini", "[servidor]\r\nendereco=" + server + "\r\n");
+        before_ = folderContents(data_);
+    }
+
+    void checkNothingChanged() {
+        QCOMPARE(folderContents(data_), before_);
+        QCOMPARE(folderContents(roaming_.path() + "/Quorvel"),
+                 (QMap<QString, QByteArray>{{"viduvida", "<dir>"}}));
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(roaming_.isValid());
+        qputenv("QUORVEL_APPDATA", roaming_.path().toUtf8());
+        for (const char* variable : {"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY"})
+            qunsetenv(variable);
+    }
+
+    void startDownloadsAndInstalls_data() {
+        QTest::addColumn<QByteArray>("rootStatus");
+        QTest::addColumn<QByteArray>("packageStatus");
+        QTest::addColumn<int>("delivery");
+        QTest::addColumn<QByteArray>("package");
+        QTest::addColumn<QString>("message");
+
+        const int whole = int(Delivery::Whole);
+        QTest::newRow("root 200") << QByteArray("200 OK") << QByteArray("200 OK") << whole
+                                  << kPackage << kDone;
+        QTest::newRow("root 302 counts as reachable")
+            << QByteArray("302 Found") << QByteArray("200 OK") << whole << kPackage << kDone;
+        QTest::newRow("root 404") << QByteArray("404 Not Found") << QByteArray("200 OK") << whole
+                                  << kPackage << kNotFound;
+        QTest::newRow("root 301") << QByteArray("301 Moved Permanently") << QByteArray("200 OK")
+                                  << whole << kPackage << kNotFound;
+        QTest::newRow("connection refused")
+            << QByteArray() << QByteArray() << whole << kPackage << kNotFound;
+        QTest::newRow("package 404") << QByteArray("200 OK") << QByteArray("404 Not Found") << whole
+                                     << kPackage << kCancelled;
+        QTest::newRow("package cut short") << QByteArray("200 OK") << QByteArray("200 OK")
+                                           << int(Delivery::Truncated) << kPackage << kCancelled;
+        QTest::newRow("heading only") << QByteArray("200 OK") << QByteArray("200 OK") << whole
+                                      << QByteArray("Tabelas Quorvel\r\n") << kDone;
+    }
+
+    void startDownloadsAndInstalls() {
+        QFETCH(QByteArray, rootStatus);
+        QFETCH(QByteArray, packageStatus);
+        QFETCH(int, delivery);
+        QFETCH(QByteArray, package);
+        QFETCH(QString, message);
+
+        FakeServer server;
+        quint16 port = server.port();
+        if (rootStatus.isEmpty()) {
+            // A port nobody listens on.
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            port = closed.serverPort();
+        }
+        server.route("/", {rootStatus, "Location: /elsewhere\r\n", "root", Delivery::Whole});
+        server.route(kPackagePath, {packageStatus, {}, package, Delivery(delivery)});
+        // Without a scheme the address is taken as http.
+        prepareDataDirectory("127.0.0.1:" + QByteArray::number(port));
+
+        RecordedMessages messages;
+        TForm1 window(messages);
+        window.show();
+        QCOMPARE(QString::fromStdString(window.dataDirectory()), data_);
+        window.Button1->click();
+
+        QCOMPARE(messages.shown, QStringList{message});
+        QCOMPARE(window.ProgressBar1->value(), 0);
+        QVERIFY(window.Button1->isEnabled());
+        QVERIFY(!server.requestedPaths().contains("/elsewhere"));
+        if (message == kNotFound) {
+            QVERIFY(!server.requestedPaths().contains(kPackagePath));
+            checkNothingChanged();
+        } else if (message == kCancelled) {
+            checkNothingChanged();
+        } else {
+            QCOMPARE(server.requestedPaths(), (QList<QByteArray>{"/", kPackagePath}));
+            QVERIFY(server.requests()[0].contains("\r\nUser-Agent: InetURL:/1.0"));
+            QVERIFY(server.requests()[1].contains("\r\nAccept: text/html, */*"));
+            QCOMPARE(window.ProgressBar1->maximum(), int(package.size()));
+            QMap<QString, QByteArray> expected = before_;
+            expected["package.pk"] = package;
+            if (package == kPackage) {
+                expected["viduvida13.tab"] = "M\xEAs\t1\t\r\n01/1990\t1,25\t\r\n";
+                expected["lista.tab"] = "ok\r\n";
+            }
+            QCOMPARE(folderContents(data_), expected);
+            QCOMPARE(folderContents(roaming_.path() + "/Quorvel"),
+                     (QMap<QString, QByteArray>{{"viduvida", "<dir>"}}));
+        }
+    }
+
+    void cancelStopsTheTransfer() {
+        FakeServer server;
+        QByteArray package = kPackage;
+        while (package.size() < 200000)
+            package += "tabela.tab\r\n01/1990\t1,25\t\r\n*\r\n";
+        server.route("/", {"200 OK", {}, "root", Delivery::Whole});
+        server.route(kPackagePath, {"200 OK", {}, package, Delivery::Stalled});
+        prepareDataDirectory("http://127.0.0.1:" + QByteArray::number(server.port()));
+
+        RecordedMessages messages;
+        TForm1 window(messages);
+        window.show();
+        int maximumSeen = -1;
+        connect(window.ProgressBar1, &QProgressBar::valueChanged, &window, [&](int value) {
+            if (maximumSeen < 0 && value >= package.size() / 2) {
+                maximumSeen = window.ProgressBar1->maximum();
+                QTimer::singleShot(0, window.Button3, &QPushButton::click);
+            }
+        });
+        // Should "Cancelar" not stop the transfer, the test fails instead of hanging.
+        bool stuck = false;
+        QTimer::singleShot(30000, &window, [&] {
+            stuck = true;
+            window.close();
+        });
+        window.Button1->click();
+
+        QVERIFY(!stuck);
+        QCOMPARE(maximumSeen, int(package.size()));
+        QCOMPARE(messages.shown, QStringList{kCancelled});
+        QCOMPARE(window.ProgressBar1->value(), 0);
+        checkNothingChanged();
+    }
+};
+
+QTEST_MAIN(TabsyncTest)
+#include "tabsync_test.moc"
