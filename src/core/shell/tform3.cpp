@@ -46,8 +46,11 @@ void TForm3::Button1Click() {
 void TForm3::Button2Click() {
     if (!ws_.ui.confirm("Deseja excluir a linha?"))
         return;
-    if (selectedRow_ >= kFirstDataRow && selectedRow_ < SPlanosini.rowCount())
-        RemoveLinha(SPlanosini, selectedRow_);
+    if (selectedRow_ < kFirstDataRow || selectedRow_ >= SPlanosini.rowCount())
+        return;
+    RemoveLinha(SPlanosini, selectedRow_);
+    // The calculators read this grid at once, and item k-1 of their plan lists must stay row k.
+    ws_.refillPlanLists();
 }
 
 void TForm3::Button3Click() {
@@ -60,8 +63,10 @@ void TForm3::Button3Click() {
     Sortgrid(SPlanosini, keyColumn);
     SPlanosini.setColCount(kPlanColumns);
 
-    SaveToFile(ws_.dataPath("planos.ini"), SPlanosini);
+    // The lists follow the sorted grid before the file is written, so that a file that cannot
+    // be written does not leave them in the old order.
     ws_.refillPlanLists();
+    SaveToFile(ws_.dataPath("planos.ini"), SPlanosini);
 }
 
 void TForm3::Button4Click() {
@@ -72,6 +77,7 @@ void TForm3::Button5Click() {
     Grid factory{kPlanColumns, 2, 0, 1};
     LoadFromFile(ws_.dataPath("planos2.ini"), factory);
     SPlanosini = std::move(factory);
+    ws_.refillPlanLists();
 }
 
 void TForm3::SPlanosiniSelectCell(int, int row) {

@@ -21,16 +21,17 @@ public:
     void FormShow();
     // "Nova Linha": appends one empty row.
     void Button1Click();
-    // "Excluir Linha": asks, then removes the data row of the last selected cell.
+    // "Excluir Linha": asks, then removes the data row of the last selected cell. The plan lists
+    // are listed again, so that their items keep standing for the grid's rows.
     void Button2Click();
-    // "Gravar": normalises the months, sorts by year and month, writes planos.ini and refills the
-    // plan lists of the four index-table wizards. Throws FileError when the file is not written.
+    // "Gravar": normalises the months, sorts by year and month, refills the plan lists of the four
+    // index-table wizards and writes planos.ini. Throws FileError when the file is not written.
     void Button3Click();
     // "Fechar": hides the window, nothing saved.
     void Button4Click();
     // "Restabelecer configuração original": the factory table planos2.ini replaces the grid's
-    // content (nothing is written until "Gravar"). Throws FileError, keeping the grid, when the
-    // factory file cannot be read.
+    // content and the plan lists follow it (nothing is written until "Gravar"). Throws
+    // FileError, keeping the grid, when the factory file cannot be read.
     void Button5Click();
 
     void SPlanosiniSelectCell(int col, int row);

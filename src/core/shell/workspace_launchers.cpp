@@ -110,6 +110,7 @@ void Workspace::Ajuda1Click() {
 }
 
 void Workspace::Sobre2Click() {
+    aboutBox.FormShow();
     ui.showWindow(aboutBox.name());
 }
 

@@ -313,7 +313,6 @@ TEST(LauncherTest, HelpAndUpdatePage) {
 TEST(LauncherTest, AboutBoxShowsProductAndVersion) {
     ShellFixture f;
     f.ws.Sobre2Click();
-    f.ws.aboutBox.FormShow();
     EXPECT_EQ(f.ws.aboutBox.ProductName, "Quorvel - Expurgos da Poupança");
     EXPECT_EQ(f.ws.aboutBox.Version, "Versão: " + f.ws.GetVersion());
     EXPECT_EQ(f.ui.shownWindows, std::vector<std::string>{"AboutBox"});

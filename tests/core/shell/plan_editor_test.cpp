@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace quorvel::test {
 namespace {
 
@@ -112,6 +114,52 @@ TEST(PlanEditorTest, ExcluirLinha) {
         EXPECT_EQ(names.front(), "Expurgo") << c.name;
         names.erase(names.begin());
         EXPECT_EQ(names, c.remaining) << c.name;
+    }
+}
+
+TEST(PlanEditorTest, PlanListsKeepStandingForTheGridRows) {
+    // Item k-1 of every plan list must name plan-table row k whatever the editor does to the
+    // rows, or a tick would choose another plan than the one it shows.
+    struct Case {
+        const char* name;
+        std::function<void(ShellFixture&)> edit;
+        std::vector<std::string> items;
+    };
+    const Case cases[] = {
+        {"row deleted",
+         [](ShellFixture& f) {
+             f.ws.form3.SPlanosiniSelectCell(0, 1);
+             f.ui.answers = {true};
+             f.ws.form3.Button2Click();
+         },
+         {"Verão", "Collor"}},
+        {"factory table restored",
+         [](ShellFixture& f) {
+             f.writeData("planos2.ini", "Expurgo\tData\t\r\nPlano Collor II\t02/1991\t\r\n");
+             f.ws.form3.Button5Click();
+         },
+         {"Plano Collor II"}},
+        // The data directory has gone: the file is not written, the lists follow the sort.
+        {"saving fails",
+         [](ShellFixture& f) {
+             f.ws.form3.SPlanosini.setCell(1, 1, "01/1991");
+             f.ws.meudir = f.root.path("gone");
+             EXPECT_THROW(f.ws.form3.Button3Click(), FileError);
+         },
+         {"Verão", "Collor", "Bresser"}},
+    };
+    for (const Case& c : cases) {
+        ShellFixture f;
+        f.create();
+        f.ws.form3.SPlanosini =
+            planTable({{"Bresser", "06/1987"}, {"Verão", "01/1989"}, {"Collor", "03/1990"}});
+        f.ws.refillPlanLists();
+        c.edit(f);
+        for (const CheckList* list : {&f.ws.form2.CPlanos, &f.ws.form5.CPlanos,
+                                      &f.ws.form_tjsp_d.CPlanos, &f.ws.form_jf.CPlanos})
+            EXPECT_EQ(list->items, c.items) << c.name;
+        const std::vector<std::string> names = f.ws.form3.SPlanosini.column(0);
+        EXPECT_EQ(std::vector<std::string>(names.begin() + 1, names.end()), c.items) << c.name;
     }
 }
 
