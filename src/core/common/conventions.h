@@ -32,13 +32,17 @@ std::string validadataMA(std::string_view data);
 
 bool Bissexto(int ano);
 bool AnoBiSexto(int ano);
+// Days of month 1..12 of the year; throws std::out_of_range for another month.
 int DiasPorMes(int ano, int mes);
 
 // Whole years, remaining whole months and remaining days from DataInicial to DataFinal
-// (day serials); all 0 when DataFinal is not later.
+// (day serials); all 0 when DataFinal is not later. Years and months are counted by stepping
+// DataFinal back with incMonth, so a day clamped on the way stays clamped (29/02/2004 from
+// 01/03/2003 gives 0, 11, 27). The days are rounded to the nearest whole day.
 void EntreDatas(double DataFinal, double DataInicial, int& Anos, int& Meses, int& Dias);
 
-// Cuts after Dec+1 decimals, then rounds to Dec decimals with ties to even.
+// Cuts after Dec+1 decimals (towards zero), then rounds to Dec decimals with ties to even:
+// 2,3451 -> 2,34; 2,3551 -> 2,36; 0,375 -> 0,38.
 double Arredondar(double Valor, int Dec);
 
 // base ** expoente via exp(ln(base) * expoente) in extended precision, returned as a double.
@@ -54,8 +58,11 @@ double Pot(long double base, long double expoente);
 std::string formatFloat(std::string_view pattern, long double valor);
 std::string formatfloatx(std::string_view s, long double valorformat);
 
-// Run-time conversions with the fixed settings. Integers skip leading blanks; any other
-// non-digit fails. Floats use "," as the decimal separator. All throw ConversionError.
+// Run-time conversions with the fixed settings, throwing ConversionError with the standard
+// texts ("'x' não é um valor inteiro válido", "'x' não é um valor numérico válido").
+// Integers: leading blanks, an optional sign, then only digits, within 32 bits. Floats: blanks
+// around an optional sign, digits with "," as the decimal separator and an optional exponent;
+// no thousands separators.
 int strToInt(std::string_view texto);
 long double strToFloat(std::string_view texto);
 
