@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -350,9 +349,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
         syncFromCore();
         return;
     }
+    // The other windows belong to this one, so its close ends the program.
     event->accept();
-    // Closing the main window ends the program, whatever other window is open.
-    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 void TForm1::openBelow(QToolButton* button, QMenu* menu) {

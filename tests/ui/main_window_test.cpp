@@ -1,0 +1,200 @@
+// The main window reaches the workspace: menu items launch calculators (index grid, window
+// shown, messages), the closing rule runs on the close box.
+#include "common/cp1252.h"
+#include "common/file_io.h"
+#include "shell/workspace.h"
+#include "ui/shell/qt_user_interface.h"
+#include "ui/shell/tform1.h"
+#include "ui/widgets/grid_view.h"
+#include "ui/widgets/message_box.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace quorvel;
+using quorvel::ui::MessageBox;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir appData_;
+    QTemporaryDir programDir_;
+    std::unique_ptr<ui::QtUserInterface> ui_;
+    std::unique_ptr<Workspace> ws_;
+    std::unique_ptr<ui::TForm1> form1_;
+
+    QString dataFile(const QString& name) const {
+        return QString::fromStdString(ws_->dataPath(name.toStdString()));
+    }
+    // A grid file: cells separated and ended by TAB, lines ended by CR LF.
+    void writeTable(const QString& name, const QStringList& lines) {
+        std::string bytes;
+        for (const QString& line : lines)
+            bytes += utf8ToCp1252(line.toStdString()) + "\r\n";
+        writeFileAtomic(dataFile(name).toStdString(), bytes);
+    }
+    QWidget* window(const char* name) const { return ui_->window(QString::fromLatin1(name)); }
+
+private slots:
+    void init() {
+        qputenv("QUORVEL_APPDATA", appData_.path().toUtf8());
+        MessageBox::setTestMode(true);
+        ui_ = std::make_unique<ui::QtUserInterface>();
+        ws_ = std::make_unique<Workspace>(*ui_);
+        form1_ = std::make_unique<ui::TForm1>(*ws_, *ui_);
+        form1_->FormCreate(programDir_.filePath("quorvel"));
+        form1_->show();
+        QVERIFY(form1_->FormShow());
+    }
+
+    void cleanup() {
+        form1_.reset();
+        ws_.reset();
+        ui_.reset();
+        QDir(appData_.path()).removeRecursively();
+        QDir().mkpath(appData_.path());
+    }
+
+    void startsWithTheVersionInTheCaptionAndPreviewDisabled() {
+        QCOMPARE(form1_->windowTitle(), QStringLiteral("Quorvel - Expurgos da Poupança ") +
+                                            QStringLiteral(QUORVEL_VERSION));
+        QVERIFY(!form1_->VisualizarImpresso1->isEnabled());
+        QVERIFY(!form1_->Ssalvar->isEnabled());
+        QVERIFY(QDir(dataFile("meusdocs")).exists());
+    }
+
+    void poupancaDiariaLoadsTheIndexTableOrResetsIt_data() {
+        QTest::addColumn<bool>("tablePresent");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<QString>("lastMonth");
+        QTest::newRow("missing table") << false << 2 << 1 << QString();
+        QTest::newRow("table present") << true << 4 << 3 << QStringLiteral("03/1989");
+    }
+    void poupancaDiariaLoadsTheIndexTableOrResetsIt() {
+        QFETCH(bool, tablePresent);
+        QFETCH(int, rows);
+        QFETCH(int, cols);
+        QFETCH(QString, lastMonth);
+        if (tablePresent)
+            writeTable("viduvida13.tab",
+                       {"Mês\t1\t2\t", "01/1989\t22,3591\t22,9700\t", "02/1989\t18,9521\t18,3512\t",
+                        "03/1989\t0,1000\t0,2000\t"});
+        else
+            ws_->indice.setCell(0, 3, "12/2000"); // left by an earlier launch
+
+        form1_->menuItem("PoupanaDiria1")->trigger();
+
+        QCOMPARE(ws_->indice.rowCount(), rows);
+        QCOMPARE(ws_->indice.colCount(), cols);
+        QCOMPARE(form1_->indice->model()->rowCount(), rows);
+        QCOMPARE(form1_->indice->model()->index(rows - 1, 0).data().toString(), lastMonth);
+        QVERIFY(window("Form2")->isVisible());
+        QCOMPARE(window("Form2")->windowTitle(), QStringLiteral("Expurgos da Poupança"));
+        QVERIFY(MessageBox::takeShownTexts().isEmpty());
+    }
+
+    void monthByMonthLaunchersNeedTheirTable_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("São Paulo, main menu")
+            << "DbitosJudiciaisSoPaulomsams2"
+            << "tjsp.tab" << QStringLiteral("Débitos Judiciais São Paulo (mês a mês)");
+        QTest::newRow("MG, pop-up")
+            << "DbitosJudiciaisSoPaulomsams1"
+            << "tjmg.tab" << QStringLiteral("Débitos Judiciais MG - MT - MS - ES (mês a mês)");
+    }
+    void monthByMonthLaunchersNeedTheirTable() {
+        QFETCH(QString, item);
+        QFETCH(QString, table);
+        QFETCH(QString, caption);
+
+        form1_->menuItem(item)->trigger();
+        QCOMPARE(
+            MessageBox::takeShownTexts(),
+            QStringList{QStringLiteral("tabela inexistente - faça a atualização das tabelas")});
+        QVERIFY(!window("Form_tjsp_d")->isVisible());
+        QVERIFY(!form1_->VisualizarImpresso1->isEnabled());
+
+        writeTable(table, {"Mês\tÍndice\t", "01/2000\t1,5\t"});
+        form1_->menuItem(item)->trigger();
+        QVERIFY(MessageBox::takeShownTexts().isEmpty());
+        QVERIFY(window("Form_tjsp_d")->isVisible());
+        QCOMPARE(window("Form_tjsp_d")->windowTitle(), caption);
+        QVERIFY(form1_->VisualizarImpresso1->isEnabled());
+        QCOMPARE(form1_->indice->model()->index(1, 0).data().toString(), QStringLiteral("01/2000"));
+    }
+
+    void calcularButtonDisablesSalvar() {
+        ws_->Ssalvar.enabled = true;
+        form1_->syncFromCore();
+        QVERIFY(form1_->Ssalvar->isEnabled());
+        form1_->SpeedButton4->click();
+        QVERIFY(!form1_->Ssalvar->isEnabled());
+        QTRY_VERIFY(form1_->PopupMenu2->isVisible());
+        form1_->PopupMenu2->hide();
+    }
+
+    void hiddenPopupItemsStayHidden() {
+        QVERIFY(!form1_->menuItem("DbitosJudiciaisPRmsams1")->isVisible());
+        QVERIFY(!form1_->menuItem("DbitosJudiciaisPRmsamsexpurgado1")->isVisible());
+        QVERIFY(form1_->menuItem("JustiaFederal2")->isVisible());
+    }
+
+    void sobreShowsTheAboutWindowWithTheVersion() {
+        form1_->menuItem("Sobre2")->trigger();
+        QWidget* about = window("AboutBox");
+        QVERIFY(about->isVisible());
+        const QStringList texts = [&] {
+            QStringList t;
+            for (auto* label : about->findChildren<QLabel*>())
+                t << label->text();
+            return t;
+        }();
+        QVERIFY(texts.contains(QStringLiteral("Quorvel - Expurgos da Poupança")));
+        QVERIFY(texts.contains(QStringLiteral("Versão: ") + QStringLiteral(QUORVEL_VERSION)));
+    }
+
+    void fontFieldsRewriteFontIni() {
+        form1_->Cnomefont->setEditText(QStringLiteral("Verdana"));
+        form1_->Cfont->setEditText(QStringLiteral("abc"));
+        form1_->CfontChange();
+        QCOMPARE(QByteArray::fromStdString(readFileBytes(dataFile("font.ini").toStdString())),
+                 QByteArray("Verdana\r\n8\r\n"));
+    }
+
+    void closingWithAnUnsavedCalculationAsks_data() {
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("Sim keeps the window") << true << false;
+        QTest::newRow("Não closes it") << false << true;
+    }
+    void closingWithAnUnsavedCalculationAsks() {
+        QFETCH(bool, answer);
+        QFETCH(bool, closed);
+        ws_->opx = "Form2";
+        MessageBox::setNextAnswer(answer);
+        form1_->close();
+        QCOMPARE(MessageBox::takeShownTexts(),
+                 QStringList{QStringLiteral("Existe um cálculo não salvo, se deseja SALVAR "
+                                            "escolha SIM e salve o cálculo.")});
+        QCOMPARE(form1_->isVisible(), !closed);
+    }
+};
+
+int main(int argc, char** argv) {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(Workspace::kApplicationTitle));
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "main_window_test.moc"
