@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace quorvel::test {
@@ -34,6 +35,15 @@ TEST(StartupTest, NoDataDirectoryStartsWithDesignDefaults) {
     // The view starts blank in design mode; the presence check turns design mode off.
     EXPECT_EQ(f.ui.navigations, std::vector<std::string>{"about:blank"});
     EXPECT_EQ(f.ui.designModes, (std::vector<bool>{true, false}));
+}
+
+TEST(StartupTest, DataDirectoryFollowsTheApplicationDataFolder) {
+    ShellFixture f;
+    ::setenv("QUORVEL_APPDATA", f.root.path("roaming").c_str(), 1);
+    f.ws.FormCreate(f.programFile());
+    ::unsetenv("QUORVEL_APPDATA");
+    EXPECT_EQ(f.ws.meudir, f.root.path("roaming/Quorvel/viduvida"));
+    EXPECT_TRUE(std::filesystem::is_directory(f.root.path("roaming/Quorvel/viduvida/meusdocs")));
 }
 
 TEST(StartupTest, EverySettingsFileReachesItsWindow) {
