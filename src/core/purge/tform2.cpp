@@ -397,6 +397,43 @@ void TForm2::JmesSetEditText(int row) {
     emptyUntypedDates(Jmes, row);
 }
 
+namespace {
+
+constexpr const char* kMonthMask = "!99/0000;1";
+constexpr const char* kDateMask = "!99/99/0000;1";
+
+std::string maskByCaption(const Grid& grid, int col,
+                          std::initializer_list<std::pair<const char*, const char*>> masks) {
+    for (const auto& [caption, mask] : masks)
+        if (grid.cell(col, 0) == caption)
+            return mask;
+    return "";
+}
+
+} // namespace
+
+std::string TForm2::SPlanosGetEditMask(int col) const {
+    return maskByCaption(SPlanos, col, {{"Data", kMonthMask}});
+}
+
+std::string TForm2::SSaldoGetEditMask(int col) const {
+    return maskByCaption(SSaldo, col, {{"Dia base", "!00;1"}});
+}
+
+std::string TForm2::SBaseGetEditMask(int col) const {
+    return maskByCaption(SBase, col,
+                         {{"Diferença sobre o saldo em:", kMonthMask},
+                          {"Base de cálculo - valor faltante na conta em:", kMonthMask}});
+}
+
+std::string TForm2::STJurosGetEditMask(int col) const {
+    return maskByCaption(STJuros, col, {{"Data Inicial", kDateMask}, {"Data Final", kDateMask}});
+}
+
+std::string TForm2::JmesGetEditMask(int col) const {
+    return maskByCaption(Jmes, col, {{"Data Inicial", kDateMask}, {"Data Final", kDateMask}});
+}
+
 void TForm2::JmesSelectCell(int col, int row) {
     jmesCol_ = col;
     jmesRow_ = row;

@@ -187,6 +187,12 @@ public:
     // After a cell of a row is edited: a date cell still holding the empty mask is emptied.
     void STJurosSetEditText(int row);
     void JmesSetEditText(int row);
+    // The edit mask of a cell, chosen by its column's caption; empty for free text.
+    std::string SPlanosGetEditMask(int col) const;
+    std::string SSaldoGetEditMask(int col) const;
+    std::string SBaseGetEditMask(int col) const;
+    std::string STJurosGetEditMask(int col) const;
+    std::string JmesGetEditMask(int col) const;
     // The "Juros Trimestrais" toggle.
     void JmesSelectCell(int col, int row);
     void JmesClick();

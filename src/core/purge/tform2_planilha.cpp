@@ -10,6 +10,7 @@
 #include "shell/workspace.h"
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace quorvel {
@@ -77,11 +78,24 @@ struct Build {
         h = hasDigit(divisor) ? num(divisor) : 1;
     }
 
+    // The months that have an amortization at all, so that the rows of the many months
+    // without one do not scan the whole amortization grid.
+    std::unordered_set<std::string> amortizedMonths;
+
+    void findAmortizedMonths() {
+        for (int r = 1; r < amortizacao.rowCount(); ++r)
+            if (hasDigit(amortizacao.cell(2, r)))
+                amortizedMonths.insert(amortizacao.cell(0, r));
+    }
+
     // The amortization typed for the month credited in the row before.
     void applyAmortization(int i) {
-        if (auto a = amortizationForMonth(amortizacao, at(cMesCredito, i - 1))) {
-            put(cDescricaoAmortizacao, i, a->description);
-            put(cAmortizacao, i, a->amount);
+        const std::string& month = at(cMesCredito, i - 1);
+        if (amortizedMonths.contains(month)) {
+            if (auto a = amortizationForMonth(amortizacao, month)) {
+                put(cDescricaoAmortizacao, i, a->description);
+                put(cAmortizacao, i, a->amount);
+            }
         }
         if (!hasDigit(at(cAmortizacao, i)))
             put(cAmortizacao, i, "0");
@@ -138,6 +152,7 @@ bool TForm2::planocollor() {
     }
 
     Build b{planilha, ws_.indice, ws_.form4.SPlanosini, amortizacao};
+    b.findAmortizedMonths();
     QuarterlyInterest quarterly;
     // The anniversary day each row's yield was last read with, for the check below.
     std::vector<int> rowDay(2, 0);

@@ -304,6 +304,22 @@ TEST_F(Tform2WizardTest, FormShowWritesCaptionsAndTheTableDate) {
     EXPECT_EQ(ui.hiddenWindows, (std::vector<std::string>{"Form5", "Form_conftodos"}));
 }
 
+TEST_F(Tform2WizardTest, EditMasksFollowTheColumnCaptions) {
+    EXPECT_EQ(form.SPlanosGetEditMask(0), "");
+    EXPECT_EQ(form.SPlanosGetEditMask(1), "!99/0000;1");
+    EXPECT_EQ(form.SSaldoGetEditMask(3), "!00;1");
+    EXPECT_EQ(form.SSaldoGetEditMask(4), "");
+    EXPECT_EQ(form.SBaseGetEditMask(1), "!99/0000;1");
+    EXPECT_EQ(form.SBaseGetEditMask(2), "");
+    EXPECT_EQ(form.SBaseGetEditMask(3), "!99/0000;1");
+    for (int col : {0, 1}) {
+        EXPECT_EQ(form.STJurosGetEditMask(col), "!99/99/0000;1");
+        EXPECT_EQ(form.JmesGetEditMask(col), "!99/99/0000;1");
+    }
+    EXPECT_EQ(form.STJurosGetEditMask(2), "");
+    EXPECT_EQ(form.JmesGetEditMask(3), "");
+}
+
 class Tform2FinalizarTest : public Tform2WizardTest {
 public:
     // Bresser from 06/1987 to 09/1987 with 10,00 paid in 08/1987, walked to the last page.

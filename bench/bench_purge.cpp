@@ -1,0 +1,136 @@
+// One full "Poupança Diária" calculation, as the user runs it: four plans from 06/1987 to the
+// last month of a 480-month index table, monthly interest on, amortizations, the wizard walked
+// from the first page to the last, "Finalizar" writing teste.html, and the ORTN/BTN/TR report
+// teste2.html written from the same state. A second case stops at the last page, to show the
+// wizard's own share.
+#include "purge/purge_report.h"
+#include "shell/workspace.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using namespace quorvel;
+
+class SilentUi : public UserInterface {
+public:
+    void message(const std::string& text) override { lastMessage = text; }
+    bool confirm(const std::string&) override { return false; }
+    void navigate(const std::string&) override {}
+    void setDesignMode(bool) override {}
+    void enablePreview() override {}
+    void showWindow(const std::string&) override {}
+    void hideWindow(const std::string&) override {}
+    void closeMainWindow() override {}
+    void startProgram(const std::string&, const std::string&) override {}
+
+    std::string lastMessage;
+};
+
+std::string monthKey(int monthIndex) { // 0 is 06/1987
+    const int month = (5 + monthIndex) % 12 + 1;
+    const int year = 1987 + (5 + monthIndex) / 12;
+    return (month < 10 ? "0" : "") + std::to_string(month) + "/" + std::to_string(year);
+}
+
+void fillTables(Workspace& ws) {
+    constexpr int kMonths = 480;
+    ws.indice = Grid(34, kMonths + 1, 0, 1);
+    for (int i = 0; i < kMonths; ++i) {
+        const int r = i + 1;
+        ws.indice.setCell(0, r, monthKey(i));
+        for (int day = 1; day <= 31; ++day)
+            ws.indice.setCell(day, r, "0," + std::to_string(5000 + (i * 37 + day * 11) % 4000));
+        ws.indice.setCell(32, r, i < 20 ? "Cz$" : "NCz$");
+        ws.indice.setCell(33, r, i == 19 ? "1000" : "");
+    }
+
+    Grid& plans = ws.form3.SPlanosini;
+    plans = Grid(10, 5, 0, 1);
+    const char* rows[4][10] = {
+        {"Plano Bresser", "06/1987", "8,04", "", "Cz$", "IPC", "26,06", "LBC", "18,02", ""},
+        {"Plano Verão", "01/1989", "20,3700", "1000", "Cz$", "IPC", "42,72", "LFT", "22,35",
+         "NCz$"},
+        {"Plano Collor I", "04/1990", "44,80", "", "NCz$", "IPC", "44,80", "BTN", "0,00", ""},
+        {"Plano Collor II", "02/1991", "13,69", "", "Cr$", "IPC", "21,87", "TRD", "7,00", ""},
+    };
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 10; ++c)
+            plans.setCell(c, r + 1, rows[r][c]);
+
+    TForm2& f = ws.form2;
+    f.CPlanos.clear();
+    for (int r = 0; r < 4; ++r) {
+        f.CPlanos.add(rows[r][0]);
+        f.CPlanos.checked[r] = true;
+    }
+    f.selectRadio(f.RComjuros);
+    f.Jmes.setCell(0, 1, "01/07/1987");
+    f.Jmes.setCell(1, 1, "31/12/2010");
+    f.Jmes.setCell(2, 1, "0,5");
+    f.Jmes.setCell(0, 2, "01/01/2011");
+    f.Jmes.setCell(1, 2, "31/12/2030");
+    f.Jmes.setCell(2, 2, "1");
+    f.Jmes.setCell(3, 2, "Sim");
+    f.Memo1.lines = {"Ação de cobrança - planilha de cálculo"};
+    f.Memo2.lines = {"São Paulo"};
+}
+
+void walkToLastPage(TForm2& f, SilentUi& ui) {
+    f.FormShow();
+    while (f.pagina < TForm2::kLastPage) {
+        const int before = f.pagina;
+        f.SpeedButton2Click();
+        if (f.pagina == TForm2::TBBresser) {
+            for (int r = 1; r < f.SSaldo.rowCount(); ++r) {
+                f.SSaldo.setCell(3, r, std::to_string(r * 5));
+                f.SSaldo.setCell(4, r, "12.345,67");
+            }
+            for (int r = 12; r < f.amortizacao.rowCount(); r += 60) {
+                f.amortizacao.setCell(1, r, "Pagamento parcial");
+                f.amortizacao.setCell(2, r, "100,00");
+            }
+        }
+        if (f.pagina <= before)
+            throw std::runtime_error("the wizard stopped: " + ui.lastMessage);
+    }
+}
+
+void BM_PurgeFullCalculation(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / "quorvel-bench-purge";
+    std::filesystem::create_directories(dir);
+    SilentUi ui;
+    Workspace ws{ui};
+    ws.meudir = dir.string();
+    fillTables(ws);
+    TForm2& f = ws.form2;
+
+    for (auto _ : state) {
+        walkToLastPage(f, ui);
+        f.SpeedButton3Click();
+        impx2(f, ws);
+        benchmark::DoNotOptimize(f.planilha.cell(5, f.planilha.rowCount() - 1));
+    }
+    state.counters["worksheet_rows"] = f.planilha.rowCount();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_PurgeFullCalculation)->Unit(benchmark::kMillisecond);
+
+// The same calculation up to the last page, without the reports: the wizard's own share.
+void BM_PurgeWizardPages(benchmark::State& state) {
+    SilentUi ui;
+    Workspace ws{ui};
+    ws.meudir = std::filesystem::temp_directory_path().string();
+    fillTables(ws);
+    TForm2& f = ws.form2;
+    for (auto _ : state) {
+        walkToLastPage(f, ui);
+        benchmark::DoNotOptimize(f.planilha.cell(5, f.planilha.rowCount() - 1));
+    }
+}
+BENCHMARK(BM_PurgeWizardPages)->Unit(benchmark::kMillisecond);
+
+} // namespace
