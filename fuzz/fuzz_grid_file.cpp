@@ -11,6 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quorvel::Grid loaded(0, 0, 0, 0);
     quorvel::loadGridFromBytes(bytes, loaded);
 
+    // Saving writes every cell of the rectangle: 100,000 TABs and 100,000 line breaks load
+    // quickly into a sparse grid but would save ten gigabytes, so only modest grids go round.
+    if (static_cast<long long>(loaded.colCount()) * loaded.rowCount() > 4'000'000)
+        return 0;
     quorvel::Grid reloaded(0, 0, 0, 0);
     quorvel::loadGridFromBytes(quorvel::gridToFileBytes(loaded), reloaded);
     if (!(reloaded == loaded))

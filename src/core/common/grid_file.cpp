@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 namespace quorvel {
 namespace {
@@ -57,18 +58,16 @@ bool startsWith(std::string_view bytes, std::string_view prefix) {
     return bytes.substr(0, prefix.size()) == prefix;
 }
 
-// The file's text in Windows-1252: a byte-order mark selects UTF-8 or UTF-16, and what the code
-// page cannot hold becomes "?". Without a mark the bytes already are Windows-1252.
-std::string toCp1252Text(std::string_view bytes, bool& converted) {
-    converted = true;
+// A byte-order mark selects UTF-8 or UTF-16: the text after it, in Windows-1252, with "?" for
+// what the code page cannot hold. Without a mark the bytes already are Windows-1252: nothing.
+std::optional<std::string> convertedToCp1252(std::string_view bytes) {
     if (startsWith(bytes, "\xEF\xBB\xBF"))
         return utf8ToCp1252(bytes.substr(3));
     if (startsWith(bytes, "\xFF\xFE"))
         return utf8ToCp1252(utf16ToUtf8(bytes.substr(2), false));
     if (startsWith(bytes, "\xFE\xFF"))
         return utf8ToCp1252(utf16ToUtf8(bytes.substr(2), true));
-    converted = false;
-    return {};
+    return std::nullopt;
 }
 
 std::string cellText(std::string_view bytes) {
@@ -123,9 +122,8 @@ std::string gridToFileBytes(const Grid& grid) {
 }
 
 void loadGridFromBytes(std::string_view bytes, Grid& grid) {
-    bool converted = false;
-    const std::string decoded = toCp1252Text(bytes, converted);
-    const std::string_view text = converted ? std::string_view(decoded) : bytes;
+    const std::optional<std::string> converted = convertedToCp1252(bytes);
+    const std::string_view text = converted ? std::string_view(*converted) : bytes;
     // Lines end at CR LF, LF or a lone CR; a final line without an ending counts, and a text
     // ending in a line break has no extra empty line after it.
     int row = 0;
