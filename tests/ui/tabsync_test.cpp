@@ -45,6 +45,11 @@ public:
     void route(const QByteArray& path, const Response& response) { routes_[path] = response; }
     // The head of each request received, in order.
     const QList<QByteArray>& requests() const { return requests_; }
+    // Closes every connection still open, ending a stalled body.
+    void dropConnections() {
+        for (QTcpSocket* socket : server_.findChildren<QTcpSocket*>())
+            socket->abort();
+    }
     QList<QByteArray> requestedPaths() const {
         QList<QByteArray> paths;
         for (const QByteArray& request : requests_)
@@ -245,7 +250,18 @@ private slots:
         }
     }
 
-    void cancelStopsTheTransfer() {
+    // "Cancelar" or "Fechar" pressed while a slow server has sent half the package.
+    void stopHalfWay_data() {
+        QTest::addColumn<bool>("close");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("Cancelar") << false << QStringList{kCancelled};
+        QTest::newRow("Fechar") << true << QStringList{};
+    }
+
+    void stopHalfWay() {
+        QFETCH(bool, close);
+        QFETCH(QStringList, messages);
+
         FakeServer server;
         QByteArray package = kPackage;
         while (package.size() < 200000)
@@ -254,27 +270,29 @@ private slots:
         server.route(kPackagePath, {"200 OK", {}, package, Delivery::Stalled});
         prepareDataDirectory("http://127.0.0.1:" + QByteArray::number(server.port()));
 
-        RecordedMessages messages;
-        TForm1 window(messages);
+        RecordedMessages recorded;
+        TForm1 window(recorded);
         window.show();
+        QPushButton* stop = close ? window.Button2 : window.Button3;
         int maximumSeen = -1;
         connect(window.ProgressBar1, &QProgressBar::valueChanged, &window, [&](int value) {
             if (maximumSeen < 0 && value >= package.size() / 2) {
                 maximumSeen = window.ProgressBar1->maximum();
-                QTimer::singleShot(0, window.Button3, &QPushButton::click);
+                QTimer::singleShot(0, stop, &QPushButton::click);
             }
         });
-        // Should "Cancelar" not stop the transfer, the test fails instead of hanging.
+        // Should the button not stop the transfer, the test fails instead of hanging.
         bool stuck = false;
-        QTimer::singleShot(30000, &window, [&] {
+        QTimer::singleShot(20000, &window, [&] {
             stuck = true;
-            window.close();
+            server.dropConnections();
         });
         window.Button1->click();
 
         QVERIFY(!stuck);
         QCOMPARE(maximumSeen, int(package.size()));
-        QCOMPARE(messages.shown, QStringList{kCancelled});
+        QCOMPARE(recorded.shown, messages);
+        QCOMPARE(window.isVisible(), !close);
         QCOMPARE(window.ProgressBar1->value(), 0);
         checkNothingChanged();
     }

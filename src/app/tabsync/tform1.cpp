@@ -130,6 +130,7 @@ std::string TForm1::packagePath() const {
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     cancelled_ = false;
+    closing_ = false;
     failureMessage_ = kFailureMessage;
     if (!centred_ && screen() != nullptr) {
         centred_ = true;
@@ -139,7 +140,8 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // The window closes at once; the transfer in progress is abandoned and its partial file
-    // removed, the previous package staying as it was.
+    // removed, the previous package staying as it was. Nobody is left to read a failure box.
+    closing_ = true;
     Button3Click();
     QWidget::closeEvent(event);
 }
@@ -207,7 +209,8 @@ void TForm1::resetProgress() {
 void TForm1::ApplicationException() {
     setBusy(false);
     resetProgress();
-    messages_.information(failureMessage_);
+    if (!closing_)
+        messages_.information(failureMessage_);
 }
 
 bool TForm1::CheckUrl(const QString& url) {
@@ -273,6 +276,7 @@ void TForm1::DoDownload() {
     store();
     transfer_ = nullptr;
 
+    // Qt fails most bodies cut short by itself; the length check keeps that a rule of ours.
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     const bool complete =
         reply->error() == QNetworkReply::NoError &&

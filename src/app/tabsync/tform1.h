@@ -81,6 +81,7 @@ private:
     QString failureMessage_ = kFailureMessage;
     bool cancelled_ = false;
     bool busy_ = false;
+    bool closing_ = false;
     bool centred_ = false;
     // The request in progress, aborted by "Cancelar" and "Fechar".
     QPointer<QNetworkReply> transfer_;
