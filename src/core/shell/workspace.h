@@ -50,8 +50,6 @@ public:
     ComboText Cnomefont{"Arial", {}};
     ComboText Cfont{"8", {"12", "11", "10", "9", "8", "7"}};
     Button Ssalvar{"Salvar", false, true};
-    // Address of the maker's web server (the update page lives there).
-    std::string updateServer = QUORVEL_UPDATE_SERVER;
 
     // The "Salvar" action (dialog and snapshot writing), filled in by the front end. The closing
     // rule runs it when the user chooses to save; empty means there is no way to save.

@@ -3,6 +3,7 @@
 #include "common/file_io.h"
 #include "common/grid_file.h"
 #include "shell/workspace.h"
+#include "updater/update_server.h"
 
 namespace quorvel {
 
@@ -195,7 +196,8 @@ void Workspace::Atualizaodosndices1Click() {
 
 void Workspace::PginadeatualizaodosoftwarenaInternet1Click() {
     ui.setDesignMode(false);
-    std::string server = updateServer;
+    // The update page lives on the same server as the index package.
+    std::string server = withScheme(updateServerAddress(meudir));
     while (!server.empty() && server.back() == '/')
         server.pop_back();
     ui.navigate(server + "/viduvida_update.htm");

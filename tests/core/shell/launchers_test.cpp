@@ -2,6 +2,7 @@
 #include "core/shell/shell_fixture.h"
 
 #include "common/errors.h"
+#include "updater/update_server.h"
 
 #include <gtest/gtest.h>
 
@@ -303,9 +304,15 @@ TEST(LauncherTest, HelpAndUpdatePage) {
     EXPECT_EQ(f.ui.navigations, std::vector<std::string>{f.ws.dataPath("images/index.htm")});
 
     f.ui = RecordingUi{};
-    f.ws.updateServer = "http://example.test/";
     f.ws.PginadeatualizaodosoftwarenaInternet1Click();
     EXPECT_EQ(f.ui.designModes, std::vector<bool>{false});
+    ASSERT_EQ(f.ui.navigations.size(), 1u);
+    EXPECT_EQ(f.ui.navigations[0].rfind(defaultUpdateServer(), 0), 0u) << f.ui.navigations[0];
+
+    // The server setting of the updater names the host of the page too.
+    f.writeData("servidor.ini", "[servidor]\r\nendereco=example.test/\r\n");
+    f.ui = RecordingUi{};
+    f.ws.PginadeatualizaodosoftwarenaInternet1Click();
     EXPECT_EQ(f.ui.navigations,
               std::vector<std::string>{"http://example.test/viduvida_update.htm"});
 }
