@@ -1,0 +1,191 @@
+// The report view's commands reach the shown document: design mode, the formatting commands of
+// the tool bars, saving a form with its edits and opening it again, Windows-1252 reports.
+#include "ui/widgets/report_toolbars.h"
+#include "ui/widgets/report_view.h"
+
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using quorvel::ui::ReportToolbars;
+using quorvel::ui::ReportView;
+
+namespace {
+constexpr int kTimeout = 15000;
+}
+
+class ReportViewTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    std::unique_ptr<ReportView> view_;
+    std::unique_ptr<ReportToolbars> bars_;
+
+    QVariant eval(const QString& script) {
+        QVariant result;
+        bool done = false;
+        view_->page()->runJavaScript(script, [&](const QVariant& v) {
+            result = v;
+            done = true;
+        });
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, kTimeout); }();
+        return result;
+    }
+    QString body() { return eval(QStringLiteral("document.body.innerHTML")).toString(); }
+    void load(const QString& path) {
+        QSignalSpy loaded(view_.get(), &ReportView::loadFinished);
+        view_->navigate(path);
+        QVERIFY(loaded.wait(kTimeout));
+        QVERIFY(loaded.takeFirst().at(0).toBool());
+    }
+    QString writeFile(const char* name, const QByteArray& bytes) {
+        QFile file(dir_.filePath(QString::fromLatin1(name)));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return file.fileName();
+    }
+    void selectParagraph() {
+        eval(QStringLiteral("(function(){var r=document.createRange();"
+                            "r.selectNodeContents(document.getElementById('p'));"
+                            "var s=window.getSelection();s.removeAllRanges();s.addRange(r);})()"));
+    }
+
+private slots:
+    void init() {
+        view_ = std::make_unique<ReportView>();
+        bars_ = std::make_unique<ReportToolbars>(*view_);
+        view_->resize(600, 400);
+        view_->show();
+        // A report as the calculators write it: Windows-1252, no charset declared.
+        load(writeFile("teste.html", "<html><body><p id=\"p\">C\xe1lculo de corre\xe7\xe3o</p>"
+                                     "</body></html>"));
+    }
+    void cleanup() {
+        bars_.reset();
+        view_.reset();
+    }
+
+    void windows1252ReportsShowTheirAccents() {
+        QCOMPARE(eval(QStringLiteral("document.getElementById('p').textContent")).toString(),
+                 QStringLiteral("Cálculo de correção"));
+    }
+
+    void designModeTogglesAndSurvivesALoadInProgress() {
+        view_->setDesignMode(true);
+        QCOMPARE(eval(QStringLiteral("document.designMode")).toString(), QStringLiteral("on"));
+        view_->setDesignMode(false);
+        QCOMPARE(eval(QStringLiteral("document.designMode")).toString(), QStringLiteral("off"));
+
+        // Asked for while the next page is loading: applies to that page once it is there.
+        QSignalSpy loaded(view_.get(), &ReportView::loadFinished);
+        view_->navigate(writeFile("b.html", "<html><body><p>b</p></body></html>"));
+        view_->setDesignMode(true);
+        QVERIFY(loaded.wait(kTimeout));
+        QTRY_COMPARE_WITH_TIMEOUT(eval(QStringLiteral("document.designMode")).toString(),
+                                  QStringLiteral("on"), kTimeout);
+    }
+
+    void formattingButtonsChangeTheDocument_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("markup");
+        QTest::newRow("B") << "SpeedButton9"
+                           << "<b>";
+        QTest::newRow("I") << "SpeedButton10"
+                           << "<i>";
+        QTest::newRow("U") << "SpeedButton11"
+                           << "<u>";
+        QTest::newRow("numbered list") << "btnNumList"
+                                       << "<ol>";
+        QTest::newRow("bulleted list") << "btnBullet"
+                                       << "<ul>";
+        QTest::newRow("indent") << "btnIncreaseIndent"
+                                << "margin";
+        QTest::newRow("centre") << "btnCenter"
+                                << "text-align: center";
+        QTest::newRow("right") << "btnAlignRight"
+                               << "text-align: right";
+    }
+    void formattingButtonsChangeTheDocument() {
+        QFETCH(QString, button);
+        QFETCH(QString, markup);
+        view_->setDesignMode(true);
+        selectParagraph();
+        bars_->findChild<QToolButton*>(button)->click();
+        QTRY_VERIFY2_WITH_TIMEOUT(body().contains(markup), qPrintable(body()), kTimeout);
+    }
+
+    void pressedLooksFollowTheirGroups() {
+        bars_->SpeedButton9->click();
+        bars_->SpeedButton10->click();
+        QVERIFY(bars_->SpeedButton9->isChecked() && bars_->SpeedButton10->isChecked());
+        bars_->btnAlignLeft->click();
+        bars_->btnCenter->click();
+        QVERIFY(!bars_->btnAlignLeft->isChecked() && bars_->btnCenter->isChecked());
+    }
+
+    void sizeComboSkipsSizeFour_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("Pequena") << 0 << "1";
+        QTest::newRow("Maior") << 3 << "5";
+        QTest::newRow("Extra Grande") << 5 << "7";
+    }
+    void sizeComboSkipsSizeFour() {
+        QFETCH(int, item);
+        QFETCH(QString, size);
+        view_->setDesignMode(true);
+        selectParagraph();
+        bars_->ComboSize->setCurrentIndex(item);
+        bars_->ComboSizeChange();
+        QTRY_VERIFY2_WITH_TIMEOUT(body().contains(QStringLiteral("size=\"%1\"").arg(size)),
+                                  qPrintable(body()), kTimeout);
+    }
+
+    void savedFormKeepsTheEditsAndReopens() {
+        view_->setDesignMode(true);
+        selectParagraph();
+        bars_->SpeedButton9->click();
+        QTRY_VERIFY_WITH_TIMEOUT(body().contains(QStringLiteral("<b>")), kTimeout);
+
+        const QString form = dir_.filePath(QStringLiteral("form.htm"));
+        bool saved = false;
+        bool ok = false;
+        view_->saveForm(form, [&](bool result) {
+            saved = true;
+            ok = result;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(saved, kTimeout);
+        QVERIFY(ok);
+        QFile file(form);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY2(text.contains(QStringLiteral("<meta charset=\"utf-8\">")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("<b>Cálculo de correção</b>")), qPrintable(text));
+
+        load(QStringLiteral("about:blank"));
+        load(form);
+        QCOMPARE(eval(QStringLiteral("document.querySelector('#p b').textContent")).toString(),
+                 QStringLiteral("Cálculo de correção"));
+    }
+
+    void exportsAPdf() {
+        const QString pdf = dir_.filePath(QStringLiteral("relatorio.pdf"));
+        QSignalSpy exported(view_.get(), &ReportView::pdfExported);
+        view_->exportPdf(pdf);
+        QVERIFY(exported.wait(kTimeout));
+        QVERIFY(exported.takeFirst().at(1).toBool());
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+    }
+};
+
+int main(int argc, char** argv) {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    ReportViewTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "report_view_test.moc"
