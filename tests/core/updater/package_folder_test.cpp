@@ -1,7 +1,7 @@
 #include "updater/package_folder.h"
 
 #include "common/errors.h"
-#include "updater/temp_folder.h"
+#include "core/updater/temp_folder.h"
 
 #include <gtest/gtest.h>
 

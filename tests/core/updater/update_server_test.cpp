@@ -1,6 +1,6 @@
 #include "updater/update_server.h"
 
-#include "updater/temp_folder.h"
+#include "core/updater/temp_folder.h"
 
 #include <gtest/gtest.h>
 
