@@ -50,6 +50,11 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::EditRole:
         return QString::fromStdString(grid_.cell(col, row));
+    case Qt::ToolTipRole:
+        // A heading wider than its column still reads in full.
+        if (isFixed(col, row))
+            return QString::fromStdString(grid_.cell(col, row));
+        return {};
     case Qt::BackgroundRole:
         // Fixed cells look like the grid's heading band.
         if (isFixed(col, row))

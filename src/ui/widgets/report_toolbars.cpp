@@ -1,5 +1,6 @@
 #include "ui/widgets/report_toolbars.h"
 
+#include "ui/widgets/editing_icons.h"
 #include "ui/widgets/report_view.h"
 
 #include <QButtonGroup>
@@ -37,6 +38,14 @@ QToolButton* makeButton(QWidget* bar, const QString& name, const QString& text, 
     return b;
 }
 
+QToolButton* makeButton(QWidget* bar, const QString& name, EditingIcon icon, const QString& hint,
+                        bool checkable = false) {
+    QToolButton* b = makeButton(bar, name, QString(), hint, checkable);
+    b->setIcon(editingIcon(icon));
+    b->setIconSize(QSize(20, 20));
+    return b;
+}
+
 QWidget* makeBar(QWidget* parent, const QString& name) {
     auto* bar = new QWidget(parent);
     bar->setObjectName(name);
@@ -69,29 +78,29 @@ ReportToolbars::ReportToolbars(ReportView& WB, QWidget* parent) : QWidget(parent
     f = SpeedButton11->font();
     f.setUnderline(true);
     SpeedButton11->setFont(f);
-    SpeedButton12 = makeButton(Panel4, "SpeedButton12", "A", "Selecione a cor para o Texto");
-    SpeedButton12->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
-    btnNumList = makeButton(Panel4, "btnNumList", "1.", "", true);
-    btnBullet = makeButton(Panel4, "btnBullet", "\u2022", "", true);
-    btnDecreaseIndent = makeButton(Panel4, "btnDecreaseIndent", "\u21e4", "");
-    btnIncreaseIndent = makeButton(Panel4, "btnIncreaseIndent", "\u21e5", "");
-    btnAlignLeft = makeButton(Panel4, "btnAlignLeft", "", "", true);
-    btnCenter = makeButton(Panel4, "btnCenter", "", "", true);
-    btnAlignRight = makeButton(Panel4, "btnAlignRight", "", "", true);
+    SpeedButton12 = makeButton(Panel4, "SpeedButton12", EditingIcon::TextColour,
+                               "Selecione a cor para o Texto");
+    btnNumList = makeButton(Panel4, "btnNumList", EditingIcon::NumberedList, "", true);
+    btnBullet = makeButton(Panel4, "btnBullet", EditingIcon::BulletedList, "", true);
+    btnDecreaseIndent = makeButton(Panel4, "btnDecreaseIndent", EditingIcon::Outdent, "");
+    btnIncreaseIndent = makeButton(Panel4, "btnIncreaseIndent", EditingIcon::Indent, "");
+    btnAlignLeft = makeButton(Panel4, "btnAlignLeft", EditingIcon::AlignLeft, "", true);
+    btnCenter = makeButton(Panel4, "btnCenter", EditingIcon::AlignCenter, "", true);
+    btnAlignRight = makeButton(Panel4, "btnAlignRight", EditingIcon::AlignRight, "", true);
     auto* alignment = new QButtonGroup(this);
     alignment->setExclusive(true);
     alignment->addButton(btnAlignLeft);
     alignment->addButton(btnCenter);
     alignment->addButton(btnAlignRight);
-    SpeedButton13 = makeButton(Panel4, "SpeedButton13", "\U0001F5BC", "Inserir Figura");
-    SpeedButton14 = makeButton(Panel4, "SpeedButton14", "\U0001F4BE", "Salvar Formulário");
-    SpeedButton15 = makeButton(Panel4, "SpeedButton15", "\U0001F4C2", "Abrir Formulário");
-    SpeedButton16 = makeButton(Panel4, "SpeedButton16", "\u270E", "Modo Editar Texto");
+    SpeedButton13 = makeButton(Panel4, "SpeedButton13", EditingIcon::Picture, "Inserir Figura");
+    SpeedButton14 = makeButton(Panel4, "SpeedButton14", EditingIcon::SaveForm, "Salvar Formulário");
+    SpeedButton15 = makeButton(Panel4, "SpeedButton15", EditingIcon::OpenForm, "Abrir Formulário");
+    SpeedButton16 = makeButton(Panel4, "SpeedButton16", EditingIcon::EditMode, "Modo Editar Texto");
     static_cast<QHBoxLayout*>(Panel4->layout())->addStretch();
 
-    btnCut = makeButton(Panel5, "btnCut", "\u2702", "Recortar ...");
-    btnCopy = makeButton(Panel5, "btnCopy", "\u2398", "Copiar ...");
-    btnPaste = makeButton(Panel5, "btnPaste", "\U0001F4CB", "Colar ...");
+    btnCut = makeButton(Panel5, "btnCut", EditingIcon::Cut, "Recortar ...");
+    btnCopy = makeButton(Panel5, "btnCopy", EditingIcon::Copy, "Copiar ...");
+    btnPaste = makeButton(Panel5, "btnPaste", EditingIcon::Paste, "Colar ...");
     Panel5->layout()->addWidget(new QLabel(QStringLiteral("Fonte:"), Panel5));
     combofont = new QComboBox(Panel5);
     combofont->setObjectName("combofont");
