@@ -4,6 +4,7 @@
 #include "ui/shell/event_guard.h"
 #include "ui/shell/qt_user_interface.h"
 #include "ui/shell/windows.h"
+#include "ui/widgets/file_dialogs.h"
 #include "ui/widgets/grid_view.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/report_toolbars.h"
@@ -12,7 +13,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -462,12 +462,9 @@ void TForm1::SpeedButton3Click() {
 }
 
 void TForm1::SpeedButtonPdfClick() {
-    QFileDialog dialog(this);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("Arquivos PDF (*.pdf)"));
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        WB->exportPdf(dialog.selectedFiles().constFirst());
+    if (const auto file = FileDialogs::saveFile(this, QStringLiteral("Arquivos PDF|*.pdf"),
+                                                QStringLiteral("pdf")))
+        WB->exportPdf(QString::fromStdString(*file));
 }
 
 void TForm1::SpeedButton4Click() {

@@ -1,15 +1,15 @@
 #include "ui/widgets/report_toolbars.h"
 
 #include "ui/widgets/editing_icons.h"
+#include "ui/widgets/file_dialogs.h"
+#include "ui/widgets/message_box.h"
 #include "ui/widgets/report_view.h"
 
 #include <QButtonGroup>
 #include <QColorDialog>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QVBoxLayout>
 
 namespace quorvel::ui {
@@ -23,7 +23,7 @@ int htmlFontSizeForItem(int itemIndex) {
 
 namespace {
 
-const QString kFormFilter = QStringLiteral("Arquivos htm (*.htm)");
+const QString kFormFilter = QStringLiteral("Arquivos htm|*.htm");
 
 QToolButton* makeButton(QWidget* bar, const QString& name, const QString& text, const QString& hint,
                         bool checkable = false) {
@@ -186,33 +186,25 @@ void ReportToolbars::btnAlignRightClick() {
 }
 
 void ReportToolbars::SpeedButton13Click() {
-    const QString file = QFileDialog::getOpenFileName(
-        this, QString(), QString(),
-        QStringLiteral("Imagens (*.png *.jpg *.jpeg *.gif *.bmp);;Todos os arquivos (*)"));
-    if (!file.isEmpty())
-        WB_.insertImage(file);
+    if (const auto file =
+            FileDialogs::openFile(this, QStringLiteral("Imagens|*.png;*.jpg;*.jpeg;*.gif;*.bmp")))
+        WB_.insertImage(QString::fromStdString(*file));
 }
 
 void ReportToolbars::SpeedButton14Click() {
-    QFileDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("SaveDialog2"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(kFormFilter);
-    dialog.setDefaultSuffix(QStringLiteral("htm"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const auto file = FileDialogs::saveFile(this, kFormFilter, QStringLiteral("htm"));
+    if (!file)
         return;
-    const QString file = dialog.selectedFiles().constFirst();
-    WB_.saveForm(file, [this, file](bool ok) {
+    const QString path = QString::fromStdString(*file);
+    WB_.saveForm(path, [this, path](bool ok) {
         if (!ok)
-            QMessageBox::critical(this, QString(),
-                                  QStringLiteral("Não foi possível gravar %1").arg(file));
+            MessageBox::critical(this, QStringLiteral("Não foi possível gravar %1").arg(path));
     });
 }
 
 void ReportToolbars::SpeedButton15Click() {
-    const QString file = QFileDialog::getOpenFileName(this, QString(), QString(), kFormFilter);
-    if (!file.isEmpty())
-        WB_.navigate(file);
+    if (const auto file = FileDialogs::openFile(this, kFormFilter, QStringLiteral("htm")))
+        WB_.navigate(QString::fromStdString(*file));
 }
 
 void ReportToolbars::SpeedButton16Click() {

@@ -1,0 +1,35 @@
+#pragma once
+// The open and save dialogs of the program, with the filters written the way the windows
+// describe them ("Quorvel (*.exp30)|*.exp30", "Arquivos htm|*.htm"): a description, "|", then
+// the patterns separated by ";". The save dialog adds the default extension and asks before
+// replacing an existing file.
+//
+// GUI tests must never block on a dialog: with setTestMode(true) no dialog is shown and each
+// call takes the next name queued with setNextFileName (none, as a cancel, when the queue is
+// empty).
+#include <QString>
+
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace quorvel::ui {
+
+// "Quorvel (*.e12)|*.E12" -> "Quorvel (*.e12) (*.E12 *.e12)": the patterns match in any case.
+QString toQtFilter(const QString& filter);
+
+class FileDialogs {
+public:
+    // The chosen file as a UTF-8 path, or nothing when the user cancels.
+    static std::optional<std::string> openFile(QWidget* parent, const QString& filter,
+                                               const QString& defaultSuffix = {});
+    static std::optional<std::string> saveFile(QWidget* parent, const QString& filter,
+                                               const QString& defaultSuffix = {});
+
+    static void setTestMode(bool on);
+    // An empty name answers the next dialog with a cancel.
+    static void setNextFileName(const QString& path);
+};
+
+} // namespace quorvel::ui
