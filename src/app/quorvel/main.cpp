@@ -57,6 +57,8 @@ int main(int argc, char* argv[]) {
         quorvel::ui::MessageBox::critical(&form1, QString::fromUtf8(e.what()));
     }
     form1.showMaximized();
-    form1.FormShow();
+    // Start-up ends the program when the user chose to download the tables first.
+    if (!form1.FormShow())
+        return 0;
     return app.exec();
 }
