@@ -1,5 +1,6 @@
 // The report view's commands reach the shown document: design mode, the formatting commands of
 // the tool bars, saving a form with its edits and opening it again, Windows-1252 reports.
+#include "ui/widgets/colour_dialog.h"
 #include "ui/widgets/report_toolbars.h"
 #include "ui/widgets/report_view.h"
 
@@ -113,6 +114,25 @@ private slots:
         selectParagraph();
         bars_->findChild<QToolButton*>(button)->click();
         QTRY_VERIFY2_WITH_TIMEOUT(body().contains(markup), qPrintable(body()), kTimeout);
+    }
+
+    void colourIsAppliedUnlessTheDialogIsCancelled() {
+        quorvel::ui::ColourDialog::setTestMode(true);
+        view_->setDesignMode(true);
+        selectParagraph();
+        const QString before = body();
+        quorvel::ui::ColourDialog::setNextColour(QColor()); // cancel
+        bars_->SpeedButton12->click();
+        bars_->SpeedButton11->click(); // a later command proves the cancel was handled first
+        QTRY_VERIFY_WITH_TIMEOUT(body().contains(QStringLiteral("<u>")), kTimeout);
+        QVERIFY2(!body().contains(QStringLiteral("color")), qPrintable(body()));
+        QVERIFY(before != body());
+
+        quorvel::ui::ColourDialog::setNextColour(QColor(0xcc, 0, 0));
+        bars_->SpeedButton12->click();
+        QTRY_VERIFY2_WITH_TIMEOUT(body().contains(QStringLiteral("color=\"#cc0000\"")) ||
+                                      body().contains(QStringLiteral("rgb(204, 0, 0)")),
+                                  qPrintable(body()), kTimeout);
     }
 
     void pressedLooksFollowTheirGroups() {

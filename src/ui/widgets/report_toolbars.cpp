@@ -1,12 +1,12 @@
 #include "ui/widgets/report_toolbars.h"
 
+#include "ui/widgets/colour_dialog.h"
 #include "ui/widgets/editing_icons.h"
 #include "ui/widgets/file_dialogs.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/report_view.h"
 
 #include <QButtonGroup>
-#include <QColorDialog>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -158,9 +158,8 @@ void ReportToolbars::SpeedButton11Click() {
 }
 
 void ReportToolbars::SpeedButton12Click() {
-    const QColor colour = QColorDialog::getColor(Qt::black, this);
-    if (colour.isValid())
-        WB_.execCommand(QStringLiteral("ForeColor"), colour.name());
+    if (const auto colour = ColourDialog::choose(this))
+        WB_.execCommand(QStringLiteral("ForeColor"), colour->name());
 }
 
 void ReportToolbars::btnNumListClick() {
