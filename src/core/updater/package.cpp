@@ -4,6 +4,8 @@
 #include "common/errors.h"
 #include "updater/file_name.h"
 
+#include <algorithm>
+
 namespace quorvel {
 
 namespace {
@@ -21,9 +23,7 @@ public:
 
     std::string_view next() {
         const std::size_t start = position_;
-        std::size_t end = start;
-        while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n')
-            ++end;
+        const std::size_t end = std::min(text_.find_first_of("\r\n", start), text_.size());
         position_ = end;
         if (position_ < text_.size()) {
             if (text_[position_] == '\r' && position_ + 1 < text_.size() &&

@@ -123,16 +123,18 @@ TEST(InstallPackage, MissingFolderOrPackageFails) {
 TEST(InstallPackage, FiftyMegabytePackage) {
     // Two large tables, so that a mistake at a file boundary or in a long run of lines shows.
     std::string package = "Tabelas\r\n";
+    package.reserve(60u * 1000 * 1000);
     Files expected;
     for (const std::string name : {"viduvida13.tab", "tjsp.tab"}) {
         std::string& contents = expected[name];
         package += name + "\r\n";
+        contents.reserve(30u * 1000 * 1000);
         for (int row = 0; row < 700000; ++row) {
-            const std::string line = std::to_string(row % 12 + 1) + "/" +
-                                     std::to_string(1900 + row / 12) +
-                                     "\t0,5000\t1,2345\t2,3456\tCr$\t1000\t";
-            package += line + "\r\n";
-            contents += line + "\r\n";
+            // Each line differs from its neighbours, so a lost or repeated line shows.
+            const std::string line =
+                std::to_string(row) + "\t0,5000\t1,2345\t2,3456\tCr$\t1000\t\r\n";
+            package += line;
+            contents += line;
             if (row % 1000 == 0)
                 package += "\r\n"; // dropped
         }

@@ -1,9 +1,9 @@
 #pragma once
 // A fresh empty folder under the system's temporary folder, removed with everything in it when
 // the test ends.
+#include "common/file_io.h"
+
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <random>
 #include <string>
@@ -42,8 +42,8 @@ inline std::map<std::string, std::string> folderContents(const std::filesystem::
             contents[name] = "<dir>";
             continue;
         }
-        std::ifstream in(entry.path(), std::ios::binary);
-        contents[name].assign(std::istreambuf_iterator<char>(in), {});
+        const std::u8string path8 = entry.path().u8string();
+        contents[name] = readFileBytes(std::string(path8.begin(), path8.end()));
     }
     return contents;
 }
