@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -106,6 +107,20 @@ int wrappedHeadingHeight(const GridView* view) {
         height = std::max(height, text.height() + kCellTextMargins);
     }
     return height;
+}
+
+// Whether the check list already shows the core's items and ticks. Rebuilding it is left for
+// when they differ, so a tick being handled is never torn down under the click.
+bool showsList(const CheckListWidget* view, const CheckList& list) {
+    if (view->count() != list.count())
+        return false;
+    for (int i = 0; i < list.count(); ++i) {
+        const QListWidgetItem* item = view->item(i);
+        if (item->text() != q(list.items[i]) ||
+            (item->checkState() == Qt::Checked) != list.isChecked(i))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -246,8 +261,8 @@ QWidget* TForm2::buildPage1() {
                           p);
     Lmoeda->setObjectName(QStringLiteral("Lmoeda"));
     SSaldo = grid(form_.SSaldo, "SSaldo", {109, 64, 70, 64, 64}, false);
-    SSaldo->setItemDelegate(new MaskDelegate(
-        [this](int col, int) { return q(form_.SSaldoGetEditMask(col)); }, SSaldo));
+    SSaldo->setItemDelegate(
+        new MaskDelegate([this](int col, int) { return q(form_.SSaldoGetEditMask(col)); }, SSaldo));
     headingHeights_.insert(SSaldo, 28);
     auto* layout = new QVBoxLayout(p);
     layout->addWidget(Lmoeda);
@@ -258,8 +273,8 @@ QWidget* TForm2::buildPage1() {
 QWidget* TForm2::buildPage2() {
     QWidget* p = page("TabSheet3", QStringLiteral("Diferença"));
     SBase = grid(form_.SBase, "SBase", {64, 103, 132, 101, 81}, true);
-    SBase->setItemDelegate(new MaskDelegate(
-        [this](int col, int) { return q(form_.SBaseGetEditMask(col)); }, SBase));
+    SBase->setItemDelegate(
+        new MaskDelegate([this](int col, int) { return q(form_.SBaseGetEditMask(col)); }, SBase));
     headingHeights_.insert(SBase, 0);
     (new QVBoxLayout(p))->addWidget(SBase);
     return p;
@@ -304,14 +319,14 @@ QWidget* TForm2::buildPage3() {
     RComjuros = choice<QRadioButton>("RComjuros", mensais);
     Button5 = plainButton("Button5", mensais);
     Jmes = grid(form_.Jmes, "Jmes", {80, 80, 64, 104}, false);
-    Jmes->setItemDelegate(new MaskDelegate(
-        [this](int col, int) { return q(form_.JmesGetEditMask(col)); }, Jmes));
+    Jmes->setItemDelegate(
+        new MaskDelegate([this](int col, int) { return q(form_.JmesGetEditMask(col)); }, Jmes));
     // Image 0 of the window's image list stands for "Não", image 1 for "Sim".
     Jmes->setItemDelegateForColumn(
         kTrimestraisColumn,
-        new PictureDelegate({noPicture(), yesPicture()},
-                            [this](int col, int row) { return form_.JmesImageIndex(col, row); },
-                            Jmes));
+        new PictureDelegate(
+            {noPicture(), yesPicture()},
+            [this](int col, int row) { return form_.JmesImageIndex(col, row); }, Jmes));
     auto* mensaisSide = new QVBoxLayout;
     mensaisSide->addWidget(Rsemjuros);
     mensaisSide->addWidget(RComjuros);
@@ -445,11 +460,10 @@ void TForm2::bindControls() {
             connect(findChild<QCheckBox*>(name), &QCheckBox::clicked, this,
                     [&control](bool on) { control.checked = on; });
         } else if constexpr (std::is_same_v<T, RadioButton>) {
-            connect(findChild<QRadioButton*>(name), &QRadioButton::clicked, this,
-                    [this, &control] {
-                        form_.selectRadio(control);
-                        refresh();
-                    });
+            connect(findChild<QRadioButton*>(name), &QRadioButton::clicked, this, [this, &control] {
+                form_.selectRadio(control);
+                refresh();
+            });
         } else if constexpr (std::is_same_v<T, Memo>) {
             QPlainTextEdit* memo = findChild<QPlainTextEdit*>(name);
             connect(memo, &QPlainTextEdit::textChanged, this,
@@ -503,7 +517,9 @@ void TForm2::refresh() {
         if constexpr (std::is_same_v<T, Grid>) {
             reloadGrid(findChild<GridView*>(name));
         } else if constexpr (std::is_same_v<T, CheckList>) {
-            findChild<CheckListWidget*>(name)->refresh();
+            CheckListWidget* list = findChild<CheckListWidget*>(name);
+            if (!showsList(list, control))
+                list->refresh();
         } else if constexpr (std::is_same_v<T, Button>) {
             QPushButton* button = findChild<QPushButton*>(name);
             button->setText(q(control.caption));

@@ -10,6 +10,8 @@
 #include <QDialog>
 #include <QHash>
 
+#include <initializer_list>
+
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
@@ -18,8 +20,9 @@ class QRadioButton;
 class QStackedWidget;
 
 namespace quorvel {
+class Grid;
 class TForm2;
-}
+} // namespace quorvel
 
 namespace quorvel::ui {
 
@@ -120,8 +123,8 @@ private:
     QWidget* buildPage5();
     QWidget* buildPage6();
     QWidget* buildPage7();
-    // A grid over the core grid of that name, with its column widths and edit masks.
-    GridView* grid(const char* name, std::initializer_list<int> widths, bool readOnly);
+    // A grid view over a core grid, named like it, with its column widths.
+    GridView* grid(Grid& core, const char* name, std::initializer_list<int> widths, bool readOnly);
     // Ties the widgets of the core's check boxes, radio buttons and memos to them.
     void bindControls();
     void connectGridEvents();

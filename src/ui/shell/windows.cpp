@@ -1,6 +1,7 @@
 #include "ui/shell/windows.h"
 
 #include "shell/workspace.h"
+#include "ui/purge/tform2.h"
 #include "ui/shell/qt_user_interface.h"
 #include "ui/shell/taboutbox.h"
 #include "ui/shell/tform3.h"
@@ -43,7 +44,10 @@ void createWindows(Workspace& ws, QtUserInterface& ui, QWidget* mainWindow) {
         if (form == &ws)
             continue;
         const QString name = q(form->name());
-        if (form == &ws.aboutBox) {
+        if (form == &ws.form2) {
+            auto* wizard = new TForm2(ws.form2, mainWindow);
+            ui.registerWindow(name, {wizard, [wizard] { wizard->refresh(); }});
+        } else if (form == &ws.aboutBox) {
             auto* about = new TAboutBox(ws.aboutBox, mainWindow);
             ui.registerWindow(name, {about, [about] { about->refresh(); }});
         } else if (form == &ws.form3) {
