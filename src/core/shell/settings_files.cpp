@@ -30,9 +30,9 @@ std::vector<std::string> textLines(std::string_view fileBytes) {
     return splitLines(cp1252ToUtf8(fileBytes));
 }
 
-ReportFont parseFontIni(std::string_view fileBytes) {
+FontIniSettings parseFontIni(std::string_view fileBytes) {
     const std::vector<std::string> lines = textLines(fileBytes);
-    ReportFont font;
+    FontIniSettings font;
     if (!lines.empty())
         font.family = lines[0];
     font.size = acceptedSize(lines.size() > 1 ? lines[1] : std::string());

@@ -20,13 +20,13 @@ void requireFileSizeAtMost(const std::string& path, long long maxBytes);
 // The lines of a Windows-1252 text file, as UTF-8.
 std::vector<std::string> textLines(std::string_view fileBytes);
 
-struct ReportFont {
+struct FontIniSettings {
     std::optional<std::string> family; // none when the file has no first line
     std::string size;                  // "8" unless the second line holds a digit
 };
 
 // font.ini: line 1 the family, line 2 the size in points; a size without any digit reads "8".
-ReportFont parseFontIni(std::string_view fileBytes);
+FontIniSettings parseFontIni(std::string_view fileBytes);
 // The two lines of font.ini; a size without any digit is written as "8".
 std::string fontIniBytes(const std::string& family, const std::string& size);
 

@@ -101,7 +101,7 @@ bool Workspace::FormShow(const std::vector<std::string>& installedFonts) {
     });
 
     loadAtStart("font.ini", kMaxSettingsFileBytes, [this](const std::string& path) {
-        const ReportFont font = parseFontIni(readFileBytes(path));
+        const FontIniSettings font = parseFontIni(readFileBytes(path));
         if (font.family)
             Cnomefont.text = *font.family;
         Cfont.text = font.size;
