@@ -2,6 +2,7 @@
 // to the table below.
 #include "command.h"
 #include "package_command.h"
+#include "report_command.h"
 
 #include <exception>
 #include <iostream>
@@ -12,6 +13,7 @@ using namespace quorvel::cli;
 
 const Command kCommands[] = {
     {"package", kPackageHelp, runPackageCommand},
+    {"report", kReportHelp, runReportCommand},
 };
 
 void printHelp(std::ostream& out) {

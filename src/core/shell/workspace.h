@@ -13,6 +13,7 @@
 #include "purge/tform5.h"
 #include "purge/tform_jf.h"
 #include "purge/tform_tjsp_d.h"
+#include "shell/snapshot_progress.h"
 #include "shell/taboutbox.h"
 #include "shell/tfdemoback.h"
 #include "shell/tform3.h"
@@ -50,6 +51,10 @@ public:
     ComboText Cnomefont{"Arial", {}};
     ComboText Cfont{"8", {"12", "11", "10", "9", "8", "7"}};
     Button Ssalvar{"Salvar", false, true};
+    // Hidden marker: "diaria" while the daily wizard's last backup has not been saved as ".e12".
+    Edit Edit1{"", true, false};
+    // Follows snapshot composition and reading; null when nothing is shown.
+    ProgressSink* progress = nullptr;
 
     // The "Salvar" action (dialog and snapshot writing), filled in by the front end. The closing
     // rule runs it when the user chooses to save; empty means there is no way to save.

@@ -1,0 +1,199 @@
+#include "report_command.h"
+
+#include "command.h"
+#include "common/app_folders.h"
+#include "common/cp1252.h"
+#include "common/errors.h"
+#include "common/file_io.h"
+#include "common/ini.h"
+#include "shell/settings_files.h"
+#include "shell/snapshot.h"
+#include "shell/user_interface.h"
+#include "shell/workspace.h"
+
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <system_error>
+
+namespace quorvel::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The calculators a snapshot can name, and the one this command can already re-run.
+constexpr std::string_view kCalculators[] = {
+    "Form2",          "Form5", "FormFGTS", "Form_FGTS",  "Form_conftodosII",
+    "Form_conftodos", "Form7", "Form_jf",  "Form_tjsp_d"};
+constexpr std::string_view kSupported = "Form2";
+
+struct Arguments {
+    std::string snapshot;
+    std::optional<std::string> data;
+    std::optional<std::string> output;
+    bool help = false;
+};
+
+Arguments parseArguments(const std::vector<std::string>& arguments) {
+    Arguments parsed;
+    bool haveSnapshot = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--help" || argument == "-h") {
+            parsed.help = true;
+            continue;
+        }
+        std::optional<std::string>* option = nullptr;
+        if (argument == "--data")
+            option = &parsed.data;
+        else if (argument == "-o" || argument == "--output")
+            option = &parsed.output;
+        if (option) {
+            if (i + 1 == arguments.size())
+                throw UsageError("falta o valor de " + argument + ".");
+            if (*option)
+                throw UsageError(argument + " foi informado mais de uma vez.");
+            *option = arguments[++i];
+        } else if (argument.starts_with("-")) {
+            throw UsageError("opção desconhecida: " + argument);
+        } else if (haveSnapshot) {
+            throw UsageError("argumento a mais: " + argument);
+        } else {
+            parsed.snapshot = argument;
+            haveSnapshot = true;
+        }
+    }
+    if (!parsed.help && !haveSnapshot)
+        throw UsageError("falta o arquivo do cálculo (.exp30).");
+    return parsed;
+}
+
+fs::path toPath(const std::string& utf8) {
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+bool samePath(const std::string& a, const std::string& b) {
+    std::error_code errorA, errorB;
+    const fs::path canonicalA = fs::weakly_canonical(toPath(a), errorA);
+    const fs::path canonicalB = fs::weakly_canonical(toPath(b), errorB);
+    return !errorA && !errorB && canonicalA == canonicalB;
+}
+
+// The screen of a headless run: every message and question goes to standard error, one a line;
+// questions are answered No. The report the wizard hands to the report view is remembered.
+class CommandLineUi : public UserInterface {
+public:
+    Workspace* workspace = nullptr;
+    std::string reportPath;
+    int messageCount = 0;
+
+    void message(const std::string& text) override {
+        std::cerr << text << "\n";
+        ++messageCount;
+    }
+    bool confirm(const std::string& text) override {
+        std::cerr << text << " -> Não\n";
+        return false;
+    }
+    void navigate(const std::string& pathOrUrl) override {
+        if (pathOrUrl != "about:blank")
+            reportPath = pathOrUrl;
+    }
+    void setDesignMode(bool) override {}
+    void enablePreview() override {}
+    void showWindow(const std::string& windowName) override {
+        if (workspace && windowName == workspace->form2.name())
+            workspace->form2.FormShow();
+    }
+    void hideWindow(const std::string&) override {}
+    void closeMainWindow() override {}
+    void startProgram(const std::string&, const std::string&) override {}
+};
+
+int fail(const std::string& text) {
+    std::cerr << "quorvel-cli: " << text << "\n";
+    return kFailure;
+}
+
+// The calculator named by the snapshot, read without touching any window.
+std::string snapshotCalculator(const std::string& path) {
+    requireFileSizeAtMost(path, kMaxSnapshotBytes);
+    return IniFile::parse(cp1252ToUtf8(readFileBytes(path))).readString("opcaoini", "Opcao");
+}
+
+bool isCalculator(const std::string& name) {
+    for (std::string_view calculator : kCalculators)
+        if (name == calculator)
+            return true;
+    return false;
+}
+
+} // namespace
+
+int runReportCommand(const std::vector<std::string>& arguments) {
+    const Arguments parsed = parseArguments(arguments);
+    if (parsed.help) {
+        std::cout << "Uso:\n" << kReportHelp;
+        return kSuccess;
+    }
+    const std::string& snapshot = parsed.snapshot;
+    if (parsed.output && samePath(*parsed.output, snapshot))
+        throw UsageError("o relatório não pode ser gravado sobre o próprio cálculo.");
+    if (!fileExists(snapshot))
+        return fail("o arquivo do cálculo não existe: " + snapshot);
+
+    const std::string calculator = snapshotCalculator(snapshot);
+    if (calculator.empty())
+        return fail("o arquivo " + snapshot +
+                    " não é um cálculo salvo: falta a chave Opcao na seção [opcaoini].");
+    if (!isCalculator(calculator))
+        return fail("o arquivo " + snapshot +
+                    " indica uma calculadora desconhecida: Opcao=" + calculator + ".");
+    if (calculator != kSupported)
+        return fail("o cálculo " + snapshot + " (Opcao=" + calculator +
+                    ") ainda não é suportado por este comando; por enquanto só a Poupança "
+                    "Diária (Opcao=Form2) é refeita.");
+
+    const std::string folder = parsed.data ? *parsed.data : dataDirectory();
+    if (!directoryExists(folder))
+        return fail("a pasta de dados não existe: " + folder);
+
+    CommandLineUi ui;
+    Workspace ws(ui);
+    ui.workspace = &ws;
+    ws.meudir = folder;
+    for (const char* report : {"teste.html", "teste2.html"})
+        if (samePath(ws.dataPath(report), snapshot))
+            return fail("o cálculo " + snapshot +
+                        " tem o nome do relatório que o programa grava e seria substituído.");
+    ws.FormShow();
+
+    // Opening runs the calculator's launcher: its index table, then the wizard shown.
+    abrir30(ws, snapshot);
+
+    TForm2& form = ws.form2;
+    try {
+        while (form.pagina < TForm2::kLastPage) {
+            const int before = form.pagina;
+            form.SpeedButton2Click();
+            if (form.pagina == TForm2::Tab01)
+                return fail("o assistente voltou à primeira página; o cálculo não foi refeito.");
+            if (form.pagina <= before)
+                return fail("o assistente não avançou da página " + std::to_string(before) +
+                            "; o cálculo não foi refeito.");
+        }
+        form.SpeedButton3Click();
+    } catch (const ConversionError& error) {
+        return fail(std::string("erro de conversão na página ") + std::to_string(form.pagina) +
+                    " do assistente: " + error.what());
+    }
+    if (ui.reportPath.empty())
+        return fail("o assistente não gravou o relatório.");
+    if (parsed.output)
+        writeFileAtomic(*parsed.output, readFileBytes(ui.reportPath));
+    std::cout << ui.reportPath << "\n";
+    return kSuccess;
+}
+
+} // namespace quorvel::cli

@@ -1,0 +1,21 @@
+#pragma once
+// quorvel-cli report: re-runs a saved calculation (".exp30") on the index tables of a data
+// directory and writes its report, as opening it and pressing "Finalizar" would.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvel::cli {
+
+inline constexpr std::string_view kReportHelp =
+    "  quorvel-cli report CALCULO.exp30 [--data PASTA] [-o RELATORIO.html]\n"
+    "      abre o cálculo salvo com as tabelas da PASTA (padrão: a pasta de dados do usuário),\n"
+    "      avança o assistente até a última página e pressiona \"Finalizar\". O relatório é\n"
+    "      gravado na pasta de dados, como faz o programa, e também em RELATORIO.html quando\n"
+    "      informado; o caminho do relatório sai na saída padrão e cada mensagem do assistente\n"
+    "      na saída de erro, uma por linha. O arquivo do cálculo nunca é alterado. Por enquanto\n"
+    "      só os cálculos da Poupança Diária (Opcao=Form2) são refeitos.\n";
+
+int runReportCommand(const std::vector<std::string>& arguments);
+
+} // namespace quorvel::cli

@@ -1,0 +1,286 @@
+#include "shell/backup.h"
+
+#include "common/conventions.h"
+#include "common/cp1252.h"
+#include "common/errors.h"
+#include "common/file_io.h"
+#include "common/row_text.h"
+#include "shell/settings_files.h"
+#include "shell/snapshot.h"
+#include "shell/workspace.h"
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace quorvel {
+
+namespace {
+
+constexpr const char* kDailyBackup = "temp2diaria.back";
+constexpr const char* kMonthByMonthBackup = "temp2.back";
+constexpr const char* kStateBackup = "tempsp.back";
+constexpr const char* kDailyMarker = "diaria";
+
+constexpr const char* kVers12 = "Vers 1.2";
+constexpr const char* kVers121 = "Vers 1.21";
+constexpr const char* kVers122 = "Vers 1.22";
+constexpr const char* kStates = "estados";
+
+constexpr const char* kStateWizardNotBuilt =
+    "Este arquivo é um cálculo de Débitos Judiciais (estados), que esta versão ainda não abre.";
+
+// The lines of a backup or earlier-version file: Windows-1252, CR LF, LF or CR.
+std::vector<std::string> readLines(const std::string& path) {
+    requireFileSizeAtMost(path, kMaxBackupBytes);
+    return splitLines(cp1252ToUtf8(readFileBytes(path)));
+}
+
+// One item per line; a line missing at the end reads as an empty line.
+class LineReader {
+public:
+    LineReader(std::vector<std::string> lines, std::string path)
+        : lines_(std::move(lines)), path_(std::move(path)) {}
+
+    bool hasLines() const { return next_ < lines_.size(); }
+    std::string next() { return hasLines() ? lines_[next_++] : std::string(); }
+    bool flag() { return next() == "true"; }
+    // A count line that is not a number (an empty one included) fails the integer conversion.
+    int count() { return strToInt(next()); }
+
+    // A grid block: the row count, then rows 1 to count - 1 as row text. A count that no saved
+    // grid has would make the reader allocate without bound: the file is refused.
+    void gridBlock(Grid& grid, const char* name) {
+        const int rows = count();
+        if (rows < 1 || rows > kMaxGridRows)
+            throw FileError("O arquivo " + path_ + " está danificado: a grade " + name +
+                            " indica " + std::to_string(rows) +
+                            " linhas, fora do intervalo de 1 a " + std::to_string(kMaxGridRows) +
+                            ".");
+        grid.setRowCount(rows);
+        for (int r = 1; r < rows; ++r)
+            restoreSavedRow(grid, r, next());
+    }
+
+private:
+    std::vector<std::string> lines_;
+    std::size_t next_ = 0;
+    std::string path_;
+};
+
+bool isDailyVersion(const std::string& marker) {
+    return marker == kVers12 || marker == kVers121 || marker == kVers122;
+}
+
+void setRadio(TForm2& form, RadioButton& radio, bool on) {
+    if (on)
+        form.selectRadio(radio);
+    else
+        radio.checked = false;
+}
+
+// Reads layout D after its marker into TForm2: items 2 to 16, and for "Vers 1.22" items 17 to
+// 20 and item 21 when present. Returns the number of plans the file lists beyond the wizard's
+// list when it is refused (nothing more is read), else 0.
+int readDaily(LineReader& in, TForm2& form, const std::string& marker) {
+    const int plans = in.count();
+    if (plans > form.CPlanos.count())
+        return plans - form.CPlanos.count();
+    for (int i = 0; i < plans; ++i)
+        form.CPlanos.checked[i] = in.flag();
+    in.gridBlock(form.SPlanos, "SPlanos");
+    in.gridBlock(form.SSaldo, "SSaldo");
+    in.gridBlock(form.SBase, "SBase");
+    // Items 7 to 9 are never taken from the file: procedural interest is always simple.
+    in.next();
+    in.next();
+    in.next();
+    form.selectRadio(form.Rsimples);
+    form.Cprorata.checked = in.flag();
+    in.gridBlock(form.STJuros, "STJuros");
+    in.gridBlock(form.amortizacao, "amortizacao");
+    // Only "Sim" is written; "Não" is its other choice, so the pair never ends with neither.
+    form.selectRadio(in.flag() ? form.RComjuros : form.Rsemjuros);
+    in.gridBlock(form.Jmes, "Jmes");
+    setRadio(form, form.Rtr, in.flag());
+    setRadio(form, form.Rpoup, in.flag());
+    if (marker != kVers122)
+        return 0;
+    form.Chono.checked = in.flag();
+    setRadio(form, form.Rpor, in.flag());
+    setRadio(form, form.Rvalor, in.flag());
+    form.Ehono.setText(in.next());
+    if (in.hasLines())
+        form.Cnaou.checked = in.flag();
+    return 0;
+}
+
+std::string plansRefused(int extra) {
+    return "O arquivo possui " + std::to_string(extra) + " Plano(s) adicionai(s), impossível abrir";
+}
+
+// Memo1 and Memo2 of TForm2 from cabecalho.dat and rodape.dat, each when it exists.
+void reloadHeaderAndFooter(Workspace& ws) {
+    const std::pair<const char*, Memo*> files[] = {{"cabecalho.dat", &ws.form2.Memo1},
+                                                   {"rodape.dat", &ws.form2.Memo2}};
+    for (const auto& [name, memo] : files) {
+        const std::string path = ws.dataPath(name);
+        if (!fileExists(path))
+            continue;
+        requireFileSizeAtMost(path, kMaxSettingsFileBytes);
+        memo->lines = textLines(readFileBytes(path));
+    }
+}
+
+void emptyDataRows(Grid& grid) {
+    for (int r = 1; r < grid.rowCount(); ++r)
+        for (int c = 0; c < grid.colCount(); ++c)
+            grid.setCell(c, r, "");
+}
+
+// --- Writing ---------------------------------------------------------------------------------
+
+void addLine(std::string& text, std::string_view line) {
+    text += line;
+    text += "\r\n";
+}
+
+void addFlag(std::string& text, bool on) {
+    addLine(text, on ? "true" : "false");
+}
+
+void addGridBlock(std::string& text, const Grid& grid) {
+    addLine(text, std::to_string(grid.rowCount()));
+    for (int r = 1; r < grid.rowCount(); ++r)
+        addLine(text, toRowText(grid.row(r)));
+}
+
+std::string dailyBackupText(const TForm2& form) {
+    std::string text;
+    addLine(text, kVers122);
+    addLine(text, std::to_string(form.CPlanos.count()));
+    for (int i = 0; i < form.CPlanos.count(); ++i)
+        addFlag(text, form.CPlanos.isChecked(i));
+    addGridBlock(text, form.SPlanos);
+    addGridBlock(text, form.SSaldo);
+    addGridBlock(text, form.SBase);
+    addFlag(text, false);
+    addFlag(text, true);
+    addFlag(text, false);
+    addFlag(text, form.Cprorata.checked);
+    addGridBlock(text, form.STJuros);
+    addGridBlock(text, form.amortizacao);
+    addFlag(text, form.RComjuros.checked);
+    addGridBlock(text, form.Jmes);
+    addFlag(text, form.Rtr.checked);
+    addFlag(text, form.Rpoup.checked);
+    addFlag(text, form.Chono.checked);
+    addFlag(text, form.Rpor.checked);
+    addFlag(text, form.Rvalor.checked);
+    addLine(text, form.Ehono.text());
+    addFlag(text, form.Cnaou.checked);
+    return text;
+}
+
+} // namespace
+
+void writeDailyBackup(Workspace& ws) {
+    writeFileAtomic(ws.dataPath(kDailyBackup), utf8ToCp1252(dailyBackupText(ws.form2)));
+    ws.Edit1.text = kDailyMarker;
+}
+
+std::string Salvar1Source(const Workspace& ws) {
+    const std::string source =
+        ws.dataPath(ws.Edit1.text == kDailyMarker ? kDailyBackup : kMonthByMonthBackup);
+    return fileExists(source) ? source : std::string();
+}
+
+void Salvar1Click(Workspace& ws, const std::string& path) {
+    const std::string source = Salvar1Source(ws);
+    if (source.empty())
+        return;
+    try {
+        writeFileAtomic(path, readFileBytes(source));
+    } catch (const FileError&) {
+        ws.ui.message("Erro ao copiar " + source + " para " + path);
+        return;
+    }
+    if (source == ws.dataPath(kDailyBackup))
+        ws.Edit1.text.clear();
+}
+
+void Abrir1Click(Workspace& ws, const std::string& path) {
+    LineReader in(readLines(path), path);
+    const std::string marker = in.next();
+    if (marker == kStates) {
+        ws.ui.message(kStateWizardNotBuilt);
+        return;
+    }
+    // The daily wizard's launcher: viduvida13.tab into the index grid, the wizard shown.
+    ws.PoupanaDiria1Click();
+    if (isDailyVersion(marker)) {
+        if (const int extra = readDaily(in, ws.form2, marker); extra > 0)
+            ws.ui.message(plansRefused(extra));
+    }
+    reloadHeaderAndFooter(ws);
+}
+
+void Abrirback(Workspace& ws) {
+    const std::string path = ws.dataPath(kDailyBackup);
+    if (!fileExists(path))
+        return;
+    LineReader in(readLines(path), path);
+    const std::string marker = in.next();
+    if (marker == kStates) {
+        Abrirback2(ws);
+        return;
+    }
+    if (!isDailyVersion(marker))
+        return;
+    if (const int extra = readDaily(in, ws.form2, marker); extra > 0) {
+        ws.ui.message(plansRefused(extra) + ", o backup será excluido");
+        std::error_code ignored;
+        std::filesystem::remove(std::filesystem::path(std::u8string(path.begin(), path.end())),
+                                ignored);
+    }
+}
+
+void Abrirback2(Workspace& ws) {
+    const std::string path = ws.dataPath(kStateBackup);
+    if (!fileExists(path))
+        return;
+    LineReader in(readLines(path), path);
+    if (in.next() == kStates)
+        ws.ui.message(kStateWizardNotBuilt);
+}
+
+void abrirpoupx(Workspace& ws) {
+    TForm2& form = ws.form2;
+    const std::string monthByMonthBackup = ws.dataPath(kMonthByMonthBackup);
+    if (fileExists(monthByMonthBackup)) {
+        std::error_code ignored;
+        std::filesystem::remove(std::filesystem::path(std::u8string(monthByMonthBackup.begin(),
+                                                                    monthByMonthBackup.end())),
+                                ignored);
+    }
+    // The launcher's steps: design mode on, viduvida13.tab into the index grid, wizard shown.
+    ws.PoupanaDiria1Click();
+    for (int i = 0; i < form.CPlanos.count(); ++i)
+        form.CPlanos.checked[i] = false;
+    for (Grid* grid : {&form.SPlanos, &form.SSaldo, &form.SBase, &form.STJuros})
+        emptyDataRows(*grid);
+    form.selectRadio(form.Rsimples);
+    form.Cprorata.checked = false;
+    form.Jmes.setRowCount(5);
+    for (int r = 1; r < form.Jmes.rowCount(); ++r)
+        if (form.Jmes.cell(3, r).empty())
+            form.Jmes.setCell(3, r, "Não");
+    emptyDataRows(form.amortizacao);
+    emptyDataRows(form.planilha);
+    form.Memo1.lines.clear();
+    form.Memo2.lines.clear();
+    reloadHeaderAndFooter(ws);
+}
+
+} // namespace quorvel

@@ -1,0 +1,303 @@
+#include "shell/snapshot.h"
+
+#include "common/controls.h"
+#include "common/cp1252.h"
+#include "common/errors.h"
+#include "common/file_io.h"
+#include "common/row_text.h"
+#include "shell/settings_files.h"
+#include "shell/snapshot_windows.h"
+#include "shell/workspace.h"
+
+#include <type_traits>
+#include <utility>
+
+namespace quorvel {
+
+namespace {
+
+template <class T, class U> constexpr bool isKind = std::is_same_v<std::decay_t<T>, U>;
+
+void line(std::string& text, const std::string& name, std::string_view suffix,
+          std::string_view value) {
+    text += name;
+    text += suffix;
+    text += '=';
+    text += value;
+    text += "\r\n";
+}
+
+// "@" + i (+ tail): the key suffix of a grid row or a check-list item.
+std::string indexed(int i, std::string_view tail = "") {
+    std::string suffix(1, '@');
+    suffix += std::to_string(i);
+    suffix += tail;
+    return suffix;
+}
+
+const char* flag(bool on) {
+    return on ? "true" : "false";
+}
+
+// The lines of one control; kinds that hold no data (buttons) write nothing.
+template <class Control>
+void appendControl(std::string& text, const std::string& name, const Control& control) {
+    if constexpr (isKind<Control, Edit> || isKind<Control, ComboText> ||
+                  isKind<Control, MaskEdit>) {
+        line(text, name, "", control.text);
+    } else if constexpr (isKind<Control, MoneyEdit>) {
+        line(text, name, "", control.text());
+    } else if constexpr (isKind<Control, Memo>) {
+        line(text, name, "", toRowText(control.lines));
+    } else if constexpr (isKind<Control, Grid>) {
+        line(text, name, "@c", std::to_string(control.colCount()));
+        line(text, name, "", std::to_string(control.rowCount()));
+        for (int r = 0; r < control.rowCount(); ++r)
+            line(text, name, indexed(r), toRowText(control.row(r)));
+    } else if constexpr (isKind<Control, RadioButton> || isKind<Control, CheckBox>) {
+        line(text, name, "", flag(control.checked));
+    } else if constexpr (isKind<Control, CheckList>) {
+        line(text, name, "", std::to_string(control.count()));
+        for (int i = 0; i < control.count(); ++i)
+            line(text, name, indexed(i, "itc"), control.items[i]);
+        for (int i = 0; i < control.count(); ++i)
+            line(text, name, indexed(i), flag(control.isChecked(i)));
+    }
+}
+
+template <class Window> int controlCount(Window& window) {
+    int count = 0;
+    window.visit([&](const char*, auto&) { ++count; });
+    return count;
+}
+
+void progressChanged(Workspace& ws) {
+    if (ws.progress)
+        ws.progress->progressChanged(ws.fDemoback);
+}
+
+// Puts the bar at the start of a window: its maximum is the number of controls minus 1.
+template <class Window> void startWindowProgress(Workspace& ws, Window& window, const char* verb) {
+    ws.fDemoback.PB.max = controlCount(window) - 1;
+    ws.fDemoback.PB.position = 0;
+    ws.fDemoback.Label1 = verb + window.caption;
+    progressChanged(ws);
+}
+
+void moveProgress(Workspace& ws, int position) {
+    ws.fDemoback.PB.position = position;
+    progressChanged(ws);
+}
+
+// Selects a radio button as a click would: the others of its group in the window are cleared.
+template <class Window> void selectRadioIn(Window& window, RadioButton& radio) {
+    window.visit([&](const char*, auto& control) {
+        if constexpr (isKind<decltype(control), RadioButton>) {
+            if (control.group == radio.group)
+                control.checked = false;
+        }
+    });
+    radio.checked = true;
+}
+
+template <class Window> void restoreControls(Workspace& ws, Window& window, const IniFile& file) {
+    const std::string& section = window.name();
+    int position = 0;
+    window.visit([&](const char* controlName, auto& control) {
+        moveProgress(ws, position++);
+        const std::string name = controlName;
+        using Control = std::decay_t<decltype(control)>;
+        if constexpr (isKind<Control, Edit> || isKind<Control, ComboText> ||
+                      isKind<Control, MaskEdit>) {
+            control.text = file.readString(section, name);
+        } else if constexpr (isKind<Control, MoneyEdit>) {
+            // An amount field rewrites what it is given, as when the text is typed.
+            control.setText(file.readString(section, name));
+        } else if constexpr (isKind<Control, Memo>) {
+            control.lines = fromRowText(file.readString(section, name));
+        } else if constexpr (isKind<Control, Grid>) {
+            const long long columns = file.readInteger(section, name + "@c");
+            if (columns > 0)
+                control.setColCount(static_cast<int>(columns));
+            const long long rows = file.readInteger(section, name);
+            if (rows > 0)
+                control.setRowCount(static_cast<int>(rows));
+            for (int r = 0; r < control.rowCount(); ++r) {
+                const std::string value = file.readString(section, name + indexed(r));
+                if (!value.empty())
+                    restoreSavedRow(control, r, value);
+            }
+        } else if constexpr (isKind<Control, RadioButton>) {
+            if (file.readString(section, name) == "true")
+                selectRadioIn(window, control);
+            else
+                control.checked = false;
+        } else if constexpr (isKind<Control, CheckBox>) {
+            control.checked = file.readString(section, name) == "true";
+        } else if constexpr (isKind<Control, CheckList>) {
+            // The items stay as they are now; the saved states apply by position.
+            for (int i = 0; i < control.count(); ++i)
+                control.checked[i] = file.readString(section, name + indexed(i)) == "true";
+        }
+    });
+}
+
+// A grid size that no composition writes would make the reader allocate without bound: such a
+// file is refused before anything is restored.
+void checkGridSizes(Workspace& ws, const IniFile& file, const std::string& path) {
+    const auto refuse = [&](const std::string& window, const std::string& grid, long long value,
+                            const char* what, long long limit) {
+        throw FileError("O arquivo " + path + " não pode ser aberto: a grade " + grid +
+                        " da janela " + window + " indica " + std::to_string(value) + " " + what +
+                        " (o máximo é " + std::to_string(limit) + ").");
+    };
+    for (std::string_view windowName : kSnapshotReadOrder) {
+        withSnapshotWindow(ws, windowName, [&](auto& window) {
+            const std::string& section = window.name();
+            window.visit([&](const char* controlName, auto& control) {
+                if constexpr (isKind<decltype(control), Grid>) {
+                    const std::string name = controlName;
+                    const long long columns = file.readInteger(section, name + "@c");
+                    if (columns > kMaxGridColumns)
+                        refuse(section, name, columns, "colunas", kMaxGridColumns);
+                    const long long rows = file.readInteger(section, name);
+                    if (rows > kMaxGridRows)
+                        refuse(section, name, rows, "linhas", kMaxGridRows);
+                }
+            });
+        });
+    }
+}
+
+// Shows the calculator named by opx the way its launcher does, index table included, so the
+// index grid matches the calculation that was opened.
+void showCalculator(Workspace& ws) {
+    const std::string& window = ws.opx;
+    if (window == "Form2") {
+        ws.PoupanaDiria1Click();
+    } else if (window == "Form5") {
+        ws.DbitosJudiciaisSoPaulo1Click();
+    } else if (window == "FormFGTS") {
+        ws.ExpurgosdoFGTS1Click();
+    } else if (window == "Form_FGTS") {
+        ws.FGTSJurosProgressivos1Click();
+    } else if (window == "Form_conftodosII") {
+        ws.PoupanaConfiguradacomPlanoCollorIeII0119911Click();
+    } else if (window == "Form_conftodos") {
+        ws.PoupanaConfiguradacomPlanoCollorIeII1Click();
+    } else if (window == "Form7") {
+        ws.PoupanaJustiaFederal1Click();
+    } else if (window == "Form_jf") {
+        ws.JustiaFederal1Click();
+    } else if (window == "Form_tjsp_d") {
+        // The month-by-month window works with the court table its caption names.
+        const std::string& caption = ws.form_tjsp_d.caption;
+        if (caption == TForm_tjsp_d::kCaptionMinas)
+            ws.DbitosJudiciaisMGMTMSESmsams1Click();
+        else if (caption == TForm_tjsp_d::kCaptionParana)
+            ws.DbitosJudiciaisPRmsams1Click();
+        else if (caption == TForm_tjsp_d::kCaptionParanaNaoExpurgada)
+            ws.DbitosJudiciaisPRmsamsexpurgado1Click();
+        else
+            ws.DbitosJudiciaisSoPaulomsams2Click();
+    }
+}
+
+} // namespace
+
+void restoreSavedRow(Grid& grid, int row, std::string_view text) {
+    const std::vector<std::string> items = fromRowText(text);
+    for (int c = 0; c < grid.colCount(); ++c)
+        grid.setCell(c, row, c < static_cast<int>(items.size()) ? items[c] : std::string());
+}
+
+std::string gravar_edit(Workspace& ws, const std::string& fmx) {
+    std::string text;
+    withSnapshotWindow(ws, fmx, [&](auto& window) {
+        text += "[" + window.name() + "]\r\n";
+        startWindowProgress(ws, window, "Salvando: ");
+        int position = 0;
+        window.visit([&](const char* name, auto& control) {
+            moveProgress(ws, position++);
+            appendControl(text, name, control);
+        });
+    });
+    return text;
+}
+
+void salvarx(Workspace& ws, const std::string& op) {
+    int step = 0;
+    if (ws.progress)
+        ws.progress->showProgress(ws.fDemoback);
+    try {
+        progressChanged(ws);
+        // Composed aside and kept only when complete, so "Salvar" never writes half a snapshot.
+        std::string text;
+        step = 1;
+        progressChanged(ws);
+        step = 2;
+        text += "[opcaoini]\r\nOpcao=" + op + "\r\n[Inicio]\r\nVersao=Vers 3.0\r\n";
+        step = 3;
+        for (std::string_view window : kSnapshotSectionOrder) {
+            text += gravar_edit(ws, std::string(window));
+            ++step;
+        }
+        ws.formtodos.Rgrava = std::move(text);
+    } catch (const std::exception&) {
+        if (ws.progress)
+            ws.progress->hideProgress();
+        ws.ui.message("linha: " + std::to_string(step) + " - Formtodos.salvarx");
+        return;
+    }
+    if (ws.progress)
+        ws.progress->hideProgress();
+    ws.Ssalvar.enabled = true;
+}
+
+void SsalvarClick(Workspace& ws, const std::string& path) {
+    // A write that failed is reported even when an older file of that name is still there.
+    bool written = true;
+    try {
+        writeFileAtomic(path, utf8ToCp1252(ws.formtodos.Rgrava));
+    } catch (const FileError&) {
+        written = false;
+    }
+    if (written && fileExists(path))
+        ws.opx.clear();
+    else
+        ws.ui.message("Erro ao copiar para " + path);
+}
+
+void connectSaving(Workspace& ws, std::function<std::optional<std::string>()> askFileName) {
+    ws.SsalvarClick = [&ws, ask = std::move(askFileName)] {
+        if (const std::optional<std::string> path = ask())
+            SsalvarClick(ws, *path);
+    };
+}
+
+void abrir_edit(Workspace& ws, const std::string& fmx, const IniFile& file) {
+    withSnapshotWindow(ws, fmx, [&](auto& window) {
+        startWindowProgress(ws, window, "Anexo: ");
+        restoreControls(ws, window, file);
+    });
+}
+
+void novox(Workspace& ws, const std::string& path) {
+    if (!fileExists(path))
+        return;
+    requireFileSizeAtMost(path, kMaxSnapshotBytes);
+    const IniFile file = IniFile::parse(cp1252ToUtf8(readFileBytes(path)));
+    checkGridSizes(ws, file, path);
+    const std::string opcao = file.readString("opcaoini", "Opcao");
+    ws.opx = opcao;
+    for (std::string_view window : kSnapshotReadOrder)
+        abrir_edit(ws, std::string(window), file);
+    ws.opx = opcao;
+}
+
+void abrir30(Workspace& ws, const std::string& path) {
+    novox(ws, path);
+    showCalculator(ws);
+}
+
+} // namespace quorvel

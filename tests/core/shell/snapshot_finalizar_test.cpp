@@ -1,0 +1,60 @@
+// A calculation finished with "Finalizar", saved as a snapshot and reopened in a fresh workspace
+// gives the very same report when "Finalizar" is pressed again.
+#include "common/file_io.h"
+#include "common/grid_file.h"
+#include "core/purge/tform2_fixture.h"
+#include "shell/snapshot.h"
+
+namespace quorvel::test {
+namespace {
+
+TEST_F(Tform2Test, ReopenedSnapshotGivesTheIdenticalReport) {
+    setUpTables({{"Plano Bresser", "06/1987", "8,04"}, {"Plano Verão", "01/1989", "20,36"}},
+                {{"06/1987", "0,5000", "Cz$"},
+                 {"07/1987", "1,0000", "Cz$"},
+                 {"08/1987", "2,0000", "Cz$"},
+                 {"09/1987", "10,0000", "Cz$"},
+                 {"10/1987", "1,0000", "Cz$"}});
+    SaveToFile(ws.dataPath("viduvida13.tab"), ws.indice);
+    SaveToFile(ws.dataPath("planos.ini"), ws.form3.SPlanosini);
+
+    tick(0);
+    setFinalMonth("09/1987");
+    walkTo(TForm2::TBBresser);
+    ASSERT_EQ(form.pagina, TForm2::TBBresser) << (ui.messages.empty() ? "" : ui.messages[0]);
+    form.SSaldo.setCell(3, 1, "1");
+    form.SSaldo.setCell(4, 1, "1.000,00");
+    form.Chono.checked = true;
+    form.Ehono.setText("1000");
+    form.Memo1.lines = {"Autor: Fulano de Tal", "Processo nº 123"};
+    walkTo(TForm2::kLastPage);
+    ASSERT_EQ(form.pagina, TForm2::kLastPage) << (ui.messages.empty() ? "" : ui.messages[0]);
+    form.SpeedButton3Click();
+    const std::string report = readFileBytes(ws.dataPath("teste.html"));
+    ASSERT_NE(report.find("91,10"), std::string::npos); // 80,40 x 1,01 x 1,02 x 1,10
+    salvarx(ws, "Form2");
+    const std::string snapshot = ws.dataPath("calculo.exp30");
+    SsalvarClick(ws, snapshot);
+    ASSERT_TRUE(ui.messages.empty());
+    std::filesystem::remove(ws.dataPath("teste.html"));
+
+    RecordingUi freshUi;
+    Workspace fresh(freshUi);
+    fresh.meudir = ws.meudir;
+    fresh.FormShow();
+    abrir30(fresh, snapshot);
+    ASSERT_EQ(freshUi.shownWindows.back(), "Form2");
+    TForm2& reopened = fresh.form2;
+    reopened.FormShow(); // what showing the window runs
+    while (reopened.pagina < TForm2::kLastPage) {
+        const int before = reopened.pagina;
+        reopened.SpeedButton2Click();
+        ASSERT_GT(reopened.pagina, before) << (freshUi.messages.empty() ? "" : freshUi.messages[0]);
+    }
+    reopened.SpeedButton3Click();
+    EXPECT_EQ(readFileBytes(fresh.dataPath("teste.html")), report);
+    EXPECT_TRUE(freshUi.messages.empty());
+}
+
+} // namespace
+} // namespace quorvel::test
