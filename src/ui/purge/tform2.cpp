@@ -21,7 +21,9 @@
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTextLayout>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <algorithm>
 #include <type_traits>
@@ -96,15 +98,32 @@ void setMemoLines(Memo& memo, const QString& text) {
         memo.lines.push_back(line.toStdString());
 }
 
+// The height of a text laid out in `width` pixels the way a grid cell draws it: wrapped at word
+// boundaries (a word wider than the cell stays whole and is elided; its heading's tool tip
+// shows it).
+qreal wrappedTextHeight(const QFont& font, const QString& text, int width) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height += line.height();
+    }
+    layout.endLayout();
+    return height;
+}
+
 // The heading row tall enough for every caption wrapped in its column's width.
 int wrappedHeadingHeight(const GridView* view) {
-    const QFontMetrics metrics(view->font());
     const Grid& g = view->grid();
     int height = view->rowHeight(0);
     for (int c = 0; c < g.colCount(); ++c) {
-        const QRect box(0, 0, std::max(1, view->columnWidth(c) - kCellTextMargins), 10000);
-        const QRect text = metrics.boundingRect(box, Qt::TextWordWrap, q(g.cell(c, 0)));
-        height = std::max(height, text.height() + kCellTextMargins);
+        const int width = std::max(1, view->columnWidth(c) - kCellTextMargins);
+        const qreal text = wrappedTextHeight(view->font(), q(g.cell(c, 0)), width);
+        height = std::max(height, qCeil(text) + kCellTextMargins);
     }
     return height;
 }
@@ -318,7 +337,7 @@ QWidget* TForm2::buildPage3() {
     Rsemjuros = choice<QRadioButton>("Rsemjuros", mensais);
     RComjuros = choice<QRadioButton>("RComjuros", mensais);
     Button5 = plainButton("Button5", mensais);
-    Jmes = grid(form_.Jmes, "Jmes", {80, 80, 64, 104}, false);
+    Jmes = grid(form_.Jmes, "Jmes", {80, 80, 64, 120}, false);
     Jmes->setItemDelegate(
         new MaskDelegate([this](int col, int) { return q(form_.JmesGetEditMask(col)); }, Jmes));
     // Image 0 of the window's image list stands for "Não", image 1 for "Sim".
@@ -337,8 +356,11 @@ QWidget* TForm2::buildPage3() {
     mensaisLayout->addLayout(mensaisSide);
 
     auto* layout = new QVBoxLayout(p);
-    layout->addWidget(processuais, 1);
-    layout->addWidget(mensais, 1);
+    // The two boxes share the page by their grids' rows, not by the grids' preferred sizes.
+    STJuros->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    Jmes->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    layout->addWidget(processuais, 4);
+    layout->addWidget(mensais, 5);
 
     connect(Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm2::Button5Click);
