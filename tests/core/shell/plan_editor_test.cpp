@@ -71,6 +71,17 @@ TEST(PlanEditorTest, RestoreFactoryTableThenCloseLeavesPlanosIniAlone) {
     // The factory table replaces the grid: no row of the earlier content remains.
     EXPECT_EQ(f.ws.form3.SPlanosini.rowCount(), 2);
     EXPECT_EQ(f.ws.form3.SPlanosini.cell(0, 1), "Plano Bresser");
+
+    // The override editor likewise, from indice2.ini, and nothing is written.
+    f.writeData("indice2.ini",
+                "Data\tExpurgo\tAplicar ao \xedndice\t\r\n02/1989\t10,14\tSim\t\r\n");
+    f.ws.form4.SPlanosini.setRowCount(6);
+    f.ws.form4.SPlanosini.setCell(1, 5, "earlier");
+    f.ws.form4.Button5Click();
+    f.ws.form4.Button4Click();
+    EXPECT_FALSE(f.root.exists(f.dataDir() + "indice.ini"));
+    EXPECT_EQ(f.ws.form4.SPlanosini.rowCount(), 2);
+    EXPECT_EQ(f.ws.form4.SPlanosini.row(1), (std::vector<std::string>{"02/1989", "10,14", "Sim"}));
 }
 
 TEST(PlanEditorTest, MissingFactoryFileKeepsTheGrid) {
