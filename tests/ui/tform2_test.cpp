@@ -185,7 +185,7 @@ private slots:
         QVERIFY(jmes->editTriggers() != QAbstractItemView::NoEditTriggers);
     }
 
-    void finalizarIsEnabledOnlyOnTheLastPage() {
+    void finalizarIsEnabledOnlyOnTheLastPageAndClosesTheWindow() {
         tickFirstPlan();
         core().SPlanos.setCell(1, core().SPlanos.rowCount() - 1, "09/1987");
         view_->refresh();
@@ -202,7 +202,12 @@ private slots:
         QVERIFY(!view_->SpeedButton3->isEnabled());
         click(view_->SpeedButton2);
         QVERIFY(view_->SpeedButton3->isEnabled());
+
+        click(view_->SpeedButton3);
         QVERIFY(MessageBox::takeShownTexts().isEmpty());
+        QVERIFY(QFile::exists(dataDir_->filePath(QStringLiteral("teste.html"))));
+        QVERIFY(!view_->isVisible());
+        QVERIFY(!view_->SpeedButton3->isEnabled());
     }
 
     void theLauncherShowsThisWindow() {
