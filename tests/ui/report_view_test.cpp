@@ -135,6 +135,20 @@ private slots:
                                   qPrintable(body()), kTimeout);
     }
 
+    void insertedPictureTravelsInsideTheDocument() {
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        const QString file = dir_.filePath(QStringLiteral("figura.png"));
+        QVERIFY(picture.save(file));
+        view_->setDesignMode(true);
+        selectParagraph();
+        QVERIFY(view_->insertImage(file));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            body().contains(QStringLiteral("<img src=\"data:image/png;base64,")),
+            qPrintable(body()), kTimeout);
+        QVERIFY(!view_->insertImage(dir_.filePath(QStringLiteral("falta.png"))));
+    }
+
     void pressedLooksFollowTheirGroups() {
         bars_->SpeedButton9->click();
         bars_->SpeedButton10->click();
