@@ -44,8 +44,10 @@ constexpr int kCellTextMargins = 8;
 
 // A button of the top or bottom panel. Like a speed button it never takes the focus, so a
 // click on it leaves the grid being edited where it is (the core ends that edit itself).
-QPushButton* speedButton(QStyle::StandardPixmap glyph, const QString& hint, QWidget* parent) {
+QPushButton* speedButton(const char* name, QStyle::StandardPixmap glyph, const QString& hint,
+                         QWidget* parent) {
     auto* button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
     button->setIcon(parent->style()->standardIcon(glyph));
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoDefault(false);
@@ -172,13 +174,12 @@ TForm2::TForm2(quorvel::TForm2& form, QWidget* parent)
 QWidget* TForm2::buildTopPanel() {
     auto* panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    ToolbarButton971 = speedButton(QStyle::SP_FileIcon, QStringLiteral("Novo"), panel);
-    SpeedButton18 = speedButton(QStyle::SP_DialogOpenButton,
+    ToolbarButton971 =
+        speedButton("ToolbarButton971", QStyle::SP_FileIcon, QStringLiteral("Novo"), panel);
+    SpeedButton18 = speedButton("SpeedButton18", QStyle::SP_DialogOpenButton,
                                 QStringLiteral("Abrir o último cálculo realizado."), panel);
-    SpeedButton5 = speedButton(QStyle::SP_DirOpenIcon, QStringLiteral("Abrir o Cálculo"), panel);
-    ToolbarButton971->setObjectName(QStringLiteral("ToolbarButton971"));
-    SpeedButton18->setObjectName(QStringLiteral("SpeedButton18"));
-    SpeedButton5->setObjectName(QStringLiteral("SpeedButton5"));
+    SpeedButton5 = speedButton("SpeedButton5", QStyle::SP_DirOpenIcon,
+                               QStringLiteral("Abrir o Cálculo"), panel);
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(4, 3, 4, 3);
     for (QPushButton* b : {ToolbarButton971, SpeedButton18, SpeedButton5})
@@ -190,14 +191,10 @@ QWidget* TForm2::buildTopPanel() {
 QWidget* TForm2::buildBottomPanel() {
     auto* panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    SpeedButton4 = speedButton(QStyle::SP_DialogCloseButton, {}, panel);
-    SpeedButton1 = speedButton(QStyle::SP_ArrowBack, {}, panel);
-    SpeedButton2 = speedButton(QStyle::SP_ArrowForward, {}, panel);
-    SpeedButton3 = speedButton(QStyle::SP_DialogApplyButton, {}, panel);
-    SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
+    SpeedButton4 = speedButton("SpeedButton4", QStyle::SP_DialogCloseButton, {}, panel);
+    SpeedButton1 = speedButton("SpeedButton1", QStyle::SP_ArrowBack, {}, panel);
+    SpeedButton2 = speedButton("SpeedButton2", QStyle::SP_ArrowForward, {}, panel);
+    SpeedButton3 = speedButton("SpeedButton3", QStyle::SP_DialogApplyButton, {}, panel);
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(4, 4, 4, 4);
     row->addWidget(SpeedButton4);
