@@ -1,8 +1,8 @@
 // One full "Poupança Diária" calculation, as the user runs it: four plans from 06/1987 to the
 // last month of a 480-month index table, monthly interest on, amortizations, the wizard walked
-// from the first page to the last, "Finalizar" writing teste.html, and the ORTN/BTN/TR report
-// teste2.html written from the same state. A second case stops at the last page, to show the
-// wizard's own share.
+// from the first page to the last (writing the backup), "Finalizar" writing teste.html and
+// composing the snapshot, and the ORTN/BTN/TR report teste2.html written from the same state.
+// A second case stops at the last page, to show the wizard's own share.
 #include "purge/purge_report.h"
 #include "shell/workspace.h"
 
@@ -119,17 +119,21 @@ void BM_PurgeFullCalculation(benchmark::State& state) {
 }
 BENCHMARK(BM_PurgeFullCalculation)->Unit(benchmark::kMillisecond);
 
-// The same calculation up to the last page, without the reports: the wizard's own share.
+// The same calculation up to the last page (the backup included), without the reports and the
+// snapshot: the wizard's own share.
 void BM_PurgeWizardPages(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / "quorvel-bench-purge-pages";
+    std::filesystem::create_directories(dir);
     SilentUi ui;
     Workspace ws{ui};
-    ws.meudir = std::filesystem::temp_directory_path().string();
+    ws.meudir = dir.string();
     fillTables(ws);
     TForm2& f = ws.form2;
     for (auto _ : state) {
         walkToLastPage(f, ui);
         benchmark::DoNotOptimize(f.planilha.cell(5, f.planilha.rowCount() - 1));
     }
+    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_PurgeWizardPages)->Unit(benchmark::kMillisecond);
 

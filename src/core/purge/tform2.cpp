@@ -8,7 +8,9 @@
 #include "common/index_table.h"
 #include "purge/purge_interest.h"
 #include "purge/purge_report.h"
+#include "shell/backup.h"
 #include "shell/plan_selection.h"
+#include "shell/snapshot.h"
 #include "shell/workspace.h"
 
 #include <cmath>
@@ -141,6 +143,7 @@ void TForm2::SpeedButton2Click() {
             planocollor();
             break;
         case TabSheet1:
+            writeDailyBackup(ws_);
             SpeedButton3.enabled = true;
             break;
         default:
@@ -275,8 +278,37 @@ void TForm2::SpeedButton3Click() {
         planilha = worksheet;
         throw;
     }
+    salvarx(ws_, name());
     SpeedButton3.enabled = false;
     ws_.ui.hideWindow(name());
+}
+
+void TForm2::SpeedButton8Click(const std::function<std::optional<std::string>()>& askFileName) {
+    SpeedButton3Click();
+    if (Salvar1Source(ws_).empty())
+        return;
+    if (const std::optional<std::string> path = askFileName())
+        Salvar1Click(ws_, *path);
+}
+
+void TForm2::startOver() {
+    backToPage(Tab01);
+    SpeedButton3.enabled = false;
+}
+
+void TForm2::ToolbarButton971Click() {
+    startOver();
+    abrirpoupx(ws_);
+}
+
+void TForm2::SpeedButton18Click() {
+    startOver();
+    Abrirback(ws_);
+}
+
+void TForm2::SpeedButton5Click(const std::string& path) {
+    startOver();
+    Abrir1Click(ws_, path);
 }
 
 void TForm2::SpeedButton1Click() {

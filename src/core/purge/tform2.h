@@ -6,6 +6,10 @@
 #include "common/grid.h"
 #include "shell/window.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+
 namespace quorvel {
 
 class Workspace;
@@ -162,6 +166,14 @@ public:
     void SpeedButton1Click();
     // "Finalizar": writes the report and closes the wizard.
     void SpeedButton3Click();
+    // "Para Salvar o Cálculo Clique Aqui" (invisible): "Finalizar", then the backup saved as an
+    // ".e12" file under the name askFileName gives (nothing when it gives none).
+    void SpeedButton8Click(const std::function<std::optional<std::string>()>& askFileName);
+    // "Novo", "Abrir último Backup" and "Abrir" (an ".e12" file): the first page, then the main
+    // window's routine. A calculation brought back this way is walked again before "Finalizar".
+    void ToolbarButton971Click();
+    void SpeedButton18Click();
+    void SpeedButton5Click(const std::string& path);
     // "Fechar".
     void SpeedButton4Click();
     // "Adicionar Expurgo" / "Configurar Índice": show the plan and index override editors.
@@ -212,6 +224,7 @@ private:
     void arriveOnDiferenca();
     void fillSaldoDefaults();
     void backToPage(int page);
+    void startOver();
 
     Workspace& ws_;
     int jmesCol_ = -1;

@@ -56,6 +56,13 @@ bool hasDigit(const std::string& text) {
 
 // The worksheet state carried from one row to the next.
 struct Build {
+    Build(Grid& worksheet, const Grid& index, const Grid& overrideTable, const Grid& amortizations)
+        : w(worksheet), indice(index), overrides(overrideTable), amortizacao(amortizations) {
+        for (int r = 1; r < amortizacao.rowCount(); ++r)
+            if (hasDigit(amortizacao.cell(2, r)))
+                amortizedMonths.insert(amortizacao.cell(0, r));
+    }
+
     Grid& w;
     const Grid& indice;
     const Grid& overrides;
@@ -81,12 +88,6 @@ struct Build {
     // The months that have an amortization at all, so that the rows of the many months
     // without one do not scan the whole amortization grid.
     std::unordered_set<std::string> amortizedMonths;
-
-    void findAmortizedMonths() {
-        for (int r = 1; r < amortizacao.rowCount(); ++r)
-            if (hasDigit(amortizacao.cell(2, r)))
-                amortizedMonths.insert(amortizacao.cell(0, r));
-    }
 
     // The amortization typed for the month credited in the row before.
     void applyAmortization(int i) {
@@ -152,7 +153,6 @@ bool TForm2::planocollor() {
     }
 
     Build b{planilha, ws_.indice, ws_.form4.SPlanosini, amortizacao};
-    b.findAmortizedMonths();
     QuarterlyInterest quarterly;
     // The anniversary day each row's yield was last read with, for the check below.
     std::vector<int> rowDay(2, 0);

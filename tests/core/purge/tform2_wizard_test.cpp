@@ -357,6 +357,55 @@ TEST_F(Tform2FinalizarTest, WritesTheReportAndClosesTheWizard) {
     EXPECT_EQ(cell(11, 3), "-10,00");
 }
 
+TEST_F(Tform2FinalizarTest, TheLastPageWritesTheBackupAndFinalizarTheSnapshot) {
+    walkToLastPage(false);
+    const std::string backup = readFileBytes(ws.dataPath("temp2diaria.back"));
+    EXPECT_EQ(backup.rfind("Vers 1.22\r\n2\r\ntrue\r\nfalse\r\n", 0), 0u);
+    EXPECT_EQ(ws.Edit1.text, "diaria");
+    EXPECT_FALSE(ws.Ssalvar.enabled);
+
+    form.SpeedButton3Click();
+    EXPECT_EQ(ws.formtodos.Rgrava.rfind("[opcaoini]\r\nOpcao=Form2\r\n", 0), 0u);
+    EXPECT_NE(
+        ws.formtodos.Rgrava.find("\r\nSSaldo@1=\"Plano Bresser\",06/1987,Cz$,1,\"1.000,00\"\r\n"),
+        std::string::npos);
+    EXPECT_TRUE(ws.Ssalvar.enabled);
+}
+
+TEST_F(Tform2FinalizarTest, SaveButtonFinishesThenCopiesTheBackupToTheChosenFile) {
+    walkToLastPage(false);
+    const std::string backup = readFileBytes(ws.dataPath("temp2diaria.back"));
+    const std::string chosen = ws.dataPath("calculo.e12");
+    int asked = 0;
+    form.SpeedButton8Click([&]() -> std::optional<std::string> {
+        ++asked;
+        return chosen;
+    });
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(form.SpeedButton3.enabled);
+    EXPECT_TRUE(fileExists(ws.dataPath("teste.html")));
+    EXPECT_EQ(readFileBytes(chosen), backup);
+    EXPECT_EQ(ws.Edit1.text, "");
+}
+
+TEST_F(Tform2FinalizarTest, NovoAndOpeningABackupStartFromTheFirstPage) {
+    walkToLastPage(false);
+    form.SpeedButton18Click(); // the backup just written
+    EXPECT_EQ(form.pagina, 0);
+    EXPECT_EQ(form.ActivePageIndex, 0);
+    EXPECT_FALSE(form.SpeedButton3.enabled);
+    EXPECT_EQ(form.SSaldo.cell(4, 1), "1.000,00");
+    EXPECT_TRUE(form.CPlanos.isChecked(0));
+
+    walkTo(6);
+    EXPECT_TRUE(form.SpeedButton3.enabled);
+    form.ToolbarButton971Click();
+    EXPECT_EQ(form.pagina, 0);
+    EXPECT_FALSE(form.SpeedButton3.enabled);
+    EXPECT_FALSE(form.CPlanos.isChecked(0));
+    EXPECT_EQ(form.SSaldo.cell(4, 1), "");
+}
+
 TEST_F(Tform2FinalizarTest, WithMonthlyInterestKeepsTheInterestColumns) {
     walkToLastPage(true);
     form.SpeedButton3Click();
