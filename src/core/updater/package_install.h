@@ -14,7 +14,8 @@ struct InstallReport {
     std::vector<std::string> refused;
 };
 
-// Writes every file of the package whose name is a plain file name into folder, replacing a
+// Writes every file of the package whose name is a plain file name (other than the update
+// server setting, servidor.ini) into folder, replacing a
 // file of the same name; files the package does not name are left alone. Each file is written
 // atomically, so a failure never leaves a half-written table. A package that ends inside a
 // file writes that file up to the end. Throws FileError when a file cannot be written; the
