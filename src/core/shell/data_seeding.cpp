@@ -14,6 +14,22 @@ namespace fs = std::filesystem;
 namespace {
 constexpr const char* kTablesInstalledMarker = "lista.tab";
 
+// The working tables the program reads start as copies of their factory copies.
+struct WorkingCopy {
+    const char* factory;
+    const char* working;
+};
+constexpr WorkingCopy kWorkingCopies[] = {{"planos2.ini", "planos.ini"},
+                                          {"indice2.ini", "indice.ini"}};
+
+// The source tree's data folder also holds how its tables were made (the generator, the
+// published series and their notes); those stay beside the program and never reach a user.
+bool isProvenanceFile(const fs::path& relative) {
+    const fs::path first = *relative.begin();
+    return first == "tools" || first == "sources" || first == "SOURCES.md" ||
+           first.string().starts_with(".");
+}
+
 fs::path toPath(const std::string& utf8) {
     return fs::path(std::u8string(utf8.begin(), utf8.end()));
 }
@@ -43,7 +59,7 @@ std::vector<std::string> seedDataDirectory(const std::string& shippedFolder,
     std::sort(shipped.begin(), shipped.end());
 
     for (const fs::path& relative : shipped) {
-        if (relative.filename() == kTablesInstalledMarker)
+        if (relative.filename() == kTablesInstalledMarker || isProvenanceFile(relative))
             continue;
         const fs::path destination = target / relative;
         if (fs::exists(destination, ec))
@@ -53,6 +69,14 @@ std::vector<std::string> seedDataDirectory(const std::string& shippedFolder,
         writeFileAtomic(toUtf8(destination), readFileBytes(toUtf8(source / relative)));
         const std::u8string name = relative.generic_u8string();
         copied.emplace_back(name.begin(), name.end());
+    }
+    for (const WorkingCopy& copy : kWorkingCopies) {
+        const fs::path factory = target / copy.factory;
+        const fs::path working = target / copy.working;
+        if (fs::exists(working, ec) || !fs::is_regular_file(factory, ec))
+            continue;
+        writeFileAtomic(toUtf8(working), readFileBytes(toUtf8(factory)));
+        copied.emplace_back(copy.working);
     }
     return copied;
 }

@@ -15,13 +15,23 @@ TEST(DataSeedingTest, CopiesWhatIsMissingAndNeverReplacesOrMarksTablesInstalled)
     root.write("shipped/indice2.ini", "factory overrides");
     root.write("shipped/lista.tab", "");
     root.write("shipped/images/index.htm", "<html>help</html>");
+    root.write("shipped/tools/generate_data.py", "script");
+    root.write("shipped/sources/series.tsv", "published series");
+    root.write("shipped/SOURCES.md", "provenance");
+    root.write("shipped/.gitattributes", "* -text");
     root.write("data/planos.ini", "the user's plans");
 
     const std::vector<std::string> copied =
         seedDataDirectory(root.path("shipped"), root.path("data"));
 
-    EXPECT_EQ(copied, (std::vector<std::string>{"images/index.htm", "indice2.ini", "planos2.ini"}));
+    EXPECT_EQ(copied, (std::vector<std::string>{"images/index.htm", "indice2.ini", "planos2.ini",
+                                                "indice.ini"}));
     EXPECT_EQ(root.read("data/planos.ini"), "the user's plans");
+    EXPECT_EQ(root.read("data/indice.ini"), "factory overrides");
+    EXPECT_FALSE(root.exists("data/tools/generate_data.py"));
+    EXPECT_FALSE(root.exists("data/sources/series.tsv"));
+    EXPECT_FALSE(root.exists("data/SOURCES.md"));
+    EXPECT_FALSE(root.exists("data/.gitattributes"));
     EXPECT_EQ(root.read("data/planos2.ini"), "factory plans");
     EXPECT_EQ(root.read("data/images/index.htm"), "<html>help</html>");
     EXPECT_FALSE(root.exists("data/lista.tab"));
@@ -34,8 +44,10 @@ TEST(DataSeedingTest, CreatesTheDataDirectoryAndIgnoresAMissingShippedFolder) {
     TempDir root;
     EXPECT_TRUE(seedDataDirectory(root.path("nothing"), root.path("data")).empty());
     root.write("shipped/exp.ini", "table");
+    root.write("shipped/planos2.ini", "factory plans");
     EXPECT_EQ(seedDataDirectory(root.path("shipped"), root.path("new/Quorvel/viduvida")),
-              std::vector<std::string>{"exp.ini"});
+              (std::vector<std::string>{"exp.ini", "planos2.ini", "planos.ini"}));
+    EXPECT_EQ(root.read("new/Quorvel/viduvida/planos.ini"), "factory plans");
     EXPECT_EQ(root.read("new/Quorvel/viduvida/exp.ini"), "table");
 }
 
