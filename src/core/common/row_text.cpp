@@ -76,10 +76,14 @@ std::string toRowText(const std::vector<std::string>& items) {
 }
 
 std::vector<std::string> fromRowText(std::string_view text) {
+    return fromRowText(text, static_cast<std::size_t>(-1));
+}
+
+std::vector<std::string> fromRowText(std::string_view text, std::size_t maxItems) {
     std::vector<std::string> items;
     std::size_t pos = 0;
     skipBlanks(text, pos);
-    while (pos < text.size()) {
+    while (pos < text.size() && items.size() < maxItems) {
         if (text[pos] == '"') {
             items.push_back(readQuoted(text, pos));
         } else {
@@ -90,7 +94,7 @@ std::vector<std::string> fromRowText(std::string_view text) {
         }
         skipBlanks(text, pos);
         if (pos < text.size() && text[pos] == ',') {
-            if (pos + 1 == text.size())
+            if (pos + 1 == text.size() && items.size() < maxItems)
                 items.emplace_back();
             ++pos;
             skipBlanks(text, pos);

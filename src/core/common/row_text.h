@@ -3,6 +3,7 @@
 // snapshot and earlier-version files.
 #include "common/grid.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,9 @@ std::string toRowText(const std::vector<std::string>& items);
 // Leading blanks/control characters before an item are skipped; a quoted item ends at its
 // closing quote; an unquoted one at the next comma or blank; a trailing comma adds an empty item.
 std::vector<std::string> fromRowText(std::string_view text);
+// The same, stopping after maxItems items: a row of a file from outside may hold millions of
+// commas, of which a grid keeps only as many items as it has columns.
+std::vector<std::string> fromRowText(std::string_view text, std::size_t maxItems);
 
 // Empties the row, then fills it from column 0; an empty item becomes a single blank " ";
 // surplus items are dropped; the row is not widened.

@@ -114,7 +114,8 @@ template <class Window> void restoreControls(Workspace& ws, Window& window, cons
             // An amount field rewrites what it is given, as when the text is typed.
             control.setText(file.readString(section, name));
         } else if constexpr (isKind<Control, Memo>) {
-            control.lines = fromRowText(file.readString(section, name));
+            control.lines = fromRowText(file.readString(section, name),
+                                        static_cast<std::size_t>(kMaxMemoLines));
         } else if constexpr (isKind<Control, Grid>) {
             const long long columns = file.readInteger(section, name + "@c");
             if (columns > 0)
@@ -142,27 +143,38 @@ template <class Window> void restoreControls(Workspace& ws, Window& window, cons
     });
 }
 
-// A grid size that no composition writes would make the reader allocate without bound: such a
-// file is refused before anything is restored.
-void checkGridSizes(Workspace& ws, const IniFile& file, const std::string& path) {
-    const auto refuse = [&](const std::string& window, const std::string& grid, long long value,
-                            const char* what, long long limit) {
-        throw FileError("O arquivo " + path + " não pode ser aberto: a grade " + grid +
-                        " da janela " + window + " indica " + std::to_string(value) + " " + what +
-                        " (o máximo é " + std::to_string(limit) + ").");
+// A grid size or a memo length that no composition writes would make the reader allocate
+// without bound: such a file is refused before anything is restored.
+void checkSizes(Workspace& ws, const IniFile& file, const std::string& path) {
+    const auto refuse = [&](const std::string& window, const std::string& what) {
+        throw FileError("O arquivo " + path + " não pode ser aberto: na janela " + window + ", " +
+                        what + ".");
+    };
+    const auto count = [](long long value, const char* unit, long long limit) {
+        return " indica " + std::to_string(value) + " " + unit + " (o máximo é " +
+               std::to_string(limit) + ")";
     };
     for (std::string_view windowName : kSnapshotReadOrder) {
         withSnapshotWindow(ws, windowName, [&](auto& window) {
             const std::string& section = window.name();
             window.visit([&](const char* controlName, auto& control) {
+                const std::string name = controlName;
                 if constexpr (isKind<decltype(control), Grid>) {
-                    const std::string name = controlName;
                     const long long columns = file.readInteger(section, name + "@c");
                     if (columns > kMaxGridColumns)
-                        refuse(section, name, columns, "colunas", kMaxGridColumns);
+                        refuse(section,
+                               "a grade " + name + count(columns, "colunas", kMaxGridColumns));
                     const long long rows = file.readInteger(section, name);
                     if (rows > kMaxGridRows)
-                        refuse(section, name, rows, "linhas", kMaxGridRows);
+                        refuse(section, "a grade " + name + count(rows, "linhas", kMaxGridRows));
+                } else if constexpr (isKind<decltype(control), Memo>) {
+                    const std::size_t lines =
+                        fromRowText(file.readString(section, name),
+                                    static_cast<std::size_t>(kMaxMemoLines) + 1)
+                            .size();
+                    if (lines > static_cast<std::size_t>(kMaxMemoLines))
+                        refuse(section, "o texto " + name + " tem mais de " +
+                                            std::to_string(kMaxMemoLines) + " linhas");
                 }
             });
         });
@@ -206,7 +218,8 @@ void showCalculator(Workspace& ws) {
 } // namespace
 
 void restoreSavedRow(Grid& grid, int row, std::string_view text) {
-    const std::vector<std::string> items = fromRowText(text);
+    const std::vector<std::string> items =
+        fromRowText(text, static_cast<std::size_t>(grid.colCount()));
     for (int c = 0; c < grid.colCount(); ++c)
         grid.setCell(c, row, c < static_cast<int>(items.size()) ? items[c] : std::string());
 }
@@ -287,7 +300,7 @@ void novox(Workspace& ws, const std::string& path) {
         return;
     requireFileSizeAtMost(path, kMaxSnapshotBytes);
     const IniFile file = IniFile::parse(cp1252ToUtf8(readFileBytes(path)));
-    checkGridSizes(ws, file, path);
+    checkSizes(ws, file, path);
     const std::string opcao = file.readString("opcaoini", "Opcao");
     ws.opx = opcao;
     for (std::string_view window : kSnapshotReadOrder)

@@ -38,7 +38,8 @@ void connectSaving(Workspace& ws, std::function<std::optional<std::string>()> as
 void abrir30(Workspace& ws, const std::string& path);
 // Reads the snapshot file into all windows; `opx` becomes its "Opcao". A missing file reads
 // nothing. Throws FileError when the file cannot be read, is larger than kMaxSnapshotBytes or
-// gives a grid more rows or columns than the limits below; nothing is restored then.
+// gives a grid more rows or columns, or a memo more lines, than the limits below; nothing is
+// restored then.
 void novox(Workspace& ws, const std::string& path);
 // Restores window fmx from a parsed snapshot; a name that is not a calculator does nothing.
 void abrir_edit(Workspace& ws, const std::string& fmx, const IniFile& file);
@@ -55,5 +56,7 @@ void restoreSavedRow(Grid& grid, int row, std::string_view text);
 constexpr long long kMaxSnapshotBytes = 64LL * 1024 * 1024;
 constexpr long long kMaxGridRows = 100000;
 constexpr long long kMaxGridColumns = 1000;
+// A report header or footer is a few lines.
+constexpr long long kMaxMemoLines = 100000;
 
 } // namespace quorvel

@@ -372,15 +372,17 @@ TEST(SnapshotReading, IniRulesAsTheyApplyToSnapshots) {
     }
 }
 
-TEST(SnapshotReading, GridSizesNoCompositionWritesAreRefusedBeforeAnythingChanges) {
+TEST(SnapshotReading, SizesNoCompositionWritesAreRefusedBeforeAnythingChanges) {
     const struct {
         std::string lines;
         std::string expected;
     } cases[] = {
-        {"[Form2]\r\nSPlanos=2147483648\r\n", "a grade SPlanos da janela Form2 indica "
-                                              "2147483648 linhas (o máximo é 100000)."},
+        {"[Form2]\r\nSPlanos=2147483648\r\n",
+         "na janela Form2, a grade SPlanos indica 2147483648 linhas (o máximo é 100000)."},
         {"[Form_FGTS]\r\nsfgts@c=1000001\r\n",
-         "a grade sfgts da janela Form_FGTS indica 1000001 colunas (o máximo é 1000)."},
+         "na janela Form_FGTS, a grade sfgts indica 1000001 colunas (o máximo é 1000)."},
+        {"[Form5]\r\nMemo2=" + std::string(100000, ',') + "\r\n",
+         "na janela Form5, o texto Memo2 tem mais de 100000 linhas."},
         {"[Form3]\r\nSPlanosini=99999999999999999999\r\n", ""},
     };
     for (const auto& c : cases) {
@@ -405,6 +407,22 @@ TEST(SnapshotReading, GridSizesNoCompositionWritesAreRefusedBeforeAnythingChange
         EXPECT_EQ(desk.ws.opx, "antes");
         EXPECT_TRUE(desk.ws.form2.Cnaou.checked);
     }
+}
+
+TEST(SnapshotReading, TenMegabyteLinesKeepToTheGridAndTheText) {
+    TempDir dir;
+    Desk desk(dir);
+    const std::string commas(10'000'000, ',');
+    const std::string longText(10'000'000, 'x');
+    open(desk, dir,
+         "[opcaoini]\r\nOpcao=Form2\r\n[Form2]\r\nSSaldo@1=a" + commas + "b\r\nMemo1=" + longText +
+             "\r\nSPlanos@1=\"" + longText + "\r\n");
+    EXPECT_EQ(desk.ws.form2.SSaldo.colCount(), 5);
+    EXPECT_EQ(desk.ws.form2.SSaldo.row(1), (std::vector<std::string>{"a", "", "", "", ""}));
+    EXPECT_EQ(desk.ws.form2.Memo1.lines, std::vector<std::string>{longText});
+    // An unclosed quote runs to the end of the line.
+    EXPECT_EQ(desk.ws.form2.SPlanos.cell(0, 1), longText);
+    EXPECT_EQ(desk.ws.form2.SPlanos.cell(1, 1), "");
 }
 
 TEST(SnapshotReading, AMissingFileReadsNothing) {
