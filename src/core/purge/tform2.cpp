@@ -82,8 +82,8 @@ void TForm2::FormShow() {
     for (int r = 1; r < Jmes.rowCount(); ++r)
         if (Jmes.cell(3, r).empty())
             Jmes.setCell(3, r, "Não");
-    pagina = Tab01;
-    ActivePageIndex = Tab01;
+    // Back on the first page, "Finalizar" waits for the walk to the last page again.
+    startOver();
     ws_.ui.hideWindow("Form5");
     ws_.ui.hideWindow("Form_conftodos");
 }

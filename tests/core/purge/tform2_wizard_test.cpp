@@ -62,6 +62,14 @@ TEST_F(Tform2WizardTest, NextAndPreviousMoveTheCounterAndFinalizarWaitsForTheLas
     // "Anterior" recomputes nothing.
     EXPECT_EQ(form.planilha.cell(5, 1), "0,00");
     EXPECT_TRUE(ui.messages.empty());
+
+    // Showing the window again starts from the first page.
+    walkTo(6);
+    EXPECT_TRUE(form.SpeedButton3.enabled);
+    form.FormShow();
+    EXPECT_EQ(form.pagina, 0);
+    EXPECT_EQ(form.ActivePageIndex, 0);
+    EXPECT_FALSE(form.SpeedButton3.enabled);
 }
 
 struct SaldoRefusal {
