@@ -6,6 +6,7 @@
 #include "ui/shell/qt_user_interface.h"
 #include "ui/shell/windows.h"
 #include "ui/widgets/check_list.h"
+#include "ui/widgets/file_dialogs.h"
 #include "ui/widgets/grid_view.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/money_edit.h"
@@ -19,6 +20,7 @@
 #include <QtTest>
 
 using namespace quorvel;
+using quorvel::ui::FileDialogs;
 using quorvel::ui::MessageBox;
 
 namespace {
@@ -93,6 +95,7 @@ class Tform2ViewTest : public QObject {
 private slots:
     void init() {
         MessageBox::setTestMode(true);
+        FileDialogs::setTestMode(true);
         ui_ = std::make_unique<ui::QtUserInterface>();
         ws_ = std::make_unique<Workspace>(*ui_);
         dataDir_ = std::make_unique<QTemporaryDir>();
@@ -208,6 +211,35 @@ private slots:
         QVERIFY(QFile::exists(dataDir_->filePath(QStringLiteral("teste.html"))));
         QVERIFY(!view_->isVisible());
         QVERIFY(!view_->SpeedButton3->isEnabled());
+    }
+
+    // "Para Salvar o Cálculo Clique Aqui" saves the calculation as ".e12", "Novo" starts over and
+    // "Abrir" brings the saved calculation back.
+    void fileButtonsReachTheCore() {
+        tickFirstPlan();
+        core().SPlanos.setCell(1, core().SPlanos.rowCount() - 1, "09/1987");
+        view_->refresh();
+        walkTo(1);
+        type(view_->SSaldo, 4, 1, QStringLiteral("1.000,00"));
+        walkTo(6);
+        const QString saved = dataDir_->filePath(QStringLiteral("calculo.e12"));
+        FileDialogs::setNextFileName(saved);
+        view_->SpeedButton8->click();
+        QVERIFY(QFile::exists(saved));
+        QVERIFY(!view_->isVisible());
+
+        click(view_->ToolbarButton971);
+        QVERIFY(view_->isVisible());
+        QCOMPARE(shownPage(), QStringLiteral("Tab01"));
+        QCOMPARE(view_->CPlanos->item(0)->checkState(), Qt::Unchecked);
+        QCOMPARE(shownCell(view_->SSaldo, 4, 1), QString());
+
+        FileDialogs::setNextFileName(saved);
+        view_->SpeedButton5->click();
+        QCOMPARE(view_->CPlanos->item(0)->checkState(), Qt::Checked);
+        QCOMPARE(shownCell(view_->SSaldo, 4, 1), QStringLiteral("1.000,00"));
+        QCOMPARE(shownPage(), QStringLiteral("Tab01"));
+        QVERIFY(MessageBox::takeShownTexts().isEmpty());
     }
 
     void theLauncherShowsThisWindow() {

@@ -3,6 +3,7 @@
 #include "purge/tform2.h"
 #include "ui/shell/event_guard.h"
 #include "ui/widgets/check_list.h"
+#include "ui/widgets/file_dialogs.h"
 #include "ui/widgets/grid_view.h"
 #include "ui/widgets/mask_delegate.h"
 #include "ui/widgets/money_edit.h"
@@ -39,6 +40,9 @@ QString q(const std::string& s) {
 template <class T> constexpr bool kUnhandledControl = false;
 
 constexpr int kTrimestraisColumn = 3;
+// Earlier-version calculation files.
+constexpr const char* kE12Filter = "Quorvel (*.e12)|*.E12";
+constexpr const char* kE12Suffix = "e12";
 // Room a grid cell leaves around its text (left + right, top + bottom).
 constexpr int kCellTextMargins = 8;
 
@@ -185,6 +189,10 @@ QWidget* TForm2::buildTopPanel() {
     for (QPushButton* b : {ToolbarButton971, SpeedButton18, SpeedButton5})
         row->addWidget(b);
     row->addStretch();
+
+    connect(ToolbarButton971, &QPushButton::clicked, this, &TForm2::ToolbarButton971Click);
+    connect(SpeedButton18, &QPushButton::clicked, this, &TForm2::SpeedButton18Click);
+    connect(SpeedButton5, &QPushButton::clicked, this, &TForm2::SpeedButton5Click);
     return panel;
 }
 
@@ -462,6 +470,7 @@ QWidget* TForm2::buildPage6() {
     layout->addWidget(SpeedButton8);
 
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    connect(SpeedButton8, &QPushButton::clicked, this, &TForm2::SpeedButton8Click);
     return p;
 }
 
@@ -602,6 +611,21 @@ void TForm2::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
+void TForm2::ToolbarButton971Click() {
+    run([this] { form_.ToolbarButton971Click(); });
+}
+
+void TForm2::SpeedButton18Click() {
+    run([this] { form_.SpeedButton18Click(); });
+}
+
+void TForm2::SpeedButton5Click() {
+    const std::optional<std::string> path = FileDialogs::openFile(
+        this, QString::fromLatin1(kE12Filter), QString::fromLatin1(kE12Suffix));
+    if (path)
+        run([this, &path] { form_.SpeedButton5Click(*path); });
+}
+
 void TForm2::SpeedButton2Click() {
     endEdits();
     run([this] { form_.SpeedButton2Click(); });
@@ -618,6 +642,17 @@ void TForm2::SpeedButton3Click() {
 
 void TForm2::SpeedButton4Click() {
     run([this] { form_.SpeedButton4Click(); });
+}
+
+void TForm2::SpeedButton8Click() {
+    endEdits();
+    // "Finalizar" has hidden this window by the time the save dialog opens.
+    run([this] {
+        form_.SpeedButton8Click([this] {
+            return FileDialogs::saveFile(parentWidget(), QString::fromLatin1(kE12Filter),
+                                         QString::fromLatin1(kE12Suffix));
+        });
+    });
 }
 
 void TForm2::Button1Click() {

@@ -97,10 +97,16 @@ public:
     GridView* planilha2;
 
 public slots:
+    void ToolbarButton971Click();
+    void SpeedButton18Click();
+    // Asks for the ".e12" file to open.
+    void SpeedButton5Click();
     void SpeedButton2Click();
     void SpeedButton1Click();
     void SpeedButton3Click();
     void SpeedButton4Click();
+    // "Finalizar", then asks where to save the calculation as an ".e12" file.
+    void SpeedButton8Click();
     void Button1Click();
     void Button2Click();
     void Button3Click();
