@@ -414,6 +414,17 @@ TEST_F(Tform2FinalizarTest, NovoAndOpeningABackupStartFromTheFirstPage) {
     EXPECT_EQ(form.SSaldo.cell(4, 1), "");
 }
 
+TEST_F(Tform2FinalizarTest, WithTheTrIndexWritesTheSecondReport) {
+    form.selectRadio(form.Rtr);
+    walkToLastPage(false);
+    form.SpeedButton3Click();
+    EXPECT_TRUE(fileExists(ws.dataPath("teste2.html")));
+    EXPECT_FALSE(fileExists(ws.dataPath("teste.html")));
+    EXPECT_EQ(ui.navigations, std::vector<std::string>{ws.dataPath("teste2.html")});
+    // Every yield of the table is 1%: (1 - 0,5) / 1,005 = 0,4975...
+    EXPECT_EQ(form.planilha2.cell(2, 2), "0,4975");
+}
+
 TEST_F(Tform2FinalizarTest, WithMonthlyInterestKeepsTheInterestColumns) {
     walkToLastPage(true);
     form.SpeedButton3Click();
