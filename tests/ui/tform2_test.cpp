@@ -75,7 +75,8 @@ class Tform2ViewTest : public QObject {
         QCOMPARE(core().pagina, page);
     }
     void tickFirstPlan() { view_->CPlanos->item(0)->setCheckState(Qt::Checked); }
-    static void type(ui::GridView* grid, int col, int row, const QString& keys) {
+    // Opens the cell editor and types, leaving the editor open.
+    static void typeInto(ui::GridView* grid, int col, int row, const QString& keys) {
         const QModelIndex index = grid->model()->index(row, col);
         grid->setCurrentIndex(index);
         grid->edit(index);
@@ -83,6 +84,9 @@ class Tform2ViewTest : public QObject {
         QVERIFY(editor);
         editor->selectAll();
         QTest::keyClicks(editor, keys);
+    }
+    static void type(ui::GridView* grid, int col, int row, const QString& keys) {
+        typeInto(grid, col, row, keys);
         grid->endEdit();
     }
     static QString coreCell(const Grid& grid, int col, int row) {
@@ -162,8 +166,13 @@ private slots:
         type(view_->SSaldo, 4, 1, QStringLiteral("250,00"));
         QCOMPARE(coreCell(core().SSaldo, 3, 1), QStringLiteral("17"));
         QCOMPARE(coreCell(core().SSaldo, 4, 1), QStringLiteral("250,00"));
+        // A cell still being typed in when a panel button is pressed keeps its text.
+        typeInto(view_->SSaldo, 4, 1, QStringLiteral("300,00"));
+        click(view_->SpeedButton1);
+        QCOMPARE(coreCell(core().SSaldo, 4, 1), QStringLiteral("300,00"));
 
         walkTo(4);
+        QCOMPARE(coreCell(core().SSaldo, 4, 1), QStringLiteral("300,00"));
         view_->Ehono->setFocus();
         QTest::keyClicks(view_->Ehono, QStringLiteral("1234"));
         QCOMPARE(QString::fromStdString(core().Ehono.text()), QStringLiteral("12,34"));

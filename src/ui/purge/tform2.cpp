@@ -533,6 +533,9 @@ void TForm2::connectGridEvents() {
 }
 
 template <class F> void TForm2::run(F&& event) {
+    // A text being typed reaches the grid before the core acts; the redraw after it would
+    // otherwise drop the open editor with its text.
+    endEdits();
     guarded(this, std::forward<F>(event));
     refresh();
 }
@@ -627,7 +630,6 @@ void TForm2::SpeedButton5Click() {
 }
 
 void TForm2::SpeedButton2Click() {
-    endEdits();
     run([this] { form_.SpeedButton2Click(); });
 }
 
@@ -636,7 +638,6 @@ void TForm2::SpeedButton1Click() {
 }
 
 void TForm2::SpeedButton3Click() {
-    endEdits();
     run([this] { form_.SpeedButton3Click(); });
 }
 
@@ -645,7 +646,6 @@ void TForm2::SpeedButton4Click() {
 }
 
 void TForm2::SpeedButton8Click() {
-    endEdits();
     // "Finalizar" has hidden this window by the time the save dialog opens.
     run([this] {
         form_.SpeedButton8Click([this] {

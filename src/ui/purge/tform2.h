@@ -134,9 +134,10 @@ private:
     // Ties the widgets of the core's check boxes, radio buttons and memos to them.
     void bindControls();
     void connectGridEvents();
-    // Runs a core event inside the event guard, then redraws the window.
+    // Runs a core event inside the event guard, after ending any cell edit, then redraws the
+    // window.
     template <class F> void run(F&& event);
-    // Commits the cell editor of every grid, as a click on a speed button ends a cell edit.
+    // Commits the cell editor of every grid (the panel buttons never take the focus from it).
     void endEdits();
     // A grid's exit handler runs only when the focus moved to another control of this window,
     // not when a message box or another window took it.
