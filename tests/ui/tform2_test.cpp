@@ -161,6 +161,10 @@ private slots:
 
     void editsLandInTheCoreControls() {
         tickFirstPlan();
+        // The "Data" column of SPlanos is typed through the month mask.
+        const int finalRow = core().SPlanos.rowCount() - 1;
+        type(view_->SPlanos, 1, finalRow, QStringLiteral("111987"));
+        QCOMPARE(coreCell(core().SPlanos, 1, finalRow), QStringLiteral("11/1987"));
         walkTo(1);
         type(view_->SSaldo, 3, 1, QStringLiteral("17"));
         type(view_->SSaldo, 4, 1, QStringLiteral("250,00"));

@@ -297,8 +297,6 @@ QWidget* TForm2::buildPage1() {
 QWidget* TForm2::buildPage2() {
     QWidget* p = page("TabSheet3", QStringLiteral("Diferença"));
     SBase = grid(form_.SBase, "SBase", {64, 103, 132, 101, 81}, true);
-    SBase->setItemDelegate(
-        new MaskDelegate([this](int col, int) { return q(form_.SBaseGetEditMask(col)); }, SBase));
     headingHeights_.insert(SBase, 0);
     (new QVBoxLayout(p))->addWidget(SBase);
     return p;
