@@ -5,6 +5,7 @@
 #include "shell/workspace.h"
 #include "ui/shell/qt_user_interface.h"
 #include "ui/shell/tform1.h"
+#include "ui/widgets/file_dialogs.h"
 #include "ui/widgets/grid_view.h"
 #include "ui/widgets/message_box.h"
 
@@ -45,6 +46,7 @@ private slots:
     void init() {
         qputenv("QUORVEL_APPDATA", appData_.path().toUtf8());
         MessageBox::setTestMode(true);
+        ui::FileDialogs::setTestMode(true);
         ui_ = std::make_unique<ui::QtUserInterface>();
         ws_ = std::make_unique<Workspace>(*ui_);
         form1_ = std::make_unique<ui::TForm1>(*ws_, *ui_);
@@ -168,6 +170,32 @@ private slots:
         form1_->CfontChange();
         QCOMPARE(QByteArray::fromStdString(readFileBytes(dataFile("font.ini").toStdString())),
                  QByteArray("Verdana\r\n8\r\n"));
+    }
+
+    void savingFromTheClosingRuleWritesTheSnapshotFile() {
+        ws_->opx = "Form2";
+        const QString file = appData_.filePath(QStringLiteral("calculo.exp30"));
+        ui::FileDialogs::setNextFileName(file);
+        MessageBox::setNextAnswer(true); // "Sim": save instead of closing
+        form1_->close();
+        QVERIFY(form1_->isVisible());
+        QVERIFY(fileExists(file.toStdString()));
+        QVERIFY(ws_->opx.empty());
+        // Nothing unsaved now: the next close asks nothing.
+        MessageBox::takeShownTexts();
+        form1_->close();
+        QVERIFY(MessageBox::takeShownTexts().isEmpty());
+        QVERIFY(!form1_->isVisible());
+    }
+
+    void cancelledOpenDialogsChangeNothing() {
+        ws_->opx = "Form5";
+        form1_->menuItem("Versoatual301")->trigger();
+        form1_->menuItem("PoupanaDiriacomopesdeconfigurao1")->trigger();
+        QCOMPARE(ws_->opx, std::string("Form5"));
+        QVERIFY(!window("Form2")->isVisible());
+        QVERIFY(MessageBox::takeShownTexts().isEmpty());
+        ws_->opx.clear();
     }
 
     void closingWithAnUnsavedCalculationAsks_data() {

@@ -1,5 +1,7 @@
 #include "ui/shell/tform1.h"
 
+#include "shell/backup.h"
+#include "shell/snapshot.h"
 #include "shell/workspace.h"
 #include "ui/shell/event_guard.h"
 #include "ui/shell/qt_user_interface.h"
@@ -11,6 +13,7 @@
 #include "ui/widgets/report_view.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -25,6 +28,9 @@
 namespace quorvel::ui {
 
 namespace {
+const QString kSnapshotFilter = QStringLiteral("Quorvel (*.exp30)|*.exp30");
+const QString kDailyFileFilter = QStringLiteral("Quorvel (*.e12)|*.E12");
+
 QString q(const std::string& s) {
     return QString::fromStdString(s);
 }
@@ -85,6 +91,11 @@ TForm1::TForm1(Workspace& ws, QtUserInterface& ui, QWidget* parent)
     });
     ui_.registerWindow(QStringLiteral("Form1"), {this, [this] { syncFromCore(); }});
     createWindows(ws_, ui_, this);
+    // "Salvar", also run by the closing rule: the file name first, then the snapshot.
+    connectSaving(ws_, [this]() -> std::optional<std::string> {
+        dropFocus();
+        return FileDialogs::saveFile(this, kSnapshotFilter, QStringLiteral("exp30"));
+    });
     resize(1024, 700);
     syncFromCore();
 }
@@ -204,16 +215,17 @@ void TForm1::buildPopups() {
             QStringLiteral("Página de atualização do software na Internet"),
             &TForm1::PginadeatualizaodosoftwarenaInternet1Click);
 
-    // Opening calculation files belongs to the snapshot and earlier-version readers; the items
-    // are listed here and take their handlers from them.
+    // The earlier-version items of the other calculators wait for their file readers.
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    addItem(PopupMenu1, "Versoatual301", QStringLiteral("Versão atual"));
+    addItem(PopupMenu1, "Versoatual301", QStringLiteral("Versão atual"),
+            &TForm1::Versoatual301Click);
     PopupMenu1->addSeparator();
     QMenu* anteriores = PopupMenu1->addMenu(QStringLiteral("Versões anteriores"));
     anteriores->setObjectName(QStringLiteral("Versesanteriores1"));
     addItem(anteriores, "PoupanaDiriacomopesdeconfigurao1",
-            QStringLiteral("Poupança Diária - com opções de configuração"));
+            QStringLiteral("Poupança Diária - com opções de configuração"),
+            &TForm1::PoupanaDiriacomopesdeconfigurao1Click);
     anteriores->addSeparator();
     addItem(anteriores, "Poupanaconfigurado1", QStringLiteral("Poupança - configurado"));
     addItem(anteriores, "PoupanaConfiguradacomPlanoCollorIeII2",
@@ -357,6 +369,11 @@ void TForm1::openBelow(QToolButton* button, QMenu* menu) {
     menu->popup(button->mapToGlobal(button->rect().bottomLeft()));
 }
 
+void TForm1::dropFocus() {
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+}
+
 void TForm1::writeFontSettings() {
     ws_.Cnomefont.text = Cnomefont->currentText().toStdString();
     ws_.Cfont.text = Cfont->currentText().toStdString();
@@ -493,6 +510,18 @@ void TForm1::SsalvarClick() {
         if (ws_.SsalvarClick)
             ws_.SsalvarClick();
     });
+}
+
+void TForm1::Versoatual301Click() {
+    dropFocus();
+    if (const auto file = FileDialogs::openFile(this, kSnapshotFilter, QStringLiteral("exp30")))
+        run([&] { abrir30(ws_, *file); });
+}
+
+void TForm1::PoupanaDiriacomopesdeconfigurao1Click() {
+    dropFocus();
+    if (const auto file = FileDialogs::openFile(this, kDailyFileFilter, QStringLiteral("e12")))
+        run([&] { ws_.form2.SpeedButton5Click(*file); });
 }
 
 void TForm1::CnomefontChange() {

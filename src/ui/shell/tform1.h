@@ -110,6 +110,9 @@ public slots:
     void SpeedButton2Click();
     void SpeedButton5Click();
     void SsalvarClick();
+    // PopupMenu1.
+    void Versoatual301Click();
+    void PoupanaDiriacomopesdeconfigurao1Click();
     // "Configurar Fonte".
     void CnomefontChange();
     void CfontChange();
@@ -132,6 +135,8 @@ private:
     QWidget* buildButtonsTab();
     QWidget* buildFontTab();
     void openBelow(QToolButton* button, QMenu* menu);
+    // Takes the focus off the active control, so that a cell edit in progress is committed.
+    void dropFocus();
     void writeFontSettings();
 
     Workspace& ws_;

@@ -4,6 +4,7 @@
 #include "ui/purge/tform2.h"
 #include "ui/shell/qt_user_interface.h"
 #include "ui/shell/taboutbox.h"
+#include "ui/shell/tfdemoback.h"
 #include "ui/shell/tform3.h"
 #include "ui/shell/tform4.h"
 
@@ -56,6 +57,10 @@ void createWindows(Workspace& ws, QtUserInterface& ui, QWidget* mainWindow) {
         } else if (form == &ws.form4) {
             auto* editor = new TForm4(ws.form4, mainWindow);
             ui.registerWindow(name, {editor, [editor] { editor->refresh(); }});
+        } else if (form == &ws.fDemoback) {
+            auto* progress = new TFDemoback(ws.fDemoback, mainWindow);
+            ws.progress = progress;
+            ui.registerWindow(name, {progress, [progress] { progress->refresh(); }});
         } else {
             plainWindow(*form, mainWindow, ui);
         }
