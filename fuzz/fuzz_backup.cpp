@@ -1,0 +1,75 @@
+// Opens arbitrary bytes as the daily wizard's backup and as a chosen ".e12" file: reading ends
+// normally, with a conversion error (a count line that is not a number) or a FileError refusal.
+#include "common/errors.h"
+#include "common/file_io.h"
+#include "shell/backup.h"
+#include "shell/snapshot.h"
+#include "shell/workspace.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace quorvel;
+
+class SilentUi : public UserInterface {
+public:
+    void message(const std::string&) override {}
+    bool confirm(const std::string&) override { return false; }
+    void navigate(const std::string&) override {}
+    void setDesignMode(bool) override {}
+    void enablePreview() override {}
+    void showWindow(const std::string&) override {}
+    void hideWindow(const std::string&) override {}
+    void closeMainWindow() override {}
+    void startProgram(const std::string&, const std::string&) override {}
+};
+
+const std::string& folder() {
+    static const std::string path = [] {
+        const auto dir = std::filesystem::temp_directory_path() /
+                         ("quorvel-fuzz-backup-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        return dir.string();
+    }();
+    return path;
+}
+
+template <class Read> void readWith(std::string_view bytes, const std::string& file, Read read) {
+    writeFileAtomic(joinPath(folder(), file), bytes);
+    SilentUi ui;
+    Workspace ws(ui);
+    ws.meudir = folder();
+    for (const char* plan : {"Plano Bresser", "Plano Verão", "Plano Collor"})
+        ws.form2.CPlanos.add(plan);
+    try {
+        read(ws);
+    } catch (const ConversionError&) {
+    } catch (const FileError&) {
+    }
+    const TForm2& form = ws.form2;
+    for (const Grid* grid :
+         {&form.SPlanos, &form.SSaldo, &form.SBase, &form.STJuros, &form.amortizacao, &form.Jmes})
+        if (grid->rowCount() > kMaxGridRows)
+            std::abort();
+    if (form.CPlanos.count() != 3)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    readWith(bytes, "temp2diaria.back", [](Workspace& ws) { Abrirback(ws); });
+    readWith(bytes, "tempsp.back", [](Workspace& ws) { Abrirback2(ws); });
+    readWith(bytes, "calculo.e12",
+             [](Workspace& ws) { Abrir1Click(ws, joinPath(folder(), "calculo.e12")); });
+    return 0;
+}

@@ -1,0 +1,84 @@
+// Opens arbitrary bytes as a saved calculation (".exp30") in a fresh workspace: whatever the
+// file says, reading ends normally or with a FileError refusal, no grid outgrows the limits, and
+// the restored windows compose again.
+#include "common/errors.h"
+#include "common/file_io.h"
+#include "shell/snapshot.h"
+#include "shell/workspace.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace quorvel;
+
+class SilentUi : public UserInterface {
+public:
+    void message(const std::string&) override {}
+    bool confirm(const std::string&) override { return false; }
+    void navigate(const std::string&) override {}
+    void setDesignMode(bool) override {}
+    void enablePreview() override {}
+    void showWindow(const std::string&) override {}
+    void hideWindow(const std::string&) override {}
+    void closeMainWindow() override {}
+    void startProgram(const std::string&, const std::string&) override {}
+};
+
+const std::string& folder() {
+    static const std::string path = [] {
+        const auto dir = std::filesystem::temp_directory_path() /
+                         ("quorvel-fuzz-snapshot-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        return dir.string();
+    }();
+    return path;
+}
+
+// Cells a composition would write for the window's grids.
+template <class Window> long long gridCells(Window& window) {
+    long long cells = 0;
+    window.visit([&](const char*, auto& control) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(control)>, Grid>) {
+            if (control.rowCount() > kMaxGridRows || control.colCount() > kMaxGridColumns)
+                std::abort();
+            cells += static_cast<long long>(control.rowCount()) * control.colCount();
+        }
+    });
+    return cells;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::string path = joinPath(folder(), "calculo.exp30");
+    writeFileAtomic(path, std::string_view(reinterpret_cast<const char*>(data), size));
+
+    SilentUi ui;
+    Workspace ws(ui);
+    ws.meudir = folder();
+    for (const char* plan : {"Plano Bresser", "Plano Verão", "Plano Collor"}) {
+        ws.form2.CPlanos.add(plan);
+        ws.form5.CPlanos.add(plan);
+    }
+    try {
+        abrir30(ws, path);
+    } catch (const FileError&) {
+        return 0;
+    }
+    long long cells = 0;
+    cells += gridCells(ws.form2) + gridCells(ws.form3) + gridCells(ws.form4) + gridCells(ws.form5) +
+             gridCells(ws.form_FGTS) + gridCells(ws.form_jf);
+    // Composing a few million cells is correct but slow; the fuzzer looks for faults, not time.
+    if (cells <= 2'000'000)
+        salvarx(ws, ws.opx);
+    return 0;
+}
