@@ -8,6 +8,7 @@
 #include "ui/widgets/file_dialogs.h"
 #include "ui/widgets/grid_view.h"
 #include "ui/widgets/message_box.h"
+#include "ui/widgets/report_view.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -142,6 +143,42 @@ private slots:
         QVERIFY(!form1_->Ssalvar->isEnabled());
         QTRY_VERIFY(form1_->PopupMenu2->isVisible());
         form1_->PopupMenu2->hide();
+    }
+
+    void rightClickOpensTheButtonsPopups_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("popup");
+        QTest::newRow("Calcular") << "SpeedButton4"
+                                  << "PopupMenu2";
+        QTest::newRow("Atualizar") << "Speedx2"
+                                   << "Popupatualiza";
+        QTest::newRow("FGTS") << "bfgt"
+                              << "Popupfgts";
+        QTest::newRow("Abrir") << "SpeedButton5"
+                               << "PopupMenu1";
+    }
+    void rightClickOpensTheButtonsPopups() {
+        QFETCH(QString, button);
+        QFETCH(QString, popup);
+        ws_->Ssalvar.enabled = true;
+        form1_->syncFromCore();
+        auto* b = form1_->findChild<QToolButton*>(button);
+        auto* menu = form1_->findChild<QMenu*>(popup);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                b->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(b, &event);
+        QTRY_VERIFY(menu->isVisible());
+        menu->hide();
+        QVERIFY(form1_->Ssalvar->isEnabled()); // only the left click of "Calcular" disables it
+    }
+
+    void ajudaShowsTheHelpPageFromTheDataDirectory() {
+        QDir().mkpath(dataFile("images"));
+        writeTable("images/index.htm", {"<html><body>Ajuda</body></html>"});
+        form1_->menuItem("Ajuda1")->trigger();
+        QVERIFY(form1_->VisualizarImpresso1->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(form1_->WB->url(),
+                                  QUrl::fromLocalFile(dataFile("images/index.htm")), 15000);
     }
 
     void hiddenPopupItemsStayHidden() {
