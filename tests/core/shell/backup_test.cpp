@@ -279,6 +279,28 @@ TEST(DailyBackup, DamagedCountsStopTheReading) {
     }
 }
 
+TEST(DailyBackup, HugeLinesAndGarbageStayInBounds) {
+    {
+        TempDir dir;
+        Desk desk(dir);
+        const std::string commas(10'000'000, ',');
+        dir.write("temp2diaria.back", "Vers 1.22\r\n0\r\n2\r\nx" + commas + "y\r\n");
+        EXPECT_THROW(Abrirback(desk.ws), ConversionError); // the SSaldo count line is missing
+        EXPECT_EQ(desk.ws.form2.SPlanos.rowCount(), 2);
+        EXPECT_EQ(desk.ws.form2.SPlanos.row(1), (std::vector<std::string>{"x", ""}));
+    }
+    {
+        TempDir dir;
+        Desk desk(dir);
+        desk.ws.form2.Cnaou.checked = true;
+        dir.write("temp2diaria.back", std::string("\x00\xFF\r\x01Vers 1.22\n\n", 16));
+        Abrirback(desk.ws);
+        EXPECT_TRUE(desk.ws.form2.Cnaou.checked);
+        EXPECT_TRUE(desk.ui.messages.empty());
+        EXPECT_TRUE(dir.exists("temp2diaria.back"));
+    }
+}
+
 TEST(DailyBackup, OpeningAnE12LoadsTheDailyTableAndTheHeaderFiles) {
     TempDir dir;
     Desk desk(dir);
