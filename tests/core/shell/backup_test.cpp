@@ -293,7 +293,7 @@ TEST(DailyBackup, HugeLinesAndGarbageStayInBounds) {
         TempDir dir;
         Desk desk(dir);
         desk.ws.form2.Cnaou.checked = true;
-        dir.write("temp2diaria.back", std::string("\x00\xFF\r\x01Vers 1.22\n\n", 16));
+        dir.write("temp2diaria.back", std::string("\x00\xFF\r\x01Vers 1.22\n\n", 15));
         Abrirback(desk.ws);
         EXPECT_TRUE(desk.ws.form2.Cnaou.checked);
         EXPECT_TRUE(desk.ui.messages.empty());
