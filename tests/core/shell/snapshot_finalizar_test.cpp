@@ -32,7 +32,8 @@ TEST_F(Tform2Test, ReopenedSnapshotGivesTheIdenticalReport) {
     form.SpeedButton3Click();
     const std::string report = readFileBytes(ws.dataPath("teste.html"));
     ASSERT_NE(report.find("91,10"), std::string::npos); // 80,40 x 1,01 x 1,02 x 1,10
-    salvarx(ws, "Form2");
+    // "Finalizar" composed the snapshot; "Salvar" writes it.
+    ASSERT_TRUE(ws.Ssalvar.enabled);
     const std::string snapshot = ws.dataPath("calculo.exp30");
     SsalvarClick(ws, snapshot);
     ASSERT_TRUE(ui.messages.empty());
