@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include <unistd.h>
 
@@ -85,14 +86,23 @@ void fillCalculation(Workspace& ws) {
     fillWorksheet(ws.form_FGTS.svalores, 2);
 }
 
-const std::string& folder() {
-    static const std::string path = [] {
-        const auto dir = std::filesystem::temp_directory_path() /
-                         ("quorvel-bench-snapshot-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        return dir.string();
-    }();
-    return path;
+// A folder of its own for the files, removed when the program ends.
+struct ScratchFolder {
+    ScratchFolder() {
+        path = std::filesystem::temp_directory_path() /
+               ("quorvel-bench-snapshot-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+};
+
+std::string folder() {
+    static const ScratchFolder scratch;
+    return scratch.path.string();
 }
 
 void BM_ComposeAllWindows(benchmark::State& state) {
