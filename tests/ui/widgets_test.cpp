@@ -7,7 +7,9 @@
 #include "ui/widgets/grid_view.h"
 #include "ui/widgets/money_edit.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace quorvel;
@@ -105,6 +107,34 @@ private slots:
         QCOMPARE(view.model()->index(4, 0).data().toString(), QStringLiteral("12/2000"));
         QCOMPARE(view.columnWidth(0), 90);
         QCOMPARE(view.columnWidth(1), 40);
+    }
+
+    void gridIsLeftOnlyForAnotherControlOfItsWindow() {
+        Grid grid(2, 3, 0, 1);
+        QWidget window;
+        auto* view = new ui::GridView(grid, &window);
+        auto* other = new QLineEdit(&window);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(view);
+        layout->addWidget(other);
+        QLineEdit elsewhere; // a control of another window
+        elsewhere.show();
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QSignalSpy exited(view, &ui::GridView::exited);
+
+        view->setFocus();
+        QTRY_VERIFY(view->hasFocus());
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        QCOMPARE(exited.count(), 0);
+
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_VERIFY(view->hasFocus());
+        other->setFocus();
+        QTRY_COMPARE(exited.count(), 1);
     }
 
     void dialogFiltersMatchInAnyCase_data() {

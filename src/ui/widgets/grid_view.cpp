@@ -24,8 +24,10 @@ GridView::GridView(Grid& grid, QWidget* parent)
     setTabKeyNavigation(true);
     connect(this, &QTableView::clicked, this,
             [this](const QModelIndex& i) { emit cellClicked(i.column(), i.row()); });
+    // The grid is left when another control of its own window takes the focus; switching to
+    // another window or program keeps the grid the window's active control.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (old && ownsWidget(old) && !(now && ownsWidget(now)))
+        if (old && now && ownsWidget(old) && !ownsWidget(now) && now->window() == window())
             emit exited();
     });
 }

@@ -5,7 +5,8 @@
 //
 //   cellSelected(col, row)  the current cell moved (OnSelectCell)
 //   cellClicked(col, row)   a mouse click on a cell (OnClick)
-//   exited()                the keyboard focus left the grid and its cell editor (OnExit)
+//   exited()                another control of the grid's window took the keyboard focus
+//                           from the grid or its cell editor (OnExit)
 //
 // Per-column behaviour comes from delegates: MaskDelegate for masked month/date cells,
 // PictureDelegate for cells that show a small picture. Read-only grids and read-only columns
