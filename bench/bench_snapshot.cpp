@@ -2,6 +2,7 @@
 // calculation of four plans over 480 months: the worksheets are the bulk of it (16 and 18
 // columns of about 480 rows), then the FGTS month grids and the plan tables.
 #include "common/file_io.h"
+#include "shell/silent_user_interface.h"
 #include "shell/snapshot.h"
 #include "shell/workspace.h"
 
@@ -17,18 +18,7 @@ namespace {
 
 using namespace quorvel;
 
-class SilentUi : public UserInterface {
-public:
-    void message(const std::string&) override {}
-    bool confirm(const std::string&) override { return false; }
-    void navigate(const std::string&) override {}
-    void setDesignMode(bool) override {}
-    void enablePreview() override {}
-    void showWindow(const std::string&) override {}
-    void hideWindow(const std::string&) override {}
-    void closeMainWindow() override {}
-    void startProgram(const std::string&, const std::string&) override {}
-};
+using SilentUi = SilentUserInterface;
 
 constexpr int kMonths = 480;
 

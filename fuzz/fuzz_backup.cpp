@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/file_io.h"
 #include "shell/backup.h"
+#include "shell/silent_user_interface.h"
 #include "shell/snapshot.h"
 #include "shell/workspace.h"
 
@@ -19,18 +20,7 @@ namespace {
 
 using namespace quorvel;
 
-class SilentUi : public UserInterface {
-public:
-    void message(const std::string&) override {}
-    bool confirm(const std::string&) override { return false; }
-    void navigate(const std::string&) override {}
-    void setDesignMode(bool) override {}
-    void enablePreview() override {}
-    void showWindow(const std::string&) override {}
-    void hideWindow(const std::string&) override {}
-    void closeMainWindow() override {}
-    void startProgram(const std::string&, const std::string&) override {}
-};
+using SilentUi = SilentUserInterface;
 
 const std::string& folder() {
     static const std::string path = [] {
