@@ -7,10 +7,12 @@
 #include "ui/shell/taboutbox.h"
 #include "ui/shell/tform1.h"
 #include "ui/widgets/message_box.h"
+#include "ui/widgets/report_view.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 namespace {
@@ -38,6 +40,19 @@ QString shippedDataFolder() {
     return QStringLiteral(QUORVEL_SOURCE_DATA_DIR);
 }
 
+// The start-up benchmark (bench/startup.sh) times the program up to a ready main window: with
+// QUORVEL_EXIT_WHEN_READY=1 it ends once the window is shown, its start-up has run and the
+// report view has loaded its blank page, the moment a user could start working.
+void quitWhenReadyIfBenchmarking(quorvel::ui::ReportView* view) {
+    if (qEnvironmentVariableIntValue("QUORVEL_EXIT_WHEN_READY") != 1)
+        return;
+    if (view->isLoading())
+        QObject::connect(view, &quorvel::ui::ReportView::loadFinished, qApp,
+                         &QCoreApplication::quit, Qt::QueuedConnection);
+    else
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -60,5 +75,6 @@ int main(int argc, char* argv[]) {
     // Start-up ends the program when the user chose to download the tables first.
     if (!form1.FormShow())
         return 0;
+    quitWhenReadyIfBenchmarking(form1.WB);
     return app.exec();
 }
