@@ -14,8 +14,7 @@
 
 namespace quorvel::ui {
 
-ReportView::ReportView(QWidget* parent)
-    : QWebEngineView(parent), printer_(QPrinter::HighResolution) {
+ReportView::ReportView(QWidget* parent) : QWebEngineView(parent) {
     // Report files are written in the Windows code page and often declare no charset.
     settings()->setDefaultTextEncoding(QStringLiteral("windows-1252"));
     settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
@@ -107,27 +106,33 @@ bool ReportView::printTo(QPrinter* printer) {
     return ok;
 }
 
+QPrinter& ReportView::printer() {
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
 void ReportView::printWithDialog(QWidget* dialogParent) {
-    QPrintDialog dialog(&printer_, dialogParent);
+    QPrintDialog dialog(&printer(), dialogParent);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    printTo(&printer_);
+    printTo(&printer());
 }
 
 void ReportView::printPreview(QWidget* dialogParent) {
-    QPrintPreviewDialog dialog(&printer_, dialogParent);
+    QPrintPreviewDialog dialog(&printer(), dialogParent);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* printer) { printTo(printer); });
     dialog.exec();
 }
 
 void ReportView::pageSetup(QWidget* dialogParent) {
-    QPageSetupDialog dialog(&printer_, dialogParent);
+    QPageSetupDialog dialog(&printer(), dialogParent);
     dialog.exec();
 }
 
 void ReportView::exportPdf(const QString& filePath) {
-    page()->printToPdf(filePath, printer_.pageLayout());
+    page()->printToPdf(filePath, printer().pageLayout());
 }
 
 QString documentSourceScript() {

@@ -10,7 +10,9 @@
 // browser's normal (read-only) state.
 #include <QPageLayout>
 #include <QPrinter>
+
 #include <QWebEngineView>
+#include <memory>
 
 #include <functional>
 #include <optional>
@@ -62,8 +64,11 @@ signals:
 
 private:
     void applyDesignMode(bool on);
+    // The printer (and the page set-up it keeps) is made on first use: making it loads the
+    // platform's print system, which start-up does not need.
+    QPrinter& printer();
 
-    QPrinter printer_;
+    std::unique_ptr<QPrinter> printer_;
     bool loading_ = false;
     std::optional<bool> pendingDesignMode_;
 };
