@@ -3,6 +3,8 @@
 
 #include "common/errors.h"
 
+#include "core/support/grid_rows.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,22 +12,9 @@
 namespace quorvel {
 namespace {
 
-using Rows = std::vector<std::vector<std::string>>;
-
-Grid gridOf(const Rows& rows) {
-    Grid grid(static_cast<int>(rows.empty() ? 0 : rows[0].size()), static_cast<int>(rows.size()));
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        for (std::size_t c = 0; c < rows[r].size(); ++c)
-            grid.setCell(static_cast<int>(c), static_cast<int>(r), rows[r][c]);
-    return grid;
-}
-
-Rows cellsOf(const Grid& grid) {
-    Rows rows;
-    for (int r = 0; r < grid.rowCount(); ++r)
-        rows.push_back(grid.row(r));
-    return rows;
-}
+using test::cellsOf;
+using test::gridOf;
+using test::Rows;
 
 TEST(GridFile, SavesEveryCellWithTabAndEveryRowWithCrLfInWindows1252) {
     const struct {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -28,6 +29,7 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
+    const std::filesystem::path& root() const { return path_; }
     std::string path() const { return path_.string(); }
     // path + "/" + relative
     std::string path(std::string_view relative) const { return (path_ / relative).string(); }
@@ -50,5 +52,21 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// Every regular file of the folder (UTF-8 name -> bytes); sub-folders appear as "<dir>".
+inline std::map<std::string, std::string> folderContents(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::u8string name8 = entry.path().filename().u8string();
+        const std::string name(name8.begin(), name8.end());
+        if (entry.is_directory()) {
+            contents[name] = "<dir>";
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        contents[name] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return contents;
+}
 
 } // namespace quorvel::test

@@ -1,7 +1,7 @@
 #include "updater/package_folder.h"
 
 #include "common/errors.h"
-#include "core/updater/temp_folder.h"
+#include "core/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,13 @@ namespace quorvel {
 namespace {
 
 TEST(ReadPackageFolder, TakesTheRegularFilesSortedByName) {
-    testing::TempFolder folder;
-    std::ofstream(folder.path() / "tjsp.tab", std::ios::binary) << "t\r\n";
-    std::ofstream(folder.path() / "fgts.tab", std::ios::binary) << "f\r\n";
-    std::filesystem::create_directory(folder.path() / "meusdocs");
-    std::ofstream(folder.path() / "meusdocs" / "inner.tab", std::ios::binary) << "i\r\n";
+    test::TempDir folder;
+    std::ofstream(folder.root() / "tjsp.tab", std::ios::binary) << "t\r\n";
+    std::ofstream(folder.root() / "fgts.tab", std::ios::binary) << "f\r\n";
+    std::filesystem::create_directory(folder.root() / "meusdocs");
+    std::ofstream(folder.root() / "meusdocs" / "inner.tab", std::ios::binary) << "i\r\n";
 
-    const std::vector<PackageFile> files = readPackageFolder(folder.str());
+    const std::vector<PackageFile> files = readPackageFolder(folder.path());
     ASSERT_EQ(files.size(), 2u);
     EXPECT_EQ(files[0].name, "fgts.tab");
     EXPECT_EQ(files[0].contents, "f\r\n");
@@ -26,8 +26,8 @@ TEST(ReadPackageFolder, TakesTheRegularFilesSortedByName) {
 }
 
 TEST(ReadPackageFolder, MissingFolderFails) {
-    testing::TempFolder folder;
-    EXPECT_THROW(readPackageFolder((folder.path() / "none").string()), FileError);
+    test::TempDir folder;
+    EXPECT_THROW(readPackageFolder((folder.root() / "none").string()), FileError);
 }
 
 } // namespace

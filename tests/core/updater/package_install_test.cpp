@@ -1,7 +1,7 @@
 #include "updater/package_install.h"
 
 #include "common/errors.h"
-#include "core/updater/temp_folder.h"
+#include "core/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@ namespace quorvel {
 namespace {
 
 using Files = std::map<std::string, std::string>;
-using testing::folderContents;
-using testing::TempFolder;
+using test::folderContents;
+using test::TempDir;
 
 void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -87,40 +87,40 @@ TEST(InstallPackage, WritesTheFilesAPackageNames) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TempFolder folder;
-        const InstallReport report = installPackage(c.package, folder.str());
-        EXPECT_EQ(folderContents(folder.path()), c.expected);
+        TempDir folder;
+        const InstallReport report = installPackage(c.package, folder.path());
+        EXPECT_EQ(folderContents(folder.root()), c.expected);
         EXPECT_EQ(report.refused, c.refused);
     }
 }
 
 TEST(InstallPackage, ReplacesNamedTablesAndLeavesTheOthersAlone) {
-    TempFolder folder;
-    writeBytes(folder.path() / "a.tab", "old a\r\n");
-    writeBytes(folder.path() / "font.ini", "[fonte]\r\n");
-    const InstallReport report = installPackage("h\r\na.tab\r\nnew a\r\n*\r\n", folder.str());
-    EXPECT_EQ(folderContents(folder.path()),
+    TempDir folder;
+    writeBytes(folder.root() / "a.tab", "old a\r\n");
+    writeBytes(folder.root() / "font.ini", "[fonte]\r\n");
+    const InstallReport report = installPackage("h\r\na.tab\r\nnew a\r\n*\r\n", folder.path());
+    EXPECT_EQ(folderContents(folder.root()),
               (Files{{"a.tab", "new a\r\n"}, {"font.ini", "[fonte]\r\n"}}));
     EXPECT_EQ(report.written, std::vector<std::string>{"a.tab"});
 }
 
 TEST(InstallPackage, AFailedWriteLeavesNoPartialTable) {
-    TempFolder folder;
+    TempDir folder;
     // A folder where b.tab should go: the rename over it fails.
-    std::filesystem::create_directory(folder.path() / "b.tab");
-    writeBytes(folder.path() / "c.tab", "old c\r\n");
+    std::filesystem::create_directory(folder.root() / "b.tab");
+    writeBytes(folder.root() / "c.tab", "old c\r\n");
     EXPECT_THROW(installPackage("h\r\na.tab\r\nx\r\n*\r\nb.tab\r\ny\r\n*\r\nc.tab\r\nz\r\n*\r\n",
-                                folder.str()),
+                                folder.path()),
                  FileError);
-    EXPECT_EQ(folderContents(folder.path()),
+    EXPECT_EQ(folderContents(folder.root()),
               (Files{{"a.tab", "x\r\n"}, {"b.tab", "<dir>"}, {"c.tab", "old c\r\n"}}));
 }
 
 TEST(InstallPackage, MissingFolderOrPackageFails) {
-    TempFolder folder;
-    EXPECT_THROW(installPackage("h\r\na.tab\r\nx\r\n*\r\n", (folder.path() / "none").string()),
+    TempDir folder;
+    EXPECT_THROW(installPackage("h\r\na.tab\r\nx\r\n*\r\n", (folder.root() / "none").string()),
                  FileError);
-    EXPECT_THROW(installPackageFile((folder.path() / "package.pk").string(), folder.str()),
+    EXPECT_THROW(installPackageFile((folder.root() / "package.pk").string(), folder.path()),
                  FileError);
 }
 
@@ -145,18 +145,18 @@ TEST(InstallPackage, FiftyMegabytePackage) {
         package += "*\r\n";
     }
     ASSERT_GT(package.size(), 50u * 1000 * 1000);
-    TempFolder folder;
-    installPackage(package, folder.str());
-    const Files installed = folderContents(folder.path());
+    TempDir folder;
+    installPackage(package, folder.path());
+    const Files installed = folderContents(folder.root());
     ASSERT_EQ(installed.size(), 2u);
     EXPECT_TRUE(installed == expected);
 }
 
 TEST(InstallPackage, FromFile) {
-    TempFolder folder;
-    writeBytes(folder.path() / "package.pk", "h\r\nlista.tab\r\nok\r\n*\r\n");
-    installPackageFile((folder.path() / "package.pk").string(), folder.str());
-    EXPECT_EQ(folderContents(folder.path())["lista.tab"], "ok\r\n");
+    TempDir folder;
+    writeBytes(folder.root() / "package.pk", "h\r\nlista.tab\r\nok\r\n*\r\n");
+    installPackageFile((folder.root() / "package.pk").string(), folder.path());
+    EXPECT_EQ(folderContents(folder.root())["lista.tab"], "ok\r\n");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "updater/update_server.h"
 
-#include "core/updater/temp_folder.h"
+#include "core/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -68,11 +68,11 @@ TEST(UpdateServer, SettingsFileOverridesTheBuildDefault) {
 }
 
 TEST(UpdateServer, ReadsServidorIniInTheDataDirectory) {
-    testing::TempFolder folder;
-    EXPECT_EQ(updateServerAddress(folder.str()), defaultUpdateServer());
-    std::ofstream(folder.path() / "servidor.ini", std::ios::binary)
+    test::TempDir folder;
+    EXPECT_EQ(updateServerAddress(folder.path()), defaultUpdateServer());
+    std::ofstream(folder.root() / "servidor.ini", std::ios::binary)
         << "; espelho interno\r\n[servidor]\r\nendereco=http://127.0.0.1:9\r\n";
-    EXPECT_EQ(updateServerAddress(folder.str()), "http://127.0.0.1:9");
+    EXPECT_EQ(updateServerAddress(folder.path()), "http://127.0.0.1:9");
 }
 
 } // namespace
