@@ -5,6 +5,7 @@
 #include "shell/workspace.h"
 #include "ui/shell/qt_user_interface.h"
 #include "ui/shell/tform1.h"
+#include "ui/shell/tform3.h"
 #include "ui/widgets/file_dialogs.h"
 #include "ui/widgets/grid_view.h"
 #include "ui/widgets/message_box.h"
@@ -14,7 +15,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -101,6 +104,23 @@ private slots:
         QVERIFY(window("Form2")->isVisible());
         QCOMPARE(window("Form2")->windowTitle(), QStringLiteral("Expurgos da Poupança"));
         QVERIFY(MessageBox::takeShownTexts().isEmpty());
+    }
+
+    void savingThePlanTableRedrawsAnOpenWizardsPlanList() {
+        form1_->menuItem("PoupanaDiria1")->trigger();
+        auto* plans = window("Form2")->findChild<QListWidget*>(QStringLiteral("CPlanos"));
+        QVERIFY(plans);
+        const int before = plans->count();
+
+        auto* editor = qobject_cast<ui::TForm3*>(window("Form3"));
+        QVERIFY(editor);
+        ws_->form3.SPlanosini.setRowCount(ws_->form3.SPlanosini.rowCount() + 1);
+        ws_->form3.SPlanosini.setCell(0, ws_->form3.SPlanosini.rowCount() - 1, "Plano Novo");
+        ws_->form3.SPlanosini.setCell(1, ws_->form3.SPlanosini.rowCount() - 1, "02/1991");
+        editor->Button3->click();
+
+        QCOMPARE(plans->count(), before + 1);
+        QVERIFY(!plans->findItems(QStringLiteral("Plano Novo"), Qt::MatchExactly).isEmpty());
     }
 
     void monthByMonthLaunchersNeedTheirTable_data() {

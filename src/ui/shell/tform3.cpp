@@ -70,12 +70,14 @@ void TForm3::Button1Click() {
 void TForm3::Button2Click() {
     form_.Button2Click();
     SPlanosini->reload();
+    emit planListsChanged();
 }
 
 void TForm3::Button3Click() {
     SPlanosini->endEdit();
     guarded(this, [this] { form_.Button3Click(); });
     SPlanosini->reload();
+    emit planListsChanged();
 }
 
 void TForm3::Button4Click() {
@@ -85,6 +87,7 @@ void TForm3::Button4Click() {
 void TForm3::Button5Click() {
     guarded(this, [this] { form_.Button5Click(); });
     SPlanosini->reload();
+    emit planListsChanged();
 }
 
 void TForm3::SPlanosiniExit() {

@@ -28,6 +28,11 @@ public:
     QPushButton* Button5; // "Restabelecer configuração original"
     GridView* SPlanosini;
 
+signals:
+    // The core refilled the wizards' plan lists (after "Excluir Linha", "Gravar" and
+    // "Restabelecer"): an open wizard redraws them at once.
+    void planListsChanged();
+
 public slots:
     void Button1Click();
     void Button2Click();

@@ -41,12 +41,13 @@ QWidget* plainWindow(Window& form, QWidget* mainWindow, QtUserInterface& ui) {
 } // namespace
 
 void createWindows(Workspace& ws, QtUserInterface& ui, QWidget* mainWindow) {
+    TForm2* wizard = nullptr;
     for (Window* form : ws.windows()) {
         if (form == &ws)
             continue;
         const QString name = q(form->name());
         if (form == &ws.form2) {
-            auto* wizard = new TForm2(ws.form2, mainWindow);
+            wizard = new TForm2(ws.form2, mainWindow);
             ui.registerWindow(name, {wizard, [wizard] { wizard->refresh(); }});
         } else if (form == &ws.aboutBox) {
             auto* about = new TAboutBox(ws.aboutBox, mainWindow);
@@ -54,6 +55,11 @@ void createWindows(Workspace& ws, QtUserInterface& ui, QWidget* mainWindow) {
         } else if (form == &ws.form3) {
             auto* editor = new TForm3(ws.form3, mainWindow);
             ui.registerWindow(name, {editor, [editor] { editor->refresh(); }});
+            if (wizard)
+                QObject::connect(editor, &TForm3::planListsChanged, wizard, [wizard] {
+                    if (wizard->isVisible())
+                        wizard->refresh();
+                });
         } else if (form == &ws.form4) {
             auto* editor = new TForm4(ws.form4, mainWindow);
             ui.registerWindow(name, {editor, [editor] { editor->refresh(); }});
