@@ -99,41 +99,43 @@ void walkToLastPage(TForm2& f, SilentUi& ui) {
     }
 }
 
-void BM_PurgeFullCalculation(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / "quorvel-bench-purge";
-    std::filesystem::create_directories(dir);
-    SilentUi ui;
-    Workspace ws{ui};
-    ws.meudir = dir.string();
-    fillTables(ws);
-    TForm2& f = ws.form2;
+// A workspace on its own scratch data directory with the tables filled in, removed afterwards.
+struct BenchDesk {
+    explicit BenchDesk(const char* folder)
+        : dir(std::filesystem::temp_directory_path() / folder), ws{ui} {
+        std::filesystem::create_directories(dir);
+        ws.meudir = dir.string();
+        fillTables(ws);
+    }
+    ~BenchDesk() { std::filesystem::remove_all(dir); }
 
+    std::filesystem::path dir;
+    SilentUi ui;
+    Workspace ws;
+};
+
+void BM_PurgeFullCalculation(benchmark::State& state) {
+    BenchDesk desk("quorvel-bench-purge");
+    TForm2& f = desk.ws.form2;
     for (auto _ : state) {
-        walkToLastPage(f, ui);
+        walkToLastPage(f, desk.ui);
         f.SpeedButton3Click();
-        impx2(f, ws);
+        impx2(f, desk.ws);
         benchmark::DoNotOptimize(f.planilha.cell(5, f.planilha.rowCount() - 1));
     }
     state.counters["worksheet_rows"] = f.planilha.rowCount();
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_PurgeFullCalculation)->Unit(benchmark::kMillisecond);
 
 // The same calculation up to the last page (the backup included), without the reports and the
 // snapshot: the wizard's own share.
 void BM_PurgeWizardPages(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / "quorvel-bench-purge-pages";
-    std::filesystem::create_directories(dir);
-    SilentUi ui;
-    Workspace ws{ui};
-    ws.meudir = dir.string();
-    fillTables(ws);
-    TForm2& f = ws.form2;
+    BenchDesk desk("quorvel-bench-purge-pages");
+    TForm2& f = desk.ws.form2;
     for (auto _ : state) {
-        walkToLastPage(f, ui);
+        walkToLastPage(f, desk.ui);
         benchmark::DoNotOptimize(f.planilha.cell(5, f.planilha.rowCount() - 1));
     }
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_PurgeWizardPages)->Unit(benchmark::kMillisecond);
 
