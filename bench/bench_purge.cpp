@@ -3,7 +3,9 @@
 // from the first page to the last (writing the backup), "Finalizar" writing teste.html and
 // composing the snapshot, and the ORTN/BTN/TR report teste2.html written from the same state.
 // A second case stops at the last page, to show the wizard's own share.
+#include "purge/daily_wizard.h"
 #include "purge/purge_report.h"
+#include "shell/plan_table_editor.h"
 #include "shell/workspace.h"
 
 #include <benchmark/benchmark.h>
@@ -48,7 +50,7 @@ void fillTables(Workspace& ws) {
         ws.indice.setCell(33, r, i == 19 ? "1000" : "");
     }
 
-    Grid& plans = ws.form3.SPlanosini;
+    Grid& plans = ws.window<PlanTableEditor>().SPlanosini;
     plans = Grid(10, 5, 0, 1);
     const char* rows[4][10] = {
         {"Plano Bresser", "06/1987", "8,04", "", "Cz$", "IPC", "26,06", "LBC", "18,02", ""},
@@ -61,7 +63,7 @@ void fillTables(Workspace& ws) {
         for (int c = 0; c < 10; ++c)
             plans.setCell(c, r + 1, rows[r][c]);
 
-    TForm2& f = ws.form2;
+    DailyWizard& f = ws.window<DailyWizard>();
     f.CPlanos.clear();
     for (int r = 0; r < 4; ++r) {
         f.CPlanos.add(rows[r][0]);
@@ -79,12 +81,12 @@ void fillTables(Workspace& ws) {
     f.Memo2.lines = {"São Paulo"};
 }
 
-void walkToLastPage(TForm2& f, SilentUi& ui) {
+void walkToLastPage(DailyWizard& f, SilentUi& ui) {
     f.FormShow();
-    while (f.pagina < TForm2::kLastPage) {
+    while (f.pagina < DailyWizard::kLastPage) {
         const int before = f.pagina;
         f.SpeedButton2Click();
-        if (f.pagina == TForm2::TBBresser) {
+        if (f.pagina == DailyWizard::TBBresser) {
             for (int r = 1; r < f.SSaldo.rowCount(); ++r) {
                 f.SSaldo.setCell(3, r, std::to_string(r * 5));
                 f.SSaldo.setCell(4, r, "12.345,67");
@@ -116,7 +118,7 @@ struct BenchDesk {
 
 void BM_PurgeFullCalculation(benchmark::State& state) {
     BenchDesk desk("quorvel-bench-purge");
-    TForm2& f = desk.ws.form2;
+    DailyWizard& f = desk.ws.window<DailyWizard>();
     for (auto _ : state) {
         walkToLastPage(f, desk.ui);
         f.SpeedButton3Click();
@@ -131,7 +133,7 @@ BENCHMARK(BM_PurgeFullCalculation)->Unit(benchmark::kMillisecond);
 // snapshot: the wizard's own share.
 void BM_PurgeWizardPages(benchmark::State& state) {
     BenchDesk desk("quorvel-bench-purge-pages");
-    TForm2& f = desk.ws.form2;
+    DailyWizard& f = desk.ws.window<DailyWizard>();
     for (auto _ : state) {
         walkToLastPage(f, desk.ui);
         benchmark::DoNotOptimize(f.planilha.cell(5, f.planilha.rowCount() - 1));

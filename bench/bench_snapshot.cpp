@@ -2,8 +2,15 @@
 // calculation of four plans over 480 months: the worksheets are the bulk of it (16 and 18
 // columns of about 480 rows), then the FGTS month grids and the plan tables.
 #include "common/file_io.h"
+#include "fgts/fgts_progressive_interest.h"
+#include "purge/daily_wizard.h"
+#include "purge/federal_court_wizard.h"
+#include "purge/state_debt_wizard.h"
+#include "purge/state_monthly_wizard.h"
+#include "shell/plan_table_editor.h"
 #include "shell/silent_user_interface.h"
 #include "shell/snapshot.h"
+#include "shell/snapshot_holder.h"
 #include "shell/workspace.h"
 
 #include <benchmark/benchmark.h>
@@ -46,20 +53,21 @@ void fillWorksheet(Grid& grid, int columns) {
 }
 
 void fillCalculation(Workspace& ws) {
-    TForm2& f = ws.form2;
+    DailyWizard& f = ws.window<DailyWizard>();
     const char* plans[] = {"Plano Bresser", "Plano Verão", "Plano Collor I", "Plano Collor II"};
-    ws.form3.SPlanosini = Grid(10, 5, 0, 1);
+    ws.window<PlanTableEditor>().SPlanosini = Grid(10, 5, 0, 1);
     f.SPlanos.setRowCount(6);
     f.SSaldo.setRowCount(5);
     f.SBase.setRowCount(5);
     for (int i = 0; i < 4; ++i) {
         f.CPlanos.add(plans[i]);
         f.CPlanos.checked[i] = true;
-        ws.form5.CPlanos.add(plans[i]);
-        ws.form_jf.CPlanos.add(plans[i]);
-        ws.form_tjsp_d.CPlanos.add(plans[i]);
+        ws.window<StateDebtWizard>().CPlanos.add(plans[i]);
+        ws.window<FederalCourtWizard>().CPlanos.add(plans[i]);
+        ws.window<StateMonthlyWizard>().CPlanos.add(plans[i]);
         for (int c = 0; c < 10; ++c)
-            ws.form3.SPlanosini.setCell(c, i + 1, std::string(plans[i]) + " " + std::to_string(c));
+            ws.window<PlanTableEditor>().SPlanosini.setCell(
+                c, i + 1, std::string(plans[i]) + " " + std::to_string(c));
         f.SPlanos.setCell(0, i + 1, plans[i]);
         f.SPlanos.setCell(1, i + 1, monthKey(i * 12));
         for (int c = 0; c < 5; ++c) {
@@ -72,8 +80,8 @@ void fillCalculation(Workspace& ws) {
     f.Ehono.setText("1000");
     fillWorksheet(f.planilha, 16);
     fillWorksheet(f.planilha2, 18);
-    fillWorksheet(ws.form_FGTS.sfgts, 12);
-    fillWorksheet(ws.form_FGTS.svalores, 2);
+    fillWorksheet(ws.window<FgtsProgressiveInterest>().sfgts, 12);
+    fillWorksheet(ws.window<FgtsProgressiveInterest>().svalores, 2);
 }
 
 // A folder of its own for the files, removed when the program ends.
@@ -101,10 +109,10 @@ void BM_ComposeAllWindows(benchmark::State& state) {
     fillCalculation(ws);
     for (auto _ : state) {
         salvarx(ws, "Form2");
-        benchmark::DoNotOptimize(ws.formtodos.Rgrava.data());
+        benchmark::DoNotOptimize(ws.window<SnapshotHolder>().Rgrava.data());
     }
     state.SetBytesProcessed(static_cast<long long>(state.iterations()) *
-                            static_cast<long long>(ws.formtodos.Rgrava.size()));
+                            static_cast<long long>(ws.window<SnapshotHolder>().Rgrava.size()));
 }
 BENCHMARK(BM_ComposeAllWindows)->Unit(benchmark::kMillisecond);
 
@@ -118,7 +126,7 @@ void BM_SaveAndReadAllWindows(benchmark::State& state) {
     for (auto _ : state) {
         SsalvarClick(ws, path);
         novox(ws, path);
-        benchmark::DoNotOptimize(ws.form2.planilha.cell(15, kMonths));
+        benchmark::DoNotOptimize(ws.window<DailyWizard>().planilha.cell(15, kMonths));
     }
 }
 BENCHMARK(BM_SaveAndReadAllWindows)->Unit(benchmark::kMillisecond);
@@ -132,7 +140,7 @@ void BM_ReadAllWindows(benchmark::State& state) {
     SsalvarClick(ws, path);
     for (auto _ : state) {
         novox(ws, path);
-        benchmark::DoNotOptimize(ws.form2.planilha.cell(15, kMonths));
+        benchmark::DoNotOptimize(ws.window<DailyWizard>().planilha.cell(15, kMonths));
     }
 }
 BENCHMARK(BM_ReadAllWindows)->Unit(benchmark::kMillisecond);

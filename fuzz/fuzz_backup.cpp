@@ -38,13 +38,13 @@ template <class Read> void readWith(std::string_view bytes, const std::string& f
     Workspace ws(ui);
     ws.meudir = folder();
     for (const char* plan : {"Plano Bresser", "Plano Verão", "Plano Collor"})
-        ws.form2.CPlanos.add(plan);
+        ws.window<DailyWizard>().CPlanos.add(plan);
     try {
         read(ws);
     } catch (const ConversionError&) {
     } catch (const FileError&) {
     }
-    const TForm2& form = ws.form2;
+    const DailyWizard& form = ws.window<DailyWizard>();
     for (const Grid* grid :
          {&form.SPlanos, &form.SSaldo, &form.SBase, &form.STJuros, &form.amortizacao, &form.Jmes})
         if (grid->rowCount() > kMaxGridRows)

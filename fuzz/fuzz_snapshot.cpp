@@ -56,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Workspace ws(ui);
     ws.meudir = folder();
     for (const char* plan : {"Plano Bresser", "Plano Verão", "Plano Collor"}) {
-        ws.form2.CPlanos.add(plan);
-        ws.form5.CPlanos.add(plan);
+        ws.window<DailyWizard>().CPlanos.add(plan);
+        ws.window<StateDebtWizard>().CPlanos.add(plan);
     }
     try {
         abrir30(ws, path);
@@ -65,8 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     long long cells = 0;
-    cells += gridCells(ws.form2) + gridCells(ws.form3) + gridCells(ws.form4) + gridCells(ws.form5) +
-             gridCells(ws.form_FGTS) + gridCells(ws.form_jf);
+    cells += gridCells(ws.window<DailyWizard>()) + gridCells(ws.window<PlanTableEditor>()) +
+             gridCells(ws.window<IndexOverrideEditor>()) + gridCells(ws.window<StateDebtWizard>()) +
+             gridCells(ws.window<FgtsProgressiveInterest>()) +
+             gridCells(ws.window<FederalCourtWizard>());
     // Composing a few million cells is correct but slow; the fuzzer looks for faults, not time.
     if (cells <= 2'000'000)
         salvarx(ws, ws.opx);

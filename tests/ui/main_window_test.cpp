@@ -2,10 +2,11 @@
 // shown, messages), the closing rule runs on the close box.
 #include "common/cp1252.h"
 #include "common/file_io.h"
+#include "shell/plan_table_editor.h"
 #include "shell/workspace.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/plan_table_editor_view.h"
 #include "ui/shell/qt_user_interface.h"
-#include "ui/shell/tform1.h"
-#include "ui/shell/tform3.h"
 #include "ui/widgets/file_dialogs.h"
 #include "ui/widgets/grid_view.h"
 #include "ui/widgets/message_box.h"
@@ -32,7 +33,7 @@ class MainWindowTest : public QObject {
     QTemporaryDir programDir_;
     std::unique_ptr<ui::QtUserInterface> ui_;
     std::unique_ptr<Workspace> ws_;
-    std::unique_ptr<ui::TForm1> form1_;
+    std::unique_ptr<ui::MainWindow> form1_;
 
     QString dataFile(const QString& name) const {
         return QString::fromStdString(ws_->dataPath(name.toStdString()));
@@ -53,7 +54,7 @@ private slots:
         ui::FileDialogs::setTestMode(true);
         ui_ = std::make_unique<ui::QtUserInterface>();
         ws_ = std::make_unique<Workspace>(*ui_);
-        form1_ = std::make_unique<ui::TForm1>(*ws_, *ui_);
+        form1_ = std::make_unique<ui::MainWindow>(*ws_, *ui_);
         form1_->FormCreate(programDir_.filePath("quorvel"));
         form1_->show();
         QVERIFY(form1_->FormShow());
@@ -112,11 +113,14 @@ private slots:
         QVERIFY(plans);
         const int before = plans->count();
 
-        auto* editor = qobject_cast<ui::TForm3*>(window("Form3"));
+        auto* editor = qobject_cast<ui::PlanTableEditorView*>(window("Form3"));
         QVERIFY(editor);
-        ws_->form3.SPlanosini.setRowCount(ws_->form3.SPlanosini.rowCount() + 1);
-        ws_->form3.SPlanosini.setCell(0, ws_->form3.SPlanosini.rowCount() - 1, "Plano Novo");
-        ws_->form3.SPlanosini.setCell(1, ws_->form3.SPlanosini.rowCount() - 1, "02/1991");
+        ws_->window<PlanTableEditor>().SPlanosini.setRowCount(
+            ws_->window<PlanTableEditor>().SPlanosini.rowCount() + 1);
+        ws_->window<PlanTableEditor>().SPlanosini.setCell(
+            0, ws_->window<PlanTableEditor>().SPlanosini.rowCount() - 1, "Plano Novo");
+        ws_->window<PlanTableEditor>().SPlanosini.setCell(
+            1, ws_->window<PlanTableEditor>().SPlanosini.rowCount() - 1, "02/1991");
         editor->Button3->click();
 
         QCOMPARE(plans->count(), before + 1);

@@ -1,10 +1,13 @@
 // The plan and override editors: typing through the month mask, "Gravar" sorting and writing
 // planos.ini, the plan lists following it, the "Aplicar ao índice" toggle and its pictures.
 #include "common/file_io.h"
+#include "purge/daily_wizard.h"
+#include "shell/index_override_editor.h"
+#include "shell/plan_table_editor.h"
 #include "shell/workspace.h"
+#include "ui/shell/index_override_editor_view.h"
+#include "ui/shell/plan_table_editor_view.h"
 #include "ui/shell/qt_user_interface.h"
-#include "ui/shell/tform3.h"
-#include "ui/shell/tform4.h"
 #include "ui/widgets/grid_view.h"
 #include "ui/widgets/mask_delegate.h"
 #include "ui/widgets/message_box.h"
@@ -89,14 +92,15 @@ private slots:
     void monthMaskKeepsTheSlashAndBlanks() {
         QFETCH(QString, keys);
         QFETCH(QString, cell);
-        ui::TForm3 editor(ws_->form3);
+        ui::PlanTableEditorView editor(ws_->window<PlanTableEditor>());
         editor.show();
         type(editor.SPlanosini, 1, 1, keys);
-        QCOMPARE(QString::fromStdString(ws_->form3.SPlanosini.cell(1, 1)), cell);
+        QCOMPARE(QString::fromStdString(ws_->window<PlanTableEditor>().SPlanosini.cell(1, 1)),
+                 cell);
     }
 
     void gravarSortsByMonthWritesPlanosIniAndRefillsThePlanLists() {
-        ui::TForm3 editor(ws_->form3);
+        ui::PlanTableEditorView editor(ws_->window<PlanTableEditor>());
         editor.show();
         QCOMPARE(editor.SPlanosini->model()->index(0, 2).data().toString(),
                  QStringLiteral("Diferença sobre o saldo anterior em %"));
@@ -116,14 +120,14 @@ private slots:
         QVERIFY(lines[1].startsWith("Plano Bresser\t06/1987\t"));
         QVERIFY(lines[2].startsWith("Plano Ver\xe3o\t01/1989\t")); // Windows-1252
         QVERIFY(lines[3].startsWith("Plano Collor\t12/2005\t"));
-        QCOMPARE(ws_->form2.CPlanos.items,
+        QCOMPARE(ws_->window<DailyWizard>().CPlanos.items,
                  (std::vector<std::string>{"Plano Bresser", "Plano Verão", "Plano Collor"}));
         QCOMPARE(editor.SPlanosini->model()->index(1, 0).data().toString(),
                  QStringLiteral("Plano Bresser"));
     }
 
     void gravarWithAnUnreadableMonthShowsTheErrorAndWritesNothing() {
-        ui::TForm3 editor(ws_->form3);
+        ui::PlanTableEditorView editor(ws_->window<PlanTableEditor>());
         editor.show();
         type(editor.SPlanosini, 1, 1, QStringLiteral("7/2005")); // "7 /2005"
         editor.Button3->click();
@@ -141,7 +145,7 @@ private slots:
     void excluirLinhaAsksFirst() {
         QFETCH(bool, answer);
         QFETCH(int, rows);
-        ui::TForm3 editor(ws_->form3);
+        ui::PlanTableEditorView editor(ws_->window<PlanTableEditor>());
         editor.show();
         editor.Button1->click();
         editor.SPlanosini->setCurrentIndex(editor.SPlanosini->model()->index(1, 0));
@@ -153,7 +157,7 @@ private slots:
     }
 
     void applyColumnTogglesOnClickWithItsPictures() {
-        ui::TForm4 editor(ws_->form4);
+        ui::IndexOverrideEditorView editor(ws_->window<IndexOverrideEditor>());
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         ui::GridView* grid = editor.SPlanosini;
@@ -163,7 +167,9 @@ private slots:
                                    QStringLiteral("Não")};
         for (const QString& text : expected) {
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-            QCOMPARE(QString::fromStdString(ws_->form4.SPlanosini.cell(2, 1)), text);
+            QCOMPARE(
+                QString::fromStdString(ws_->window<IndexOverrideEditor>().SPlanosini.cell(2, 1)),
+                text);
             const QColor centre = pictureCentre(grid, 2, 1);
             if (text == QStringLiteral("Sim"))
                 QVERIFY2(centre.green() > 100 && centre.red() < 100, qPrintable(centre.name()));
@@ -173,16 +179,17 @@ private slots:
         // The toggled column is never typed into.
         QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
         QTest::keyClicks(grid, QStringLiteral("x"));
-        QCOMPARE(QString::fromStdString(ws_->form4.SPlanosini.cell(2, 1)), QStringLiteral("Não"));
+        QCOMPARE(QString::fromStdString(ws_->window<IndexOverrideEditor>().SPlanosini.cell(2, 1)),
+                 QStringLiteral("Não"));
     }
 
     void gravarWritesIndiceIniUnsorted() {
-        ui::TForm4 editor(ws_->form4);
+        ui::IndexOverrideEditorView editor(ws_->window<IndexOverrideEditor>());
         editor.show();
         editor.Button1->click();
         type(editor.SPlanosini, 0, 1, QStringLiteral("041990"));
         type(editor.SPlanosini, 1, 1, QStringLiteral("44,80"));
-        ws_->form4.SPlanosini.setCell(2, 1, "Sim");
+        ws_->window<IndexOverrideEditor>().SPlanosini.setCell(2, 1, "Sim");
         type(editor.SPlanosini, 0, 2, QStringLiteral("031990"));
         editor.SpeedButton1->click();
         QCOMPARE(dataFile("indice.ini"), QByteArray("Data\tExpurgo\tAplicar ao \xedndice\t\r\n"

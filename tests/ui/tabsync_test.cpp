@@ -1,7 +1,7 @@
 // The updater's window against a small HTTP server on the loopback interface: what it asks,
 // what it shows, and what the data directory holds afterwards.
 #include "tabsync/message_sink.h"
-#include "tabsync/tform1.h"
+#include "tabsync/updater_window.h"
 
 #include <QDir>
 #include <QFile>
@@ -219,7 +219,7 @@ private slots:
         prepareDataDirectory("127.0.0.1:" + QByteArray::number(port));
 
         RecordedMessages messages;
-        TForm1 window(messages);
+        UpdaterWindow window(messages);
         window.show();
         QCOMPARE(QString::fromStdString(window.dataDirectory()), data_);
         window.Button1->click();
@@ -271,7 +271,7 @@ private slots:
         prepareDataDirectory("http://127.0.0.1:" + QByteArray::number(server.port()));
 
         RecordedMessages recorded;
-        TForm1 window(recorded);
+        UpdaterWindow window(recorded);
         window.show();
         QPushButton* stop = close ? window.Button2 : window.Button3;
         int maximumSeen = -1;

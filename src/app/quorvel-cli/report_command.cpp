@@ -9,6 +9,7 @@
 #include "shell/settings_files.h"
 #include "shell/snapshot.h"
 #include "shell/user_interface.h"
+#include "shell/window_registry.h"
 #include "shell/workspace.h"
 
 #include <filesystem>
@@ -21,12 +22,6 @@ namespace quorvel::cli {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The calculators a snapshot can name, and the one this command can already re-run.
-constexpr std::string_view kCalculators[] = {
-    "Form2",          "Form5", "FormFGTS", "Form_FGTS",  "Form_conftodosII",
-    "Form_conftodos", "Form7", "Form_jf",  "Form_tjsp_d"};
-constexpr std::string_view kSupported = "Form2";
 
 struct Arguments {
     std::string snapshot;
@@ -102,9 +97,11 @@ public:
     }
     void setDesignMode(bool) override {}
     void enablePreview() override {}
+    // Showing a window runs its show handler, as on the screen.
     void showWindow(const std::string& windowName) override {
-        if (workspace && windowName == workspace->form2.name())
-            workspace->form2.FormShow();
+        if (workspace)
+            if (Window* window = workspace->findWindow(windowName))
+                window->shown();
     }
     void hideWindow(const std::string&) override {}
     void closeMainWindow() override {}
@@ -120,13 +117,6 @@ int fail(const std::string& text) {
 std::string snapshotCalculator(const std::string& path) {
     requireFileSizeAtMost(path, kMaxSnapshotBytes);
     return IniFile::parse(cp1252ToUtf8(readFileBytes(path))).readString("opcaoini", "Opcao");
-}
-
-bool isCalculator(const std::string& name) {
-    for (std::string_view calculator : kCalculators)
-        if (name == calculator)
-            return true;
-    return false;
 }
 
 } // namespace
@@ -147,13 +137,13 @@ int runReportCommand(const std::vector<std::string>& arguments) {
     if (calculator.empty())
         return fail("o arquivo " + snapshot +
                     " não é um cálculo salvo: falta a chave Opcao na seção [opcaoini].");
-    if (!isCalculator(calculator))
+    const WindowEntry* entry = findWindowEntry(calculator);
+    if (!entry || !entry->isCalculator())
         return fail("o arquivo " + snapshot +
                     " indica uma calculadora desconhecida: Opcao=" + calculator + ".");
-    if (calculator != kSupported)
+    if (!entry->finish)
         return fail("o cálculo " + snapshot + " (Opcao=" + calculator +
-                    ") ainda não é suportado por este comando; por enquanto só a Poupança "
-                    "Diária (Opcao=Form2) é refeita.");
+                    ") ainda não é suportado por este comando.");
 
     const std::string folder = parsed.data ? *parsed.data : dataDirectory();
     if (!directoryExists(folder))
@@ -163,8 +153,8 @@ int runReportCommand(const std::vector<std::string>& arguments) {
     Workspace ws(ui);
     ui.workspace = &ws;
     ws.meudir = folder;
-    for (const char* report : {"teste.html", "teste2.html"})
-        if (samePath(ws.dataPath(report), snapshot))
+    for (std::string_view report : entry->reports)
+        if (samePath(ws.dataPath(std::string(report)), snapshot))
             return fail("o cálculo " + snapshot +
                         " tem o nome do relatório que o programa grava e seria substituído.");
     ws.FormShow();
@@ -172,22 +162,8 @@ int runReportCommand(const std::vector<std::string>& arguments) {
     // Opening runs the calculator's launcher: its index table, then the wizard shown.
     abrir30(ws, snapshot);
 
-    TForm2& form = ws.form2;
-    try {
-        while (form.pagina < TForm2::kLastPage) {
-            const int before = form.pagina;
-            form.SpeedButton2Click();
-            if (form.pagina == TForm2::Tab01)
-                return fail("o assistente voltou à primeira página; o cálculo não foi refeito.");
-            if (form.pagina <= before)
-                return fail("o assistente não avançou da página " + std::to_string(before) +
-                            "; o cálculo não foi refeito.");
-        }
-        form.SpeedButton3Click();
-    } catch (const ConversionError& error) {
-        return fail(std::string("erro de conversão na página ") + std::to_string(form.pagina) +
-                    " do assistente: " + error.what());
-    }
+    if (const FinishFailure failure = entry->finish(*ws.findWindow(calculator)))
+        return fail(*failure);
     if (ui.reportPath.empty())
         return fail("o assistente não gravou o relatório.");
     if (parsed.output)

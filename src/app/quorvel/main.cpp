@@ -3,9 +3,9 @@
 #include "common/errors.h"
 #include "shell/data_seeding.h"
 #include "shell/workspace.h"
+#include "ui/shell/about_box_view.h"
+#include "ui/shell/main_window.h"
 #include "ui/shell/qt_user_interface.h"
-#include "ui/shell/taboutbox.h"
-#include "ui/shell/tform1.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/report_view.h"
 
@@ -64,7 +64,7 @@ int main(int argc, char* argv[]) {
 
     quorvel::ui::QtUserInterface ui;
     quorvel::Workspace ws(ui);
-    quorvel::ui::TForm1 form1(ws, ui);
+    quorvel::ui::MainWindow form1(ws, ui);
     form1.FormCreate(QCoreApplication::applicationFilePath());
     try {
         quorvel::seedDataDirectory(shippedDataFolder().toStdString(), ws.meudir);

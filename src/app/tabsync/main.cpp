@@ -1,6 +1,6 @@
 // tabsync: the index updater. Started by the main program with no arguments.
 #include "tabsync/message_sink.h"
-#include "tabsync/tform1.h"
+#include "tabsync/updater_window.h"
 
 #include <QApplication>
 
@@ -8,7 +8,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(quorvel::tabsync::kApplicationTitle);
     quorvel::tabsync::MessageBoxSink messages;
-    quorvel::tabsync::TForm1 window(messages);
+    quorvel::tabsync::UpdaterWindow window(messages);
     messages.setParent(&window);
     window.show();
     return application.exec();

@@ -3,7 +3,7 @@
 #include "common/conventions.h"
 #include "common/dates.h"
 #include "common/grid_ops.h"
-#include "purge/tform2.h"
+#include "purge/daily_wizard.h"
 
 #include <vector>
 
@@ -48,7 +48,7 @@ std::string trimmed(const std::string& text) {
 
 } // namespace
 
-void amortizarx(TForm2& form) {
+void amortizarx(DailyWizard& form) {
     const Grid& planos = form.SPlanos;
     const double firstPlan = monthKeyToDate(planos.cell(1, 1));
     const double finalMonth = monthKeyToDate(planos.cell(1, planos.rowCount() - 1));
@@ -93,7 +93,7 @@ void showAmortizationsAsDeductions(Grid& planilha) {
     }
 }
 
-std::string juros(const TForm2& form, std::string_view valor, std::string_view datamenor,
+std::string juros(const DailyWizard& form, std::string_view valor, std::string_view datamenor,
                   std::string_view datamaior) {
     int anos = 0;
     int meses = 0;
@@ -105,7 +105,7 @@ std::string juros(const TForm2& form, std::string_view valor, std::string_view d
     return formatfloatx(kRate, extra + rate * wholeMonths);
 }
 
-void aplicarJurosProcessuais(TForm2& form) {
+void aplicarJurosProcessuais(DailyWizard& form) {
     Grid& grid = form.STJuros;
     if (!checkinteiro(grid.cell(kDataInicial, 1))) {
         return;
@@ -149,7 +149,8 @@ void aplicarJurosProcessuais(TForm2& form) {
     grid.setCell(kJurosCalculados, totalRow, formatfloatx(kMoney, total));
 }
 
-long double devolvejuro(const TForm2& form, QuarterlyInterest& quarterly, std::string_view data) {
+long double devolvejuro(const DailyWizard& form, QuarterlyInterest& quarterly,
+                        std::string_view data) {
     const Grid& grid = form.Jmes;
     const double when = strToDate(data);
     long double result = 0;
@@ -190,7 +191,7 @@ CompoundInterest JuroCompostox(std::string_view Totalz, std::string_view indicex
     return interest;
 }
 
-GrandTotal grandTotal(const TForm2& form, const std::string& worksheetTotal) {
+GrandTotal grandTotal(const DailyWizard& form, const std::string& worksheetTotal) {
     const Grid& stjuros = form.STJuros;
     GrandTotal total;
     total.V = worksheetTotal;
@@ -211,7 +212,7 @@ GrandTotal grandTotal(const TForm2& form, const std::string& worksheetTotal) {
     return total;
 }
 
-std::optional<Fees> fees(const TForm2& form, long double T) {
+std::optional<Fees> fees(const DailyWizard& form, long double T) {
     if (!form.Chono.checked) {
         return std::nullopt;
     }

@@ -1,8 +1,8 @@
 #include "purge/purge_report.h"
 
 #include "common/conventions.h"
+#include "purge/daily_wizard.h"
 #include "purge/purge_interest.h"
-#include "purge/tform2.h"
 #include "shell/workspace.h"
 
 #include <optional>
@@ -62,7 +62,7 @@ struct TickedPlan {
     int gridRow;
 };
 
-std::vector<TickedPlan> tickedPlans(const TForm2& form, const Grid& planTable) {
+std::vector<TickedPlan> tickedPlans(const DailyWizard& form, const Grid& planTable) {
     std::vector<TickedPlan> plans;
     int gridRow = 0;
     for (int k = 1; k < planTable.rowCount(); ++k) {
@@ -85,7 +85,7 @@ long double correctedBalance(long double balance, const std::string& index, long
     return balance * (1 + percent / 100) / divisor;
 }
 
-void addNotesTable(ReportDocument& doc, const TForm2& form, const Grid& planTable,
+void addNotesTable(ReportDocument& doc, const DailyWizard& form, const Grid& planTable,
                    const ReportFont& font, const std::vector<TickedPlan>& plans,
                    const std::string& bankInterestHeading, bool withRemuneratoryInterest) {
     doc.add(fontSpan(font));
@@ -120,7 +120,7 @@ void addNotesTable(ReportDocument& doc, const TForm2& form, const Grid& planTabl
 }
 
 // impx2's explanation of each plan's difference, after the notes table.
-void addPlanExplanations(ReportDocument& doc, const TForm2& form, const Grid& planTable,
+void addPlanExplanations(ReportDocument& doc, const DailyWizard& form, const Grid& planTable,
                          const std::vector<TickedPlan>& plans) {
     for (const TickedPlan& plan : plans) {
         const int k = plan.tableRow;
@@ -168,7 +168,7 @@ void addPlanExplanations(ReportDocument& doc, const TForm2& form, const Grid& pl
     doc.add("</span>");
 }
 
-void addFirstPlanLines(ReportDocument& doc, const TForm2& form) {
+void addFirstPlanLines(ReportDocument& doc, const DailyWizard& form) {
     doc.add("<tr><td><p>&nbsp;</p></td></tr>");
     doc.add("<tr><td><p>&nbsp;</p></td></tr>");
     doc.add("<tr><td><b> Valor em conta em " + form.SSaldo.cell(kSaldoMes, 1) + " = " +
@@ -281,7 +281,7 @@ constexpr TotalOpenings kImpxTotals{"</br><b>TOTAL em ", "</br><b>TOTAL  em "};
 constexpr TotalOpenings kImpx2Totals{"<b>TOTAL  em ", "<b>TOTAL  em "};
 
 // The procedural interest table, when there is one, and the total line.
-void addTotals(ReportDocument& doc, const TForm2& form, const GrandTotal& total,
+void addTotals(ReportDocument& doc, const DailyWizard& form, const GrandTotal& total,
                const TotalOpenings& openings) {
     const std::string& finalMonth = form.SPlanos.cell(1, form.SPlanos.rowCount() - 1);
     if (total.withProceduralInterest) {
@@ -313,7 +313,7 @@ void addTotals(ReportDocument& doc, const TForm2& form, const GrandTotal& total,
     }
 }
 
-void addFees(ReportDocument& doc, const TForm2& form, long double T) {
+void addFees(ReportDocument& doc, const DailyWizard& form, long double T) {
     doc.add("<div align=\"Center\">");
     doc.add("<Center>");
     if (const std::optional<Fees> fee = fees(form, T)) {
@@ -334,7 +334,7 @@ void addFees(ReportDocument& doc, const TForm2& form, long double T) {
 
 } // namespace
 
-ReportDocument buildImpx(const TForm2& form, const Grid& planTable, const ReportFont& font) {
+ReportDocument buildImpx(const DailyWizard& form, const Grid& planTable, const ReportFont& font) {
     ReportDocument doc;
     addDocumentSkeleton(doc, font);
     doc.add(fontSpan(font));
@@ -354,7 +354,7 @@ ReportDocument buildImpx(const TForm2& form, const Grid& planTable, const Report
     return doc;
 }
 
-ReportDocument buildImpx2(const TForm2& form, const Grid& planTable, const ReportFont& font) {
+ReportDocument buildImpx2(const DailyWizard& form, const Grid& planTable, const ReportFont& font) {
     ReportDocument doc;
     addDocumentSkeleton(doc, font);
     doc.add(fontSpan(font));
@@ -375,12 +375,12 @@ ReportDocument buildImpx2(const TForm2& form, const Grid& planTable, const Repor
     return doc;
 }
 
-void impx(const TForm2& form, Workspace& ws) {
-    handOverReport(ws, "teste.html", buildImpx(form, ws.form3.SPlanosini, reportFont(ws)));
+void impx(const DailyWizard& form, Workspace& ws) {
+    handOverReport(ws, "teste.html", buildImpx(form, ws.plans, reportFont(ws)));
 }
 
-void impx2(const TForm2& form, Workspace& ws) {
-    handOverReport(ws, "teste2.html", buildImpx2(form, ws.form3.SPlanosini, reportFont(ws)));
+void impx2(const DailyWizard& form, Workspace& ws) {
+    handOverReport(ws, "teste2.html", buildImpx2(form, ws.plans, reportFont(ws)));
 }
 
 } // namespace quorvel

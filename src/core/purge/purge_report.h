@@ -7,17 +7,17 @@
 
 namespace quorvel {
 
-class TForm2;
+class DailyWizard;
 class Workspace;
 
 // The documents, from the wizard's finished state (amortizations already negated, second
 // worksheet built) and the plan table.
-ReportDocument buildImpx(const TForm2& form, const Grid& planTable, const ReportFont& font);
-ReportDocument buildImpx2(const TForm2& form, const Grid& planTable, const ReportFont& font);
+ReportDocument buildImpx(const DailyWizard& form, const Grid& planTable, const ReportFont& font);
+ReportDocument buildImpx2(const DailyWizard& form, const Grid& planTable, const ReportFont& font);
 
 // Write teste.html / teste2.html in the data directory and show it in the report view.
 // Throws FileError when the file cannot be written.
-void impx(const TForm2& form, Workspace& ws);
-void impx2(const TForm2& form, Workspace& ws);
+void impx(const DailyWizard& form, Workspace& ws);
+void impx2(const DailyWizard& form, Workspace& ws);
 
 } // namespace quorvel

@@ -5,6 +5,7 @@
 #include "common/errors.h"
 #include "common/file_io.h"
 #include "common/row_text.h"
+#include "purge/daily_wizard.h"
 #include "shell/settings_files.h"
 #include "shell/snapshot.h"
 #include "shell/workspace.h"
@@ -73,17 +74,17 @@ bool isDailyVersion(const std::string& marker) {
     return marker == kVers12 || marker == kVers121 || marker == kVers122;
 }
 
-void setRadio(TForm2& form, RadioButton& radio, bool on) {
+void setRadio(DailyWizard& form, RadioButton& radio, bool on) {
     if (on)
         form.selectRadio(radio);
     else
         radio.checked = false;
 }
 
-// Reads layout D after its marker into TForm2: items 2 to 16, and for "Vers 1.22" items 17 to
+// Reads layout D after its marker into DailyWizard: items 2 to 16, and for "Vers 1.22" items 17 to
 // 20 and item 21 when present. Returns the number of plans the file lists beyond the wizard's
 // list when it is refused (nothing more is read), else 0.
-int readDaily(LineReader& in, TForm2& form, const std::string& marker) {
+int readDaily(LineReader& in, DailyWizard& form, const std::string& marker) {
     const int plans = in.count();
     if (plans > form.CPlanos.count())
         return plans - form.CPlanos.count();
@@ -120,10 +121,11 @@ std::string plansRefused(int extra) {
     return "O arquivo possui " + std::to_string(extra) + " Plano(s) adicionai(s), impossível abrir";
 }
 
-// Memo1 and Memo2 of TForm2 from cabecalho.dat and rodape.dat, each when it exists.
+// Memo1 and Memo2 of DailyWizard from cabecalho.dat and rodape.dat, each when it exists.
 void reloadHeaderAndFooter(Workspace& ws) {
-    const std::pair<const char*, Memo*> files[] = {{"cabecalho.dat", &ws.form2.Memo1},
-                                                   {"rodape.dat", &ws.form2.Memo2}};
+    const std::pair<const char*, Memo*> files[] = {
+        {"cabecalho.dat", &ws.window<DailyWizard>().Memo1},
+        {"rodape.dat", &ws.window<DailyWizard>().Memo2}};
     for (const auto& [name, memo] : files) {
         const std::string path = ws.dataPath(name);
         if (!fileExists(path))
@@ -156,7 +158,7 @@ void addGridBlock(std::string& text, const Grid& grid) {
         addLine(text, toRowText(grid.row(r)));
 }
 
-std::string dailyBackupText(const TForm2& form) {
+std::string dailyBackupText(const DailyWizard& form) {
     std::string text;
     addLine(text, kVers122);
     addLine(text, std::to_string(form.CPlanos.count()));
@@ -186,7 +188,8 @@ std::string dailyBackupText(const TForm2& form) {
 } // namespace
 
 void writeDailyBackup(Workspace& ws) {
-    writeFileAtomic(ws.dataPath(kDailyBackup), utf8ToCp1252(dailyBackupText(ws.form2)));
+    writeFileAtomic(ws.dataPath(kDailyBackup),
+                    utf8ToCp1252(dailyBackupText(ws.window<DailyWizard>())));
     ws.Edit1.text = kDailyMarker;
 }
 
@@ -220,7 +223,7 @@ void Abrir1Click(Workspace& ws, const std::string& path) {
     // The daily wizard's launcher: viduvida13.tab into the index grid, the wizard shown.
     ws.PoupanaDiria1Click();
     if (isDailyVersion(marker)) {
-        if (const int extra = readDaily(in, ws.form2, marker); extra > 0)
+        if (const int extra = readDaily(in, ws.window<DailyWizard>(), marker); extra > 0)
             ws.ui.message(plansRefused(extra));
     }
     reloadHeaderAndFooter(ws);
@@ -238,7 +241,7 @@ void Abrirback(Workspace& ws) {
     }
     if (!isDailyVersion(marker))
         return;
-    if (const int extra = readDaily(in, ws.form2, marker); extra > 0) {
+    if (const int extra = readDaily(in, ws.window<DailyWizard>(), marker); extra > 0) {
         ws.ui.message(plansRefused(extra) + ", o backup será excluido");
         std::error_code ignored;
         std::filesystem::remove(std::filesystem::path(std::u8string(path.begin(), path.end())),
@@ -256,7 +259,7 @@ void Abrirback2(Workspace& ws) {
 }
 
 void abrirpoupx(Workspace& ws) {
-    TForm2& form = ws.form2;
+    DailyWizard& form = ws.window<DailyWizard>();
     const std::string monthByMonthBackup = ws.dataPath(kMonthByMonthBackup);
     if (fileExists(monthByMonthBackup)) {
         std::error_code ignored;

@@ -8,7 +8,7 @@ namespace quorvel {
 
 class Workspace;
 
-// Writes temp2diaria.back in the data directory (marker "Vers 1.22") from TForm2 and sets the
+// Writes temp2diaria.back in the data directory (marker "Vers 1.22") from DailyWizard and sets the
 // main window's marker Edit1 to "diaria". The wizard calls it on reaching its last page.
 // Throws FileError when the file cannot be written.
 void writeDailyBackup(Workspace& ws);
@@ -22,20 +22,20 @@ std::string Salvar1Source(const Workspace& ws);
 // the daily backup clears Edit1.
 void Salvar1Click(Workspace& ws, const std::string& path);
 
-// "Abrir" of TForm2 and "Versões anteriores" > "Poupança Diária" once the file name is known:
-// loads viduvida13.tab, shows TForm2 and reads layout D ("Vers 1.2", "Vers 1.21" or
+// "Abrir" of DailyWizard and "Versões anteriores" > "Poupança Diária" once the file name is known:
+// loads viduvida13.tab, shows DailyWizard and reads layout D ("Vers 1.2", "Vers 1.21" or
 // "Vers 1.22"), then the header and footer files. A file of the state wizard ("estados") is
 // refused with a message: that wizard cannot hold it yet. Throws FileError when the file cannot
 // be read, ConversionError on a count line that is not a number (what was read stays).
 void Abrir1Click(Workspace& ws, const std::string& path);
 
-// "Abrir último Backup" of TForm2: reads temp2diaria.back into TForm2. A backup that lists more
-// plans than the wizard is refused and deleted.
+// "Abrir último Backup" of DailyWizard: reads temp2diaria.back into DailyWizard. A backup that
+// lists more plans than the wizard is refused and deleted.
 void Abrirback(Workspace& ws);
-// "Abrir Backup" of TForm5 (tempsp.back, layout "estados").
+// "Abrir Backup" of StateDebtWizard (tempsp.back, layout "estados").
 void Abrirback2(Workspace& ws);
 
-// "Novo" of TForm2: a fresh calculation.
+// "Novo" of DailyWizard: a fresh calculation.
 void abrirpoupx(Workspace& ws);
 
 // Files of this kind larger than this are refused: a real one is a few dozen kilobytes.

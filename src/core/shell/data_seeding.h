@@ -10,8 +10,8 @@ namespace quorvel {
 // dataDirectory lacks, creating folders as needed. lista.tab is never copied: its presence
 // tells that the index tables have been downloaded; nor are the provenance files of the source
 // tree (tools/, sources/, SOURCES.md, dot files). Then planos.ini and indice.ini, when missing,
-// start as copies of the factory planos2.ini and indice2.ini. Returns the copied paths relative to the
-// folders, with "/" between folder names. Throws FileError when a file cannot be copied; the
+// start as copies of the factory planos2.ini and indice2.ini. Returns the copied paths relative to
+// the folders, with "/" between folder names. Throws FileError when a file cannot be copied; the
 // files copied before it stay, and a later call copies the rest.
 std::vector<std::string> seedDataDirectory(const std::string& shippedFolder,
                                            const std::string& dataDirectory);

@@ -5,16 +5,28 @@
 #include "common/errors.h"
 #include "common/file_io.h"
 #include "common/row_text.h"
+#include "shell/progress_window.h"
 #include "shell/settings_files.h"
-#include "shell/snapshot_windows.h"
+#include "shell/snapshot_holder.h"
+#include "shell/window_registry.h"
 #include "shell/workspace.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <utility>
 
 namespace quorvel {
 
 namespace {
+
+// Calls f(window) with the recorded window of that name; false when there is none.
+template <class F> bool withSnapshotWindow(Workspace& ws, std::string_view name, F&& f) {
+    const std::vector<std::string_view>& recorded = snapshotSectionOrder();
+    if (std::find(recorded.begin(), recorded.end(), name) == recorded.end())
+        return false;
+    f(*ws.findWindow(std::string(name)));
+    return true;
+}
 
 template <class T, class U> constexpr bool isKind = std::is_same_v<std::decay_t<T>, U>;
 
@@ -65,33 +77,33 @@ void appendControl(std::string& text, const std::string& name, const Control& co
     }
 }
 
-template <class Window> int controlCount(Window& window) {
+int controlCount(Window& window) {
     int count = 0;
-    window.visit([&](const char*, auto&) { ++count; });
+    window.forEachControl([&](const char*, auto&) { ++count; });
     return count;
 }
 
 void progressChanged(Workspace& ws) {
     if (ws.progress)
-        ws.progress->progressChanged(ws.fDemoback);
+        ws.progress->progressChanged(ws.window<ProgressWindow>());
 }
 
 // Puts the bar at the start of a window: its maximum is the number of controls minus 1.
-template <class Window> void startWindowProgress(Workspace& ws, Window& window, const char* verb) {
-    ws.fDemoback.PB.max = controlCount(window) - 1;
-    ws.fDemoback.PB.position = 0;
-    ws.fDemoback.Label1 = verb + window.caption;
+void startWindowProgress(Workspace& ws, Window& window, const char* verb) {
+    ws.window<ProgressWindow>().PB.max = controlCount(window) - 1;
+    ws.window<ProgressWindow>().PB.position = 0;
+    ws.window<ProgressWindow>().Label1 = verb + window.caption;
     progressChanged(ws);
 }
 
 void moveProgress(Workspace& ws, int position) {
-    ws.fDemoback.PB.position = position;
+    ws.window<ProgressWindow>().PB.position = position;
     progressChanged(ws);
 }
 
 // Selects a radio button as a click would: the others of its group in the window are cleared.
-template <class Window> void selectRadioIn(Window& window, RadioButton& radio) {
-    window.visit([&](const char*, auto& control) {
+void selectRadioIn(Window& window, RadioButton& radio) {
+    window.forEachControl([&](const char*, auto& control) {
         if constexpr (isKind<decltype(control), RadioButton>) {
             if (control.group == radio.group)
                 control.checked = false;
@@ -100,10 +112,10 @@ template <class Window> void selectRadioIn(Window& window, RadioButton& radio) {
     radio.checked = true;
 }
 
-template <class Window> void restoreControls(Workspace& ws, Window& window, const IniFile& file) {
+void restoreControls(Workspace& ws, Window& window, const IniFile& file) {
     const std::string& section = window.name();
     int position = 0;
-    window.visit([&](const char* controlName, auto& control) {
+    window.forEachControl([&](const char* controlName, auto& control) {
         moveProgress(ws, position++);
         const std::string name = controlName;
         using Control = std::decay_t<decltype(control)>;
@@ -154,10 +166,10 @@ void checkSizes(Workspace& ws, const IniFile& file, const std::string& path) {
         return " indica " + std::to_string(value) + " " + unit + " (o máximo é " +
                std::to_string(limit) + ")";
     };
-    for (std::string_view windowName : kSnapshotReadOrder) {
-        withSnapshotWindow(ws, windowName, [&](auto& window) {
+    for (std::string_view windowName : snapshotReadOrder()) {
+        withSnapshotWindow(ws, windowName, [&](Window& window) {
             const std::string& section = window.name();
-            window.visit([&](const char* controlName, auto& control) {
+            window.forEachControl([&](const char* controlName, auto& control) {
                 const std::string name = controlName;
                 if constexpr (isKind<decltype(control), Grid>) {
                     const long long columns = file.readInteger(section, name + "@c");
@@ -184,35 +196,8 @@ void checkSizes(Workspace& ws, const IniFile& file, const std::string& path) {
 // Shows the calculator named by opx the way its launcher does, index table included, so the
 // index grid matches the calculation that was opened.
 void showCalculator(Workspace& ws) {
-    const std::string& window = ws.opx;
-    if (window == "Form2") {
-        ws.PoupanaDiria1Click();
-    } else if (window == "Form5") {
-        ws.DbitosJudiciaisSoPaulo1Click();
-    } else if (window == "FormFGTS") {
-        ws.ExpurgosdoFGTS1Click();
-    } else if (window == "Form_FGTS") {
-        ws.FGTSJurosProgressivos1Click();
-    } else if (window == "Form_conftodosII") {
-        ws.PoupanaConfiguradacomPlanoCollorIeII0119911Click();
-    } else if (window == "Form_conftodos") {
-        ws.PoupanaConfiguradacomPlanoCollorIeII1Click();
-    } else if (window == "Form7") {
-        ws.PoupanaJustiaFederal1Click();
-    } else if (window == "Form_jf") {
-        ws.JustiaFederal1Click();
-    } else if (window == "Form_tjsp_d") {
-        // The month-by-month window works with the court table its caption names.
-        const std::string& caption = ws.form_tjsp_d.caption;
-        if (caption == TForm_tjsp_d::kCaptionMinas)
-            ws.DbitosJudiciaisMGMTMSESmsams1Click();
-        else if (caption == TForm_tjsp_d::kCaptionParana)
-            ws.DbitosJudiciaisPRmsams1Click();
-        else if (caption == TForm_tjsp_d::kCaptionParanaNaoExpurgada)
-            ws.DbitosJudiciaisPRmsamsexpurgado1Click();
-        else
-            ws.DbitosJudiciaisSoPaulomsams2Click();
-    }
+    if (const WindowEntry* entry = findWindowEntry(ws.opx); entry && entry->isCalculator())
+        entry->launch(ws);
 }
 
 } // namespace
@@ -226,11 +211,11 @@ void restoreSavedRow(Grid& grid, int row, std::string_view text) {
 
 std::string gravar_edit(Workspace& ws, const std::string& fmx) {
     std::string text;
-    withSnapshotWindow(ws, fmx, [&](auto& window) {
+    withSnapshotWindow(ws, fmx, [&](Window& window) {
         text += "[" + window.name() + "]\r\n";
         startWindowProgress(ws, window, "Salvando: ");
         int position = 0;
-        window.visit([&](const char* name, auto& control) {
+        window.forEachControl([&](const char* name, auto& control) {
             moveProgress(ws, position++);
             appendControl(text, name, control);
         });
@@ -241,7 +226,7 @@ std::string gravar_edit(Workspace& ws, const std::string& fmx) {
 void salvarx(Workspace& ws, const std::string& op) {
     int step = 0;
     if (ws.progress)
-        ws.progress->showProgress(ws.fDemoback);
+        ws.progress->showProgress(ws.window<ProgressWindow>());
     try {
         progressChanged(ws);
         // Composed aside and kept only when complete, so "Salvar" never writes half a snapshot.
@@ -251,11 +236,11 @@ void salvarx(Workspace& ws, const std::string& op) {
         step = 2;
         text += "[opcaoini]\r\nOpcao=" + op + "\r\n[Inicio]\r\nVersao=Vers 3.0\r\n";
         step = 3;
-        for (std::string_view window : kSnapshotSectionOrder) {
+        for (std::string_view window : snapshotSectionOrder()) {
             text += gravar_edit(ws, std::string(window));
             ++step;
         }
-        ws.formtodos.Rgrava = std::move(text);
+        ws.window<SnapshotHolder>().Rgrava = std::move(text);
     } catch (const std::exception&) {
         if (ws.progress)
             ws.progress->hideProgress();
@@ -271,7 +256,7 @@ void SsalvarClick(Workspace& ws, const std::string& path) {
     // A write that failed is reported even when an older file of that name is still there.
     bool written = true;
     try {
-        writeFileAtomic(path, utf8ToCp1252(ws.formtodos.Rgrava));
+        writeFileAtomic(path, utf8ToCp1252(ws.window<SnapshotHolder>().Rgrava));
     } catch (const FileError&) {
         written = false;
     }
@@ -289,7 +274,7 @@ void connectSaving(Workspace& ws, std::function<std::optional<std::string>()> as
 }
 
 void abrir_edit(Workspace& ws, const std::string& fmx, const IniFile& file) {
-    withSnapshotWindow(ws, fmx, [&](auto& window) {
+    withSnapshotWindow(ws, fmx, [&](Window& window) {
         startWindowProgress(ws, window, "Anexo: ");
         restoreControls(ws, window, file);
     });
@@ -303,7 +288,7 @@ void novox(Workspace& ws, const std::string& path) {
     checkSizes(ws, file, path);
     const std::string opcao = file.readString("opcaoini", "Opcao");
     ws.opx = opcao;
-    for (std::string_view window : kSnapshotReadOrder)
+    for (std::string_view window : snapshotReadOrder())
         abrir_edit(ws, std::string(window), file);
     ws.opx = opcao;
 }

@@ -15,7 +15,7 @@ namespace quorvel {
 class Workspace;
 
 // --- Composition ---------------------------------------------------------------------------
-// Composes the snapshot of all calculator windows into TFormtodos::Rgrava, under the window
+// Composes the snapshot of all calculator windows into SnapshotHolder::Rgrava, under the window
 // name op of the calculator that has just finished, and enables "Salvar". A failure shows
 // "linha: " + N + " - Formtodos.salvarx" and keeps the last complete composition.
 void salvarx(Workspace& ws, const std::string& op);

@@ -2,20 +2,29 @@
 
 #include "common/dates.h"
 #include "common/file_io.h"
+#include "purge/daily_wizard.h"
+#include "purge/federal_court_wizard.h"
+#include "purge/state_debt_wizard.h"
+#include "purge/state_monthly_wizard.h"
+#include "shell/plan_table_editor.h"
 #include "shell/settings_files.h"
+#include "shell/window_registry.h"
 
 namespace quorvel {
 
-Workspace::Workspace(UserInterface& ui)
-    : Window("Form1", kDesignCaption), ui(ui), form2(*this), aboutBox(*this), form3(*this),
-      form4(*this), form5(*this), form6(*this), form7(*this), form8(*this), formFGTS(*this),
-      form_FGTS(*this), form_conftodosII(*this), form_tjsp_d(*this), formtodos(*this),
-      form_jf(*this), form_conftodos(*this), fDemoback(*this) {}
+Workspace::Workspace(UserInterface& ui) : Window(kDesignCaption), ui(ui) {
+    name_ = "Form1";
+    for (const WindowEntry& entry : windowRegistry()) {
+        windows_.push_back(entry.create(context));
+        windows_.back()->name_ = std::string(entry.name);
+    }
+}
 
 std::vector<Window*> Workspace::windows() {
-    return {this,         &form2,     &aboutBox, &form3,          &form4,     &form5,
-            &form6,       &form7,     &form8,    &formFGTS,       &form_FGTS, &form_conftodosII,
-            &form_tjsp_d, &formtodos, &form_jf,  &form_conftodos, &fDemoback};
+    std::vector<Window*> all{this};
+    for (const std::unique_ptr<Window>& window : windows_)
+        all.push_back(window.get());
+    return all;
 }
 
 Window* Workspace::findWindow(const std::string& windowName) {
@@ -38,15 +47,16 @@ std::string Workspace::GetVersion() const {
 }
 
 std::array<CheckList*, 4> Workspace::planLists() {
-    return {&form2.CPlanos, &form5.CPlanos, &form_tjsp_d.CPlanos, &form_jf.CPlanos};
+    return {&window<DailyWizard>().CPlanos, &window<StateDebtWizard>().CPlanos,
+            &window<StateMonthlyWizard>().CPlanos, &window<FederalCourtWizard>().CPlanos};
 }
 
 void Workspace::refillPlanLists() {
     for (CheckList* list : planLists())
         list->clear();
-    for (int r = 1; r < form3.SPlanosini.rowCount(); ++r)
+    for (int r = 1; r < plans.rowCount(); ++r)
         for (CheckList* list : planLists())
-            list->add(form3.SPlanosini.cell(0, r));
+            list->add(plans.cell(0, r));
 }
 
 void Workspace::indiceSelectCell(int col, int row) {

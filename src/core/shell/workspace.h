@@ -4,28 +4,15 @@
 // program ends. The front ends call the handlers below from the matching menu item or button.
 #include "common/controls.h"
 #include "common/grid.h"
-#include "configured/tform7.h"
-#include "configured/tform_conftodos.h"
-#include "configured/tform_conftodosII.h"
-#include "fgts/tform_fgts.h"
-#include "fgts/tformfgts.h"
-#include "purge/tform2.h"
-#include "purge/tform5.h"
-#include "purge/tform_jf.h"
-#include "purge/tform_tjsp_d.h"
 #include "shell/snapshot_progress.h"
-#include "shell/taboutbox.h"
-#include "shell/tfdemoback.h"
-#include "shell/tform3.h"
-#include "shell/tform4.h"
-#include "shell/tformtodos.h"
 #include "shell/user_interface.h"
 #include "shell/window.h"
-#include "tools/tform6.h"
-#include "tools/tform8.h"
+#include "shell/window_context.h"
 
 #include <array>
 #include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -60,28 +47,25 @@ public:
     // rule runs it when the user chooses to save; empty means there is no way to save.
     std::function<void()> SsalvarClick;
 
-    // Windows, in creation order.
-    TForm2 form2;
-    TAboutBox aboutBox;
-    TForm3 form3;
-    TForm4 form4;
-    TForm5 form5;
-    TForm6 form6;
-    TForm7 form7;
-    TForm8 form8;
-    TFormFGTS formFGTS;
-    TForm_FGTS form_FGTS;
-    TForm_conftodosII form_conftodosII;
-    TForm_tjsp_d form_tjsp_d;
-    TFormtodos formtodos;
-    TForm_jf form_jf;
-    TForm_conftodos form_conftodos;
-    TFDemoback fDemoback;
+    // The plan table (planos.ini) and the index override table (indice.ini): the grids of
+    // "Incluir Expurgo" and "Aplicar Expurgos", read by every purge calculator.
+    Grid plans{10, 2, 0, 1};
+    Grid overrides{3, 2, 0, 1};
+
+    // What the windows receive from the main window.
+    WindowContext context{ui, meudir, indice, plans, overrides, *this};
 
     // Every window, the main window first, in creation order.
     std::vector<Window*> windows();
     // The window with that name ("Form1" is the workspace), or nullptr.
     Window* findWindow(const std::string& name);
+    // The window of class W (registered in the window registry).
+    template <class W> W& window() {
+        for (const std::unique_ptr<Window>& w : windows_)
+            if (auto* found = dynamic_cast<W*>(w.get()))
+                return *found;
+        throw std::logic_error("window not created");
+    }
 
     // meudir + separator + name.
     std::string dataPath(const std::string& fileName) const;
@@ -158,8 +142,9 @@ public:
     void indiceSelectCell(int col, int row);
 
     // --- Plan lists -------------------------------------------------------------------------
-    // Empties the plan lists CPlanos of TForm2, TForm5, TForm_tjsp_d and TForm_jf and lists
-    // the plan table's names in each, so that item k-1 stands for data row k.
+    // Empties the plan lists CPlanos of DailyWizard, StateDebtWizard, StateMonthlyWizard and
+    // FederalCourtWizard and lists the plan table's names in each, so that item k-1 stands for data
+    // row k.
     void refillPlanLists();
 
     // --- Closing ----------------------------------------------------------------------------
@@ -185,6 +170,9 @@ private:
     // reported and skipped.
     void loadAtStart(const std::string& fileName, long long maxBytes,
                      const std::function<void(const std::string& path)>& load);
+
+    // The windows of the window registry, in creation order.
+    std::vector<std::unique_ptr<Window>> windows_;
 };
 
 // The name of the updater program in the program folder.

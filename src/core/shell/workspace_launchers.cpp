@@ -2,7 +2,18 @@
 // launcher prepares the index grid and the report view, then shows its window.
 #include "common/file_io.h"
 #include "common/grid_file.h"
+#include "configured/configured_collor2_wizard.h"
+#include "configured/configured_collor_wizard.h"
+#include "configured/configured_savings_wizard.h"
+#include "fgts/fgts_progressive_interest.h"
+#include "fgts/fgts_purge_wizard.h"
+#include "purge/daily_wizard.h"
+#include "purge/federal_court_wizard.h"
+#include "purge/state_debt_wizard.h"
+#include "purge/state_monthly_wizard.h"
+#include "shell/about_box.h"
 #include "shell/workspace.h"
+#include "tools/month_yield_tool.h"
 #include "updater/update_server.h"
 
 namespace quorvel {
@@ -39,8 +50,8 @@ void Workspace::launchStateMonthByMonth(const std::string& tableFile, const char
     resetIndex();
     loadIndex(tableFile);
     // The caption tells the window which court table it works with.
-    form_tjsp_d.caption = windowCaption;
-    ui.showWindow(form_tjsp_d.name());
+    window<StateMonthlyWizard>().caption = windowCaption;
+    ui.showWindow(window<StateMonthlyWizard>().name());
 }
 
 void Workspace::launchFederal() {
@@ -50,7 +61,7 @@ void Workspace::launchFederal() {
     ui.setDesignMode(true);
     resetIndex();
     loadIndex(kFederalTable);
-    ui.showWindow(form_jf.name());
+    ui.showWindow(window<FederalCourtWizard>().name());
 }
 
 // --- Main menu "Calcular" -------------------------------------------------------------------
@@ -60,20 +71,20 @@ void Workspace::PoupanaDiria1Click() {
     resetIndex();
     if (fileExists(dataPath(kSavingsTable)))
         loadIndex(kSavingsTable);
-    ui.showWindow(form2.name());
+    ui.showWindow(window<DailyWizard>().name());
 }
 
 void Workspace::PoupanaJustiaFederal1Click() {
     ui.setDesignMode(true);
-    ui.showWindow(form7.name());
+    ui.showWindow(window<ConfiguredSavingsWizard>().name());
 }
 
 void Workspace::PoupanaConfiguradacomPlanoCollorIeII1Click() {
-    ui.showWindow(form_conftodos.name());
+    ui.showWindow(window<ConfiguredCollorWizard>().name());
 }
 
 void Workspace::PoupanaConfiguradacomPlanoCollorIeII0119911Click() {
-    ui.showWindow(form_conftodosII.name());
+    ui.showWindow(window<ConfiguredCollorIIWizard>().name());
 }
 
 void Workspace::DbitosJudiciaisSoPaulo1Click() {
@@ -81,15 +92,15 @@ void Workspace::DbitosJudiciaisSoPaulo1Click() {
     resetIndex();
     if (fileExists(dataPath(kStateTable)))
         loadIndex(kStateTable);
-    ui.showWindow(form5.name());
+    ui.showWindow(window<StateDebtWizard>().name());
 }
 
 void Workspace::DbitosJudiciaisSoPaulomsams2Click() {
-    launchStateMonthByMonth("tjsp.tab", TForm_tjsp_d::kCaptionSaoPaulo);
+    launchStateMonthByMonth("tjsp.tab", StateMonthlyWizard::kCaptionSaoPaulo);
 }
 
 void Workspace::DbitosJudiciaisMGMTMSESmsams1Click() {
-    launchStateMonthByMonth("tjmg.tab", TForm_tjsp_d::kCaptionMinas);
+    launchStateMonthByMonth("tjmg.tab", StateMonthlyWizard::kCaptionMinas);
 }
 
 void Workspace::JustiaFederal1Click() {
@@ -111,8 +122,8 @@ void Workspace::Ajuda1Click() {
 }
 
 void Workspace::Sobre2Click() {
-    aboutBox.FormShow();
-    ui.showWindow(aboutBox.name());
+    window<AboutBox>().FormShow();
+    ui.showWindow(window<AboutBox>().name());
 }
 
 // --- Pop-up of "Calcular" -------------------------------------------------------------------
@@ -130,13 +141,13 @@ void Workspace::PoupanaJustiaFederal2Click() {
 void Workspace::PoupanaConfiguradacomPlanoCollor1Click() {
     ui.enablePreview();
     ui.setDesignMode(true);
-    ui.showWindow(form_conftodos.name());
+    ui.showWindow(window<ConfiguredCollorWizard>().name());
 }
 
 void Workspace::PoupanaConfiguradacomPlanoCollorIeII0119912Click() {
     ui.enablePreview();
     ui.setDesignMode(true);
-    ui.showWindow(form_conftodosII.name());
+    ui.showWindow(window<ConfiguredCollorIIWizard>().name());
 }
 
 void Workspace::MenuItem2Click() {
@@ -149,11 +160,11 @@ void Workspace::DbitosJudiciaisSPmsams1Click() {
 }
 
 void Workspace::DbitosJudiciaisPRmsams1Click() {
-    launchStateMonthByMonth("tjpr.tab", TForm_tjsp_d::kCaptionParana);
+    launchStateMonthByMonth("tjpr.tab", StateMonthlyWizard::kCaptionParana);
 }
 
 void Workspace::DbitosJudiciaisPRmsamsexpurgado1Click() {
-    launchStateMonthByMonth("tjpre.tab", TForm_tjsp_d::kCaptionParanaNaoExpurgada);
+    launchStateMonthByMonth("tjpre.tab", StateMonthlyWizard::kCaptionParanaNaoExpurgada);
 }
 
 void Workspace::JustiaFederal2Click() {
@@ -171,14 +182,14 @@ void Workspace::ExpurgosdoFGTS1Click() {
     }
     // The FGTS table is loaded over what the grid holds, without a reset.
     loadIndex(kFgtsTable);
-    formFGTS.pageIndex = 0;
-    ui.showWindow(formFGTS.name());
+    window<FgtsPurgeWizard>().pageIndex = 0;
+    ui.showWindow(window<FgtsPurgeWizard>().name());
 }
 
 void Workspace::FGTSJurosProgressivos1Click() {
     ui.enablePreview();
     ui.setDesignMode(true);
-    ui.showWindow(form_FGTS.name());
+    ui.showWindow(window<FgtsProgressiveInterest>().name());
 }
 
 // --- Pop-up of "Atualizar" ------------------------------------------------------------------
@@ -210,7 +221,7 @@ void Workspace::SpeedButton4Click() {
 }
 
 void Workspace::SpeedButton8Click() {
-    ui.showWindow(form6.name());
+    ui.showWindow(window<MonthYieldTool>().name());
 }
 
 void Workspace::SpeedButton2Click() {

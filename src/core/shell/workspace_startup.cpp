@@ -4,6 +4,10 @@
 #include "common/errors.h"
 #include "common/file_io.h"
 #include "common/grid_file.h"
+#include "fgts/fgts_progressive_interest.h"
+#include "purge/daily_wizard.h"
+#include "purge/state_debt_wizard.h"
+#include "purge/state_monthly_wizard.h"
 #include "shell/settings_files.h"
 #include "shell/workspace.h"
 
@@ -72,11 +76,11 @@ bool Workspace::FormShow(const std::vector<std::string>& installedFonts) {
 
     loadAtStart("fgtsjuros.tab", kMaxTableFileBytes, [this](const std::string& path) {
         const std::string bytes = readFileBytes(path);
-        loadGridFromBytes(bytes, form_FGTS.sfgts);
-        loadGridFromBytes(bytes, form_FGTS.svalores);
-        Grid& svalores = form_FGTS.svalores;
+        loadGridFromBytes(bytes, window<FgtsProgressiveInterest>().sfgts);
+        loadGridFromBytes(bytes, window<FgtsProgressiveInterest>().svalores);
+        Grid& svalores = window<FgtsProgressiveInterest>().svalores;
         svalores.setColCount(2);
-        ComboText& months = form_FGTS.ComboBox1;
+        ComboText& months = window<FgtsProgressiveInterest>().ComboBox1;
         months.items.clear();
         for (int r = 2; r < svalores.rowCount(); ++r)
             months.items.push_back(svalores.cell(0, r));
@@ -84,19 +88,22 @@ bool Workspace::FormShow(const std::vector<std::string>& installedFonts) {
     });
 
     loadAtStart("planos.ini", kMaxSettingsFileBytes,
-                [this](const std::string& path) { LoadFromFile(path, form3.SPlanosini); });
-    for (Grid* plans : {&form2.SPlanos, &form5.SPlanos, &form_tjsp_d.SPlanos})
-        plans->setRowCount(form3.SPlanosini.rowCount() + 2);
+                [this](const std::string& path) { LoadFromFile(path, plans); });
+    for (Grid* wizardPlans : {&window<DailyWizard>().SPlanos, &window<StateDebtWizard>().SPlanos,
+                              &window<StateMonthlyWizard>().SPlanos})
+        wizardPlans->setRowCount(plans.rowCount() + 2);
     refillPlanLists();
 
     loadAtStart("cabecalho.dat", kMaxSettingsFileBytes, [this](const std::string& path) {
         const std::vector<std::string> lines = textLines(readFileBytes(path));
-        for (Memo* header : {&form2.Memo1, &form5.Memo1, &form_tjsp_d.Memo1})
+        for (Memo* header : {&window<DailyWizard>().Memo1, &window<StateDebtWizard>().Memo1,
+                             &window<StateMonthlyWizard>().Memo1})
             header->lines = lines;
     });
     loadAtStart("rodape.dat", kMaxSettingsFileBytes, [this](const std::string& path) {
         const std::vector<std::string> lines = textLines(readFileBytes(path));
-        for (Memo* footer : {&form2.Memo2, &form5.Memo2, &form_tjsp_d.Memo2})
+        for (Memo* footer : {&window<DailyWizard>().Memo2, &window<StateDebtWizard>().Memo2,
+                             &window<StateMonthlyWizard>().Memo2})
             footer->lines = lines;
     });
 
@@ -108,7 +115,7 @@ bool Workspace::FormShow(const std::vector<std::string>& installedFonts) {
     });
 
     loadAtStart("indice.ini", kMaxSettingsFileBytes,
-                [this](const std::string& path) { LoadFromFile(path, form4.SPlanosini); });
+                [this](const std::string& path) { LoadFromFile(path, overrides); });
     loadAtStart("viduvida13.tab", kMaxTableFileBytes,
                 [this](const std::string& path) { LoadFromFile(path, indice); });
 

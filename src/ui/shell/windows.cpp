@@ -1,16 +1,24 @@
 #include "ui/shell/windows.h"
 
+#include "purge/daily_wizard.h"
+#include "shell/about_box.h"
+#include "shell/index_override_editor.h"
+#include "shell/plan_table_editor.h"
+#include "shell/progress_window.h"
 #include "shell/workspace.h"
-#include "ui/purge/tform2.h"
+#include "ui/purge/daily_wizard_view.h"
+#include "ui/shell/about_box_view.h"
+#include "ui/shell/index_override_editor_view.h"
+#include "ui/shell/plan_table_editor_view.h"
+#include "ui/shell/progress_window_view.h"
 #include "ui/shell/qt_user_interface.h"
-#include "ui/shell/taboutbox.h"
-#include "ui/shell/tfdemoback.h"
-#include "ui/shell/tform3.h"
-#include "ui/shell/tform4.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <optional>
 
 namespace quorvel::ui {
 
@@ -20,11 +28,37 @@ QString q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+using Registered = QtUserInterface::WindowEntry;
+
+// Makes the view of a core window when the window is of class Core; nothing otherwise.
+using ViewMaker = std::function<std::optional<Registered>(Window&, QWidget* mainWindow)>;
+
+template <class Core, class View> ViewMaker view() {
+    return [](Window& form, QWidget* mainWindow) -> std::optional<Registered> {
+        auto* core = dynamic_cast<Core*>(&form);
+        if (!core)
+            return std::nullopt;
+        auto* view = new View(*core, mainWindow);
+        return Registered{view, [view] { view->refresh(); }};
+    };
+}
+
+// The views built so far, one line a window.
+const std::vector<ViewMaker>& viewMakers() {
+    static const std::vector<ViewMaker> makers = {
+        view<DailyWizard, DailyWizardView>(),
+        view<AboutBox, AboutBoxView>(),
+        view<PlanTableEditor, PlanTableEditorView>(),
+        view<IndexOverrideEditor, IndexOverrideEditorView>(),
+        view<ProgressWindow, ProgressWindowView>(),
+    };
+    return makers;
+}
+
 // The window of a calculator whose view is still to come: its caption, in its title bar and
 // inside.
-QWidget* plainWindow(Window& form, QWidget* mainWindow, QtUserInterface& ui) {
+Registered plainWindow(Window& form, QWidget* mainWindow) {
     auto* dialog = new QDialog(mainWindow, Qt::Window);
-    dialog->setObjectName(q(form.name()));
     auto* label = new QLabel(dialog);
     label->setAlignment(Qt::AlignCenter);
     (new QVBoxLayout(dialog))->addWidget(label);
@@ -34,43 +68,34 @@ QWidget* plainWindow(Window& form, QWidget* mainWindow, QtUserInterface& ui) {
         label->setText(q(form.caption));
     };
     refresh();
-    ui.registerWindow(q(form.name()), {dialog, refresh});
-    return dialog;
+    return {dialog, refresh};
 }
 
 } // namespace
 
 void createWindows(Workspace& ws, QtUserInterface& ui, QWidget* mainWindow) {
-    TForm2* wizard = nullptr;
     for (Window* form : ws.windows()) {
         if (form == &ws)
             continue;
-        const QString name = q(form->name());
-        if (form == &ws.form2) {
-            wizard = new TForm2(ws.form2, mainWindow);
-            ui.registerWindow(name, {wizard, [wizard] { wizard->refresh(); }});
-        } else if (form == &ws.aboutBox) {
-            auto* about = new TAboutBox(ws.aboutBox, mainWindow);
-            ui.registerWindow(name, {about, [about] { about->refresh(); }});
-        } else if (form == &ws.form3) {
-            auto* editor = new TForm3(ws.form3, mainWindow);
-            ui.registerWindow(name, {editor, [editor] { editor->refresh(); }});
-            if (wizard)
-                QObject::connect(editor, &TForm3::planListsChanged, wizard, [wizard] {
-                    if (wizard->isVisible())
-                        wizard->refresh();
-                });
-        } else if (form == &ws.form4) {
-            auto* editor = new TForm4(ws.form4, mainWindow);
-            ui.registerWindow(name, {editor, [editor] { editor->refresh(); }});
-        } else if (form == &ws.fDemoback) {
-            auto* progress = new TFDemoback(ws.fDemoback, mainWindow);
-            ws.progress = progress;
-            ui.registerWindow(name, {progress, [progress] { progress->refresh(); }});
-        } else {
-            plainWindow(*form, mainWindow, ui);
-        }
+        std::optional<Registered> registered;
+        for (const ViewMaker& make : viewMakers())
+            if ((registered = make(*form, mainWindow)))
+                break;
+        if (!registered)
+            registered = plainWindow(*form, mainWindow);
+        registered->widget->setObjectName(q(form->name()));
+        ui.registerWindow(q(form->name()), *registered);
     }
+    ws.progress =
+        dynamic_cast<ProgressWindowView*>(ui.window(q(ws.window<ProgressWindow>().name())));
+    // An open daily wizard redraws its plan list as soon as the plan table changes.
+    auto* editor =
+        qobject_cast<PlanTableEditorView*>(ui.window(q(ws.window<PlanTableEditor>().name())));
+    auto* wizard = qobject_cast<DailyWizardView*>(ui.window(q(ws.window<DailyWizard>().name())));
+    QObject::connect(editor, &PlanTableEditorView::planListsChanged, wizard, [wizard] {
+        if (wizard->isVisible())
+            wizard->refresh();
+    });
 }
 
 } // namespace quorvel::ui

@@ -11,12 +11,9 @@ TEST(Cp1252, ConvertsEveryByteBothWays) {
         std::string utf8;
     };
     const Case cases[] = {
-        {"a", "a"},
-        {"\xE7\xE3o", "ção"},
-        {"\x80", "€"},
-        {"\x9F", "Ÿ"},
-        {"\x93x\x94", "“x”"},
-        {"\x81", "\xC2\x81"}, // undefined byte: the C1 control of the same value
+        {"a", "a"},           {"\xE7\xE3o", "ção"}, {"\x80", "€"}, {"\x9F", "Ÿ"},
+        {"\x93x\x94", "“x”"}, {"\x81", "\xC2\x81"}, // undefined byte: the C1 control of the same
+                                                    // value
     };
     for (const auto& c : cases) {
         EXPECT_EQ(cp1252ToUtf8(c.bytes), c.utf8);
@@ -33,9 +30,11 @@ TEST(Cp1252, EveryByteRoundTrips) {
 
 TEST(Cp1252, UnrepresentableAndInvalidBecomeQuestionMarks) {
     EXPECT_EQ(utf8ToCp1252("日本"), "??");
-    EXPECT_EQ(utf8ToCp1252("a\xFF" "b"), "a?b");
-    EXPECT_EQ(utf8ToCp1252("\xC3"), "?");           // truncated sequence
-    EXPECT_EQ(utf8ToCp1252("\xC0\xAF"), "??");      // overlong encoding
+    EXPECT_EQ(utf8ToCp1252("a\xFF"
+                           "b"),
+              "a?b");
+    EXPECT_EQ(utf8ToCp1252("\xC3"), "?");      // truncated sequence
+    EXPECT_EQ(utf8ToCp1252("\xC0\xAF"), "??"); // overlong encoding
     EXPECT_EQ(utf8ToCp1252("😀"), "?");
 }
 

@@ -5,7 +5,7 @@
 #include "common/conventions.h"
 #include "common/errors.h"
 #include "core/support/recording_ui.h"
-#include "purge/tform2.h"
+#include "purge/daily_wizard.h"
 #include "shell/workspace.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +37,7 @@ class PurgeInterestTest : public ::testing::Test {
 protected:
     test::RecordingUi ui;
     Workspace ws{ui};
-    TForm2& form = ws.form2;
+    DailyWizard& form = ws.window<DailyWizard>();
 };
 
 TEST_F(PurgeInterestTest, JurosCountsWholeMonthsAndProRataDays) {

@@ -6,7 +6,8 @@
 #include "common/errors.h"
 #include "common/file_io.h"
 #include "core/support/recording_ui.h"
-#include "purge/tform2.h"
+#include "purge/daily_wizard.h"
+#include "shell/plan_table_editor.h"
 #include "shell/workspace.h"
 
 #include <gtest/gtest.h>
@@ -101,7 +102,7 @@ protected:
     }
 
     void usePlans(const Rows& plans, const std::vector<bool>& ticked) {
-        Grid& table = ws.form3.SPlanosini;
+        Grid& table = ws.window<PlanTableEditor>().SPlanosini;
         setRows(table, plans);
         form.CPlanos.clear();
         for (std::size_t i = 0; i < plans.size(); ++i) {
@@ -110,12 +111,16 @@ protected:
         }
     }
 
-    Lines impxLines() { return buildImpx(form, ws.form3.SPlanosini, font).lines(); }
-    Lines impx2Lines() { return buildImpx2(form, ws.form3.SPlanosini, font).lines(); }
+    Lines impxLines() {
+        return buildImpx(form, ws.window<PlanTableEditor>().SPlanosini, font).lines();
+    }
+    Lines impx2Lines() {
+        return buildImpx2(form, ws.window<PlanTableEditor>().SPlanosini, font).lines();
+    }
 
     test::RecordingUi ui;
     Workspace ws{ui};
-    TForm2& form = ws.form2;
+    DailyWizard& form = ws.window<DailyWizard>();
     ReportFont font{"Verdana", "10"};
     std::filesystem::path dir_;
 };
@@ -643,7 +648,7 @@ TEST_F(PurgeReportTest, FinalizarFilesTheAmortizationAsADeduction) {
     ASSERT_EQ(form.amortizacao.cell(0, 2), "08/1987");
     form.amortizacao.setCell(1, 2, "Pagamento");
     form.amortizacao.setCell(2, 2, "10,00");
-    while (form.pagina < TForm2::kLastPage) {
+    while (form.pagina < DailyWizard::kLastPage) {
         form.SpeedButton2Click();
     }
     ASSERT_EQ(form.SBase.cell(4, 1), "80,40");

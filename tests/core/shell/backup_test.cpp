@@ -5,6 +5,7 @@
 #include "common/file_io.h"
 #include "core/support/recording_ui.h"
 #include "core/support/temp_dir.h"
+#include "purge/daily_wizard.h"
 #include "shell/backup.h"
 #include "shell/workspace.h"
 
@@ -20,7 +21,7 @@ struct Desk {
     explicit Desk(const TempDir& dir, int plans = 3) {
         ws.meudir = dir.path();
         for (int i = 0; i < plans; ++i)
-            ws.form2.CPlanos.add("Plano " + std::to_string(i + 1));
+            ws.window<DailyWizard>().CPlanos.add("Plano " + std::to_string(i + 1));
     }
     RecordingUi ui;
     Workspace ws{ui};
@@ -70,7 +71,7 @@ std::vector<std::string> dailyLines(const std::string& marker, std::vector<std::
 TEST(DailyBackup, WritesLayoutDAndMarksTheMainWindow) {
     TempDir dir;
     Desk desk(dir, 2);
-    TForm2& f = desk.ws.form2;
+    DailyWizard& f = desk.ws.window<DailyWizard>();
     f.CPlanos.checked[1] = true;
     f.SPlanos.setRowCount(3);
     f.SPlanos.setCell(0, 1, "Plano 2");
@@ -112,7 +113,7 @@ TEST(DailyBackup, WritesLayoutDAndMarksTheMainWindow) {
 TEST(DailyBackup, RoundTripRestoresTheWizardAndSimpleInterest) {
     TempDir dir;
     Desk before(dir);
-    TForm2& f = before.ws.form2;
+    DailyWizard& f = before.ws.window<DailyWizard>();
     f.CPlanos.checked = {true, false, true};
     f.SSaldo.setRowCount(3);
     f.SSaldo.setCell(0, 2, "Plano Verão");
@@ -127,7 +128,7 @@ TEST(DailyBackup, RoundTripRestoresTheWizardAndSimpleInterest) {
     writeDailyBackup(before.ws);
 
     Desk after(dir);
-    TForm2& g = after.ws.form2;
+    DailyWizard& g = after.ws.window<DailyWizard>();
     g.Memo1.lines = {"fica"};
     Abrirback(after.ws);
     EXPECT_EQ(g.CPlanos.checked, (std::vector<bool>{true, false, true}));
@@ -171,7 +172,7 @@ TEST(DailyBackup, VersionsReadTheirItems) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         Desk desk(dir);
-        TForm2& f = desk.ws.form2;
+        DailyWizard& f = desk.ws.window<DailyWizard>();
         f.Cnaou.checked = false;
         dir.write("temp2diaria.back", joinCrLf(c.lines));
         Abrirback(desk.ws);
@@ -204,8 +205,8 @@ TEST(DailyBackup, LineEndsOfOtherSystemsReadTheSame) {
         Desk desk(dir);
         dir.write("temp2diaria.back", bytes);
         Abrirback(desk.ws);
-        EXPECT_EQ(desk.ws.form2.SSaldo.cell(4, 1), "1.000,00");
-        EXPECT_EQ(desk.ws.form2.Ehono.text(), "0,05");
+        EXPECT_EQ(desk.ws.window<DailyWizard>().SSaldo.cell(4, 1), "1.000,00");
+        EXPECT_EQ(desk.ws.window<DailyWizard>().Ehono.text(), "0,05");
     }
 }
 
@@ -221,7 +222,8 @@ TEST(DailyBackup, MorePlansThanTheWizardListsRefuses) {
                   std::vector<std::string>{"O arquivo possui 1 Plano(s) adicionai(s), impossível "
                                            "abrir, o backup será excluido"});
         EXPECT_FALSE(dir.exists("temp2diaria.back"));
-        EXPECT_EQ(desk.ws.form2.CPlanos.checked, (std::vector<bool>{false, false, false}));
+        EXPECT_EQ(desk.ws.window<DailyWizard>().CPlanos.checked,
+                  (std::vector<bool>{false, false, false}));
     }
     {
         // A chosen ".e12" file stays where it is.
@@ -233,7 +235,7 @@ TEST(DailyBackup, MorePlansThanTheWizardListsRefuses) {
             desk.ui.messages,
             std::vector<std::string>{"O arquivo possui 3 Plano(s) adicionai(s), impossível abrir"});
         EXPECT_TRUE(dir.exists("antigo.e12"));
-        EXPECT_FALSE(desk.ws.form2.CPlanos.checked[0]);
+        EXPECT_FALSE(desk.ws.window<DailyWizard>().CPlanos.checked[0]);
     }
 }
 
@@ -273,8 +275,9 @@ TEST(DailyBackup, DamagedCountsStopTheReading) {
                 << error.what();
         }
         // What was read before the count stays.
-        EXPECT_EQ(desk.ws.form2.CPlanos.checked, (std::vector<bool>{true, true, false}));
-        EXPECT_EQ(desk.ws.form2.SPlanos.rowCount(), 4);
+        EXPECT_EQ(desk.ws.window<DailyWizard>().CPlanos.checked,
+                  (std::vector<bool>{true, true, false}));
+        EXPECT_EQ(desk.ws.window<DailyWizard>().SPlanos.rowCount(), 4);
         EXPECT_TRUE(dir.exists("temp2diaria.back"));
     }
 }
@@ -286,16 +289,17 @@ TEST(DailyBackup, HugeLinesAndGarbageStayInBounds) {
         const std::string commas(10'000'000, ',');
         dir.write("temp2diaria.back", "Vers 1.22\r\n0\r\n2\r\nx" + commas + "y\r\n");
         EXPECT_THROW(Abrirback(desk.ws), ConversionError); // the SSaldo count line is missing
-        EXPECT_EQ(desk.ws.form2.SPlanos.rowCount(), 2);
-        EXPECT_EQ(desk.ws.form2.SPlanos.row(1), (std::vector<std::string>{"x", ""}));
+        EXPECT_EQ(desk.ws.window<DailyWizard>().SPlanos.rowCount(), 2);
+        EXPECT_EQ(desk.ws.window<DailyWizard>().SPlanos.row(1),
+                  (std::vector<std::string>{"x", ""}));
     }
     {
         TempDir dir;
         Desk desk(dir);
-        desk.ws.form2.Cnaou.checked = true;
+        desk.ws.window<DailyWizard>().Cnaou.checked = true;
         dir.write("temp2diaria.back", std::string("\x00\xFF\r\x01Vers 1.22\n\n", 15));
         Abrirback(desk.ws);
-        EXPECT_TRUE(desk.ws.form2.Cnaou.checked);
+        EXPECT_TRUE(desk.ws.window<DailyWizard>().Cnaou.checked);
         EXPECT_TRUE(desk.ui.messages.empty());
         EXPECT_TRUE(dir.exists("temp2diaria.back"));
     }
@@ -313,8 +317,8 @@ TEST(DailyBackup, OpeningAnE12LoadsTheDailyTableAndTheHeaderFiles) {
     EXPECT_EQ(desk.ws.indice.rowCount(), 2);
     EXPECT_EQ(desk.ws.indice.cell(0, 1), "06/1987");
     EXPECT_EQ(desk.ui.shownWindows, std::vector<std::string>{"Form2"});
-    EXPECT_EQ(desk.ws.form2.SBase.cell(4, 1), "80,40");
-    EXPECT_EQ(desk.ws.form2.Memo1.lines, std::vector<std::string>{"Cabeçalho"});
+    EXPECT_EQ(desk.ws.window<DailyWizard>().SBase.cell(4, 1), "80,40");
+    EXPECT_EQ(desk.ws.window<DailyWizard>().Memo1.lines, std::vector<std::string>{"Cabeçalho"});
 }
 
 TEST(DailyBackup, StateWizardFilesAreRefusedUntilThatWizardExists) {
@@ -331,7 +335,7 @@ TEST(DailyBackup, StateWizardFilesAreRefusedUntilThatWizardExists) {
     EXPECT_EQ(desk.ui.messages, (std::vector<std::string>{refusal, refusal}));
     EXPECT_TRUE(desk.ui.shownWindows.empty());
     EXPECT_EQ(desk.ws.indice.cell(0, 1), "intacto");
-    EXPECT_FALSE(desk.ws.form2.CPlanos.checked[0]);
+    EXPECT_FALSE(desk.ws.window<DailyWizard>().CPlanos.checked[0]);
 }
 
 TEST(DailyBackup, SavingCopiesTheBackupAndTheSecondSaveTakesTheOtherOne) {
@@ -365,7 +369,7 @@ TEST(DailyBackup, NovoStartsAFreshCalculation) {
     dir.write("viduvida13.tab", "M\tD1\t\r\n06/1987\t0,5\t\r\n");
     dir.write("rodape.dat", "Rodap\xE9\r\n");
     dir.write("temp2.back", "x");
-    TForm2& f = desk.ws.form2;
+    DailyWizard& f = desk.ws.window<DailyWizard>();
     f.CPlanos.checked = {true, true, false};
     f.SPlanos.setCell(1, 1, "06/1987");
     f.SSaldo.setCell(4, 1, "1,00");

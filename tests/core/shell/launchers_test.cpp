@@ -2,6 +2,9 @@
 #include "core/shell/shell_fixture.h"
 
 #include "common/errors.h"
+#include "fgts/fgts_purge_wizard.h"
+#include "purge/state_monthly_wizard.h"
+#include "shell/about_box.h"
 #include "updater/update_server.h"
 
 #include <gtest/gtest.h>
@@ -178,7 +181,7 @@ TEST(LauncherTest, MonthByMonthCaptionFollowsTheLauncher) {
     f.create();
     for (const char* table : {"tjsp.tab", "tjmg.tab", "tjpr.tab", "tjpre.tab"})
         f.writeData(table, tableNamed(table));
-    EXPECT_EQ(f.ws.form_tjsp_d.caption, "MG - MT - MS - ES");
+    EXPECT_EQ(f.ws.window<StateMonthlyWizard>().caption, "MG - MT - MS - ES");
 
     const std::pair<std::function<void(Workspace&)>, const char*> steps[] = {
         {&Workspace::DbitosJudiciaisMGMTMSESmsams1Click,
@@ -193,21 +196,22 @@ TEST(LauncherTest, MonthByMonthCaptionFollowsTheLauncher) {
     };
     for (const auto& [click, expected] : steps) {
         click(f.ws);
-        EXPECT_EQ(f.ws.form_tjsp_d.caption, expected);
+        EXPECT_EQ(f.ws.window<StateMonthlyWizard>().caption, expected);
     }
     // A missing table leaves the caption as the previous launcher set it.
     std::filesystem::remove(f.root.path(f.dataDir() + "tjsp.tab"));
     f.ws.DbitosJudiciaisSoPaulomsams2Click();
-    EXPECT_EQ(f.ws.form_tjsp_d.caption, "Débitos Judiciais PR (mês a mês - não expurgada)");
+    EXPECT_EQ(f.ws.window<StateMonthlyWizard>().caption,
+              "Débitos Judiciais PR (mês a mês - não expurgada)");
 }
 
 TEST(LauncherTest, FgtsLauncherShowsTheFirstPage) {
     ShellFixture f;
     f.create();
     f.writeData("fgts.tab", tableNamed("fgts.tab"));
-    f.ws.formFGTS.pageIndex = 4;
+    f.ws.window<FgtsPurgeWizard>().pageIndex = 4;
     f.ws.ExpurgosdoFGTS1Click();
-    EXPECT_EQ(f.ws.formFGTS.pageIndex, 0);
+    EXPECT_EQ(f.ws.window<FgtsPurgeWizard>().pageIndex, 0);
 }
 
 TEST(LauncherTest, CalcularDisablesSalvar) {
@@ -320,8 +324,8 @@ TEST(LauncherTest, HelpAndUpdatePage) {
 TEST(LauncherTest, AboutBoxShowsProductAndVersion) {
     ShellFixture f;
     f.ws.Sobre2Click();
-    EXPECT_EQ(f.ws.aboutBox.ProductName, "Quorvel - Expurgos da Poupança");
-    EXPECT_EQ(f.ws.aboutBox.Version, "Versão: " + f.ws.GetVersion());
+    EXPECT_EQ(f.ws.window<AboutBox>().ProductName, "Quorvel - Expurgos da Poupança");
+    EXPECT_EQ(f.ws.window<AboutBox>().Version, "Versão: " + f.ws.GetVersion());
     EXPECT_EQ(f.ui.shownWindows, std::vector<std::string>{"AboutBox"});
 }
 

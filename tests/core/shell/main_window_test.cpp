@@ -3,6 +3,8 @@
 #include "core/shell/shell_fixture.h"
 
 #include "common/errors.h"
+#include "purge/federal_court_wizard.h"
+#include "shell/about_box.h"
 
 #include <gtest/gtest.h>
 
@@ -142,7 +144,7 @@ TEST(MainWindowTest, WindowsInCreationOrderWithNamesAndCaptions) {
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"Form1", "Quorvel - Expurgos da Poupança"},
         {"Form2", "Expurgos da Poupança"},
-        {"AboutBox", f.ws.aboutBox.caption},
+        {"AboutBox", f.ws.window<AboutBox>().caption},
         {"Form3", "Incluir Expurgo"},
         {"Form4", "Aplicar Expurgos"},
         {"Form5", "Cálculos por Estado - Débitos Judiciais São Paulo e ENCOGE"},
@@ -162,7 +164,7 @@ TEST(MainWindowTest, WindowsInCreationOrderWithNamesAndCaptions) {
     for (const Window* window : f.ws.windows())
         actual.emplace_back(window->name(), window->caption);
     EXPECT_EQ(actual, expected);
-    EXPECT_EQ(f.ws.findWindow("Form_jf"), &f.ws.form_jf);
+    EXPECT_EQ(f.ws.findWindow("Form_jf"), &f.ws.window<FederalCourtWizard>());
     EXPECT_EQ(f.ws.findWindow("Form9"), nullptr);
 }
 

@@ -3,6 +3,12 @@
 
 #include "common/errors.h"
 #include "common/grid_file.h"
+#include "purge/daily_wizard.h"
+#include "purge/federal_court_wizard.h"
+#include "purge/state_debt_wizard.h"
+#include "purge/state_monthly_wizard.h"
+#include "shell/index_override_editor.h"
+#include "shell/plan_table_editor.h"
 
 #include <gtest/gtest.h>
 
@@ -23,16 +29,16 @@ Grid planTable(const std::vector<std::pair<std::string, std::string>>& plans) {
 TEST(PlanEditorTest, GravarSortsByYearAndMonthAndThePlanListsFollow) {
     ShellFixture f;
     f.create();
-    f.ws.form3.FormShow();
-    const Grid captions = f.ws.form3.SPlanosini;
-    f.ws.form3.SPlanosini = planTable(
+    f.ws.window<PlanTableEditor>().FormShow();
+    const Grid captions = f.ws.window<PlanTableEditor>().SPlanosini;
+    f.ws.window<PlanTableEditor>().SPlanosini = planTable(
         {{"Collor", "03/1990"}, {"Bresser", "6/87"}, {"Verão", "01/89"}, {"Collor II", "02/1991"}});
     for (int c = 0; c < 10; ++c)
-        f.ws.form3.SPlanosini.setCell(c, 0, captions.cell(c, 0));
-    f.ws.form2.CPlanos.add("old");
-    f.ws.form_jf.CPlanos.add("old");
+        f.ws.window<PlanTableEditor>().SPlanosini.setCell(c, 0, captions.cell(c, 0));
+    f.ws.window<DailyWizard>().CPlanos.add("old");
+    f.ws.window<FederalCourtWizard>().CPlanos.add("old");
 
-    f.ws.form3.Button3Click();
+    f.ws.window<PlanTableEditor>().Button3Click();
 
     const std::string header = "Expurgo\tData\tDiferen\xe7"
                                "a sobre o saldo anterior em %\tMudan\xe7"
@@ -46,11 +52,12 @@ TEST(PlanEditorTest, GravarSortsByYearAndMonthAndThePlanListsFollow) {
         header + "Bresser\t\t\t\t\t\t\t\t\t\t\r\n" + "Ver\xe3o\t01/1989\t\t\t\t\t\t\t\t\t\r\n" +
         "Collor\t03/1990\t\t\t\t\t\t\t\t\t\r\n" + "Collor II\t02/1991\t\t\t\t\t\t\t\t\t\r\n";
     EXPECT_EQ(f.readData("planos.ini"), expected);
-    EXPECT_EQ(f.ws.form3.SPlanosini.colCount(), 10);
+    EXPECT_EQ(f.ws.window<PlanTableEditor>().SPlanosini.colCount(), 10);
 
     const std::vector<std::string> names = {"Bresser", "Verão", "Collor", "Collor II"};
-    for (const CheckList* list : {&f.ws.form2.CPlanos, &f.ws.form5.CPlanos,
-                                  &f.ws.form_tjsp_d.CPlanos, &f.ws.form_jf.CPlanos})
+    for (const CheckList* list :
+         {&f.ws.window<DailyWizard>().CPlanos, &f.ws.window<StateDebtWizard>().CPlanos,
+          &f.ws.window<StateMonthlyWizard>().CPlanos, &f.ws.window<FederalCourtWizard>().CPlanos})
         EXPECT_EQ(list->items, names);
 }
 
@@ -60,43 +67,44 @@ TEST(PlanEditorTest, RestoreFactoryTableThenCloseLeavesPlanosIniAlone) {
     const std::string saved = "Expurgo\tData\t\r\nMeu plano\t05/1990\t\r\n";
     f.writeData("planos.ini", saved);
     f.writeData("planos2.ini", "Expurgo\tData\t\r\nPlano Bresser\t06/1987\t\r\n");
-    f.ws.form3.SPlanosini =
+    f.ws.window<PlanTableEditor>().SPlanosini =
         planTable({{"a", "01/1990"}, {"b", "02/1990"}, {"c", "03/1990"}, {"d", "04/1990"}});
 
-    f.ws.form3.Button5Click();
-    f.ws.form3.Button4Click();
+    f.ws.window<PlanTableEditor>().Button5Click();
+    f.ws.window<PlanTableEditor>().Button4Click();
 
     EXPECT_EQ(f.readData("planos.ini"), saved);
     EXPECT_EQ(f.ui.hiddenWindows, std::vector<std::string>{"Form3"});
     // The factory table replaces the grid: no row of the earlier content remains.
-    EXPECT_EQ(f.ws.form3.SPlanosini.rowCount(), 2);
-    EXPECT_EQ(f.ws.form3.SPlanosini.cell(0, 1), "Plano Bresser");
+    EXPECT_EQ(f.ws.window<PlanTableEditor>().SPlanosini.rowCount(), 2);
+    EXPECT_EQ(f.ws.window<PlanTableEditor>().SPlanosini.cell(0, 1), "Plano Bresser");
 
     // The override editor likewise, from indice2.ini, and nothing is written.
     f.writeData("indice2.ini",
                 "Data\tExpurgo\tAplicar ao \xedndice\t\r\n02/1989\t10,14\tSim\t\r\n");
-    f.ws.form4.SPlanosini.setRowCount(6);
-    f.ws.form4.SPlanosini.setCell(1, 5, "earlier");
-    f.ws.form4.Button5Click();
-    f.ws.form4.Button4Click();
+    f.ws.window<IndexOverrideEditor>().SPlanosini.setRowCount(6);
+    f.ws.window<IndexOverrideEditor>().SPlanosini.setCell(1, 5, "earlier");
+    f.ws.window<IndexOverrideEditor>().Button5Click();
+    f.ws.window<IndexOverrideEditor>().Button4Click();
     EXPECT_FALSE(f.root.exists(f.dataDir() + "indice.ini"));
-    EXPECT_EQ(f.ws.form4.SPlanosini.rowCount(), 2);
-    EXPECT_EQ(f.ws.form4.SPlanosini.row(1), (std::vector<std::string>{"02/1989", "10,14", "Sim"}));
+    EXPECT_EQ(f.ws.window<IndexOverrideEditor>().SPlanosini.rowCount(), 2);
+    EXPECT_EQ(f.ws.window<IndexOverrideEditor>().SPlanosini.row(1),
+              (std::vector<std::string>{"02/1989", "10,14", "Sim"}));
 }
 
 TEST(PlanEditorTest, MissingFactoryFileKeepsTheGrid) {
     ShellFixture f;
     f.create();
     const Grid plans = planTable({{"a", "01/1990"}, {"b", "02/1990"}});
-    f.ws.form3.SPlanosini = plans;
-    EXPECT_THROW(f.ws.form3.Button5Click(), FileError);
-    EXPECT_EQ(f.ws.form3.SPlanosini, plans);
+    f.ws.window<PlanTableEditor>().SPlanosini = plans;
+    EXPECT_THROW(f.ws.window<PlanTableEditor>().Button5Click(), FileError);
+    EXPECT_EQ(f.ws.window<PlanTableEditor>().SPlanosini, plans);
 
     Grid overrides{3, 2, 0, 1};
     overrides.setCell(0, 1, "02/1989");
-    f.ws.form4.SPlanosini = overrides;
-    EXPECT_THROW(f.ws.form4.Button5Click(), FileError);
-    EXPECT_EQ(f.ws.form4.SPlanosini, overrides);
+    f.ws.window<IndexOverrideEditor>().SPlanosini = overrides;
+    EXPECT_THROW(f.ws.window<IndexOverrideEditor>().Button5Click(), FileError);
+    EXPECT_EQ(f.ws.window<IndexOverrideEditor>().SPlanosini, overrides);
 }
 
 TEST(PlanEditorTest, ExcluirLinha) {
@@ -114,14 +122,14 @@ TEST(PlanEditorTest, ExcluirLinha) {
     };
     for (const Case& c : cases) {
         ShellFixture f;
-        f.ws.form3.SPlanosini = planTable({{"a", ""}, {"b", ""}, {"c", ""}});
-        f.ws.form3.SPlanosini.setCell(0, 0, "Expurgo");
-        f.ws.form3.SPlanosiniSelectCell(1, c.selectedRow);
+        f.ws.window<PlanTableEditor>().SPlanosini = planTable({{"a", ""}, {"b", ""}, {"c", ""}});
+        f.ws.window<PlanTableEditor>().SPlanosini.setCell(0, 0, "Expurgo");
+        f.ws.window<PlanTableEditor>().SPlanosiniSelectCell(1, c.selectedRow);
         f.ui.answers = {c.answer};
-        f.ws.form3.Button2Click();
+        f.ws.window<PlanTableEditor>().Button2Click();
 
         EXPECT_EQ(f.ui.questions, std::vector<std::string>{"Deseja excluir a linha?"}) << c.name;
-        std::vector<std::string> names = f.ws.form3.SPlanosini.column(0);
+        std::vector<std::string> names = f.ws.window<PlanTableEditor>().SPlanosini.column(0);
         EXPECT_EQ(names.front(), "Expurgo") << c.name;
         names.erase(names.begin());
         EXPECT_EQ(names, c.remaining) << c.name;
@@ -139,51 +147,53 @@ TEST(PlanEditorTest, PlanListsKeepStandingForTheGridRows) {
     const Case cases[] = {
         {"row deleted",
          [](ShellFixture& f) {
-             f.ws.form3.SPlanosiniSelectCell(0, 1);
+             f.ws.window<PlanTableEditor>().SPlanosiniSelectCell(0, 1);
              f.ui.answers = {true};
-             f.ws.form3.Button2Click();
+             f.ws.window<PlanTableEditor>().Button2Click();
          },
          {"Verão", "Collor"}},
         {"factory table restored",
          [](ShellFixture& f) {
              f.writeData("planos2.ini", "Expurgo\tData\t\r\nPlano Collor II\t02/1991\t\r\n");
-             f.ws.form3.Button5Click();
+             f.ws.window<PlanTableEditor>().Button5Click();
          },
          {"Plano Collor II"}},
         // The data directory has gone: the file is not written, the lists follow the sort.
         {"saving fails",
          [](ShellFixture& f) {
-             f.ws.form3.SPlanosini.setCell(1, 1, "01/1991");
+             f.ws.window<PlanTableEditor>().SPlanosini.setCell(1, 1, "01/1991");
              f.ws.meudir = f.root.path("gone");
-             EXPECT_THROW(f.ws.form3.Button3Click(), FileError);
+             EXPECT_THROW(f.ws.window<PlanTableEditor>().Button3Click(), FileError);
          },
          {"Verão", "Collor", "Bresser"}},
     };
     for (const Case& c : cases) {
         ShellFixture f;
         f.create();
-        f.ws.form3.SPlanosini =
+        f.ws.window<PlanTableEditor>().SPlanosini =
             planTable({{"Bresser", "06/1987"}, {"Verão", "01/1989"}, {"Collor", "03/1990"}});
         f.ws.refillPlanLists();
         c.edit(f);
-        for (const CheckList* list : {&f.ws.form2.CPlanos, &f.ws.form5.CPlanos,
-                                      &f.ws.form_tjsp_d.CPlanos, &f.ws.form_jf.CPlanos})
+        for (const CheckList* list :
+             {&f.ws.window<DailyWizard>().CPlanos, &f.ws.window<StateDebtWizard>().CPlanos,
+              &f.ws.window<StateMonthlyWizard>().CPlanos,
+              &f.ws.window<FederalCourtWizard>().CPlanos})
             EXPECT_EQ(list->items, c.items) << c.name;
-        const std::vector<std::string> names = f.ws.form3.SPlanosini.column(0);
+        const std::vector<std::string> names = f.ws.window<PlanTableEditor>().SPlanosini.column(0);
         EXPECT_EQ(std::vector<std::string>(names.begin() + 1, names.end()), c.items) << c.name;
     }
 }
 
 TEST(PlanEditorTest, NovaLinhaAndMasks) {
     ShellFixture f;
-    f.ws.form3.Button1Click();
-    f.ws.form4.Button1Click();
-    EXPECT_EQ(f.ws.form3.SPlanosini.rowCount(), 3);
-    EXPECT_EQ(f.ws.form4.SPlanosini.rowCount(), 3);
-    EXPECT_EQ(f.ws.form3.SPlanosiniGetEditMask(1, 1), "!99/0000;1");
-    EXPECT_EQ(f.ws.form3.SPlanosiniGetEditMask(0, 1), "");
-    EXPECT_EQ(f.ws.form4.SPlanosiniGetEditMask(0, 1), "!99/0000;1");
-    EXPECT_EQ(f.ws.form4.SPlanosiniGetEditMask(1, 1), "");
+    f.ws.window<PlanTableEditor>().Button1Click();
+    f.ws.window<IndexOverrideEditor>().Button1Click();
+    EXPECT_EQ(f.ws.window<PlanTableEditor>().SPlanosini.rowCount(), 3);
+    EXPECT_EQ(f.ws.window<IndexOverrideEditor>().SPlanosini.rowCount(), 3);
+    EXPECT_EQ(f.ws.window<PlanTableEditor>().SPlanosiniGetEditMask(1, 1), "!99/0000;1");
+    EXPECT_EQ(f.ws.window<PlanTableEditor>().SPlanosiniGetEditMask(0, 1), "");
+    EXPECT_EQ(f.ws.window<IndexOverrideEditor>().SPlanosiniGetEditMask(0, 1), "!99/0000;1");
+    EXPECT_EQ(f.ws.window<IndexOverrideEditor>().SPlanosiniGetEditMask(1, 1), "");
 }
 
 TEST(OverrideEditorTest, ApplyColumnToggles) {
@@ -199,18 +209,19 @@ TEST(OverrideEditorTest, ApplyColumnToggles) {
     };
     for (const Case& c : cases) {
         ShellFixture f;
-        f.ws.form4.SPlanosini.setCell(2, 1, c.before);
-        f.ws.form4.SPlanosiniSelectCell(2, 1);
+        f.ws.window<IndexOverrideEditor>().SPlanosini.setCell(2, 1, c.before);
+        f.ws.window<IndexOverrideEditor>().SPlanosiniSelectCell(2, 1);
         for (const std::string& expected : c.afterEachClick) {
-            f.ws.form4.SPlanosiniClick();
-            EXPECT_EQ(f.ws.form4.SPlanosini.cell(2, 1), expected) << c.before;
+            f.ws.window<IndexOverrideEditor>().SPlanosiniClick();
+            EXPECT_EQ(f.ws.window<IndexOverrideEditor>().SPlanosini.cell(2, 1), expected)
+                << c.before;
         }
     }
 }
 
 TEST(OverrideEditorTest, OnlyDataCellsOfTheApplyColumnToggle) {
     ShellFixture f;
-    TForm4& form = f.ws.form4;
+    IndexOverrideEditor& form = f.ws.window<IndexOverrideEditor>();
     form.FormShow();
     form.SPlanosini.setCell(1, 1, "Não");
     form.SPlanosiniSelectCell(1, 1);
@@ -221,13 +232,13 @@ TEST(OverrideEditorTest, OnlyDataCellsOfTheApplyColumnToggle) {
     EXPECT_EQ(form.SPlanosini.cell(2, 0), "Aplicar ao índice");
     // Nothing selected yet in a fresh window: a click changes nothing.
     ShellFixture fresh;
-    fresh.ws.form4.SPlanosiniClick();
-    EXPECT_EQ(fresh.ws.form4.SPlanosini.cell(2, 1), "");
+    fresh.ws.window<IndexOverrideEditor>().SPlanosiniClick();
+    EXPECT_EQ(fresh.ws.window<IndexOverrideEditor>().SPlanosini.cell(2, 1), "");
 }
 
 TEST(OverrideEditorTest, EditableByColumnAndPictureByText) {
     ShellFixture f;
-    TForm4& form = f.ws.form4;
+    IndexOverrideEditor& form = f.ws.window<IndexOverrideEditor>();
     const std::pair<int, bool> selections[] = {{0, true}, {2, false}, {1, true}, {2, false}};
     for (const auto& [col, editable] : selections) {
         form.SPlanosiniSelectCell(col, 1);
@@ -253,7 +264,7 @@ TEST(OverrideEditorTest, EditableByColumnAndPictureByText) {
 
 TEST(OverrideEditorTest, ExcluirLinhaAsksNothing) {
     ShellFixture f;
-    TForm4& form = f.ws.form4;
+    IndexOverrideEditor& form = f.ws.window<IndexOverrideEditor>();
     form.SPlanosini.setRowCount(3);
     form.SPlanosini.setCell(0, 1, "01/1989");
     form.SPlanosini.setCell(0, 2, "02/1989");
@@ -267,7 +278,7 @@ TEST(OverrideEditorTest, ExcluirLinhaAsksNothing) {
 TEST(OverrideEditorTest, GravarNormalisesMonthsAndKeepsTheOrder) {
     ShellFixture f;
     f.create();
-    TForm4& form = f.ws.form4;
+    IndexOverrideEditor& form = f.ws.window<IndexOverrideEditor>();
     form.FormShow();
     form.SPlanosini.setRowCount(3);
     form.SPlanosini.setCell(0, 1, "04/90");

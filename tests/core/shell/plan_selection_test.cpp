@@ -3,6 +3,10 @@
 
 #include "common/grid_file.h"
 #include "core/shell/shell_fixture.h"
+#include "purge/federal_court_wizard.h"
+#include "purge/state_debt_wizard.h"
+#include "purge/state_monthly_wizard.h"
+#include "shell/plan_table_editor.h"
 
 #include <gtest/gtest.h>
 
@@ -129,26 +133,30 @@ TEST(PlanSelectionTest, TypedFinalDateSurvivesFurtherClicks) {
 
 TEST(PlanSelectionTest, EachWizardUsesItsOwnOptions) {
     ShellFixture f;
-    f.ws.form3.SPlanosini = fourPlans();
+    f.ws.window<PlanTableEditor>().SPlanosini = fourPlans();
     f.ws.indice = indexEndingIn("06/2009");
     f.ws.refillPlanLists();
-    for (CheckList* list : {&f.ws.form5.CPlanos, &f.ws.form_tjsp_d.CPlanos, &f.ws.form_jf.CPlanos})
+    for (CheckList* list :
+         {&f.ws.window<StateDebtWizard>().CPlanos, &f.ws.window<StateMonthlyWizard>().CPlanos,
+          &f.ws.window<FederalCourtWizard>().CPlanos})
         list->checked[0] = true;
-    f.ws.form5.Cnaou.checked = true;
-    f.ws.form_tjsp_d.Cnaou.checked = true;
+    f.ws.window<StateDebtWizard>().Cnaou.checked = true;
+    f.ws.window<StateMonthlyWizard>().Cnaou.checked = true;
 
-    f.ws.form5.CPlanosx();
-    f.ws.form_tjsp_d.CPlanosx();
-    f.ws.form_jf.CPlanosx();
+    f.ws.window<StateDebtWizard>().CPlanosx();
+    f.ws.window<StateMonthlyWizard>().CPlanosx();
+    f.ws.window<FederalCourtWizard>().CPlanosx();
 
-    EXPECT_EQ(f.ws.form5.SPlanos.row(2), (std::vector<std::string>{"Data Atual", "06/2009"}));
-    EXPECT_EQ(f.ws.form5.SBase.cell(2, 1), "8,0000");
-    EXPECT_EQ(f.ws.form_tjsp_d.SPlanos.row(2),
+    EXPECT_EQ(f.ws.window<StateDebtWizard>().SPlanos.row(2),
+              (std::vector<std::string>{"Data Atual", "06/2009"}));
+    EXPECT_EQ(f.ws.window<StateDebtWizard>().SBase.cell(2, 1), "8,0000");
+    EXPECT_EQ(f.ws.window<StateMonthlyWizard>().SPlanos.row(2),
               (std::vector<std::string>{"Atualizar até", "06/2009"}));
-    EXPECT_EQ(f.ws.form_tjsp_d.SBase.cell(2, 1), "8,0000");
+    EXPECT_EQ(f.ws.window<StateMonthlyWizard>().SBase.cell(2, 1), "8,0000");
     // The federal wizard has no such option: the percentage is copied as it is.
-    EXPECT_EQ(f.ws.form_jf.SPlanos.row(2), (std::vector<std::string>{"Atualizar até", "06/2009"}));
-    EXPECT_EQ(f.ws.form_jf.SBase.cell(2, 1), "8,04");
+    EXPECT_EQ(f.ws.window<FederalCourtWizard>().SPlanos.row(2),
+              (std::vector<std::string>{"Atualizar até", "06/2009"}));
+    EXPECT_EQ(f.ws.window<FederalCourtWizard>().SBase.cell(2, 1), "8,04");
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 // gives the very same report when "Finalizar" is pressed again.
 #include "common/file_io.h"
 #include "common/grid_file.h"
-#include "core/purge/tform2_fixture.h"
+#include "core/purge/daily_wizard_fixture.h"
+#include "purge/daily_wizard.h"
+#include "shell/plan_table_editor.h"
 #include "shell/snapshot.h"
 
 namespace quorvel::test {
@@ -16,19 +18,19 @@ TEST_F(Tform2Test, ReopenedSnapshotGivesTheIdenticalReport) {
                  {"09/1987", "10,0000", "Cz$"},
                  {"10/1987", "1,0000", "Cz$"}});
     SaveToFile(ws.dataPath("viduvida13.tab"), ws.indice);
-    SaveToFile(ws.dataPath("planos.ini"), ws.form3.SPlanosini);
+    SaveToFile(ws.dataPath("planos.ini"), ws.window<PlanTableEditor>().SPlanosini);
 
     tick(0);
     setFinalMonth("09/1987");
-    walkTo(TForm2::TBBresser);
-    ASSERT_EQ(form.pagina, TForm2::TBBresser) << (ui.messages.empty() ? "" : ui.messages[0]);
+    walkTo(DailyWizard::TBBresser);
+    ASSERT_EQ(form.pagina, DailyWizard::TBBresser) << (ui.messages.empty() ? "" : ui.messages[0]);
     form.SSaldo.setCell(3, 1, "1");
     form.SSaldo.setCell(4, 1, "1.000,00");
     form.Chono.checked = true;
     form.Ehono.setText("1000");
     form.Memo1.lines = {"Autor: Fulano de Tal", "Processo nº 123"};
-    walkTo(TForm2::kLastPage);
-    ASSERT_EQ(form.pagina, TForm2::kLastPage) << (ui.messages.empty() ? "" : ui.messages[0]);
+    walkTo(DailyWizard::kLastPage);
+    ASSERT_EQ(form.pagina, DailyWizard::kLastPage) << (ui.messages.empty() ? "" : ui.messages[0]);
     form.SpeedButton3Click();
     const std::string report = readFileBytes(ws.dataPath("teste.html"));
     ASSERT_NE(report.find("91,10"), std::string::npos); // 80,40 x 1,01 x 1,02 x 1,10
@@ -45,9 +47,9 @@ TEST_F(Tform2Test, ReopenedSnapshotGivesTheIdenticalReport) {
     fresh.FormShow();
     abrir30(fresh, snapshot);
     ASSERT_EQ(freshUi.shownWindows.back(), "Form2");
-    TForm2& reopened = fresh.form2;
+    DailyWizard& reopened = fresh.window<DailyWizard>();
     reopened.FormShow(); // what showing the window runs
-    while (reopened.pagina < TForm2::kLastPage) {
+    while (reopened.pagina < DailyWizard::kLastPage) {
         const int before = reopened.pagina;
         reopened.SpeedButton2Click();
         ASSERT_GT(reopened.pagina, before) << (freshUi.messages.empty() ? "" : freshUi.messages[0]);

@@ -6,7 +6,13 @@
 #include "common/grid_file.h"
 #include "core/support/recording_ui.h"
 #include "core/support/temp_dir.h"
+#include "fgts/fgts_progressive_interest.h"
+#include "purge/daily_wizard.h"
+#include "purge/state_monthly_wizard.h"
+#include "shell/plan_table_editor.h"
+#include "shell/progress_window.h"
 #include "shell/snapshot.h"
+#include "shell/snapshot_holder.h"
 #include "shell/workspace.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +55,7 @@ TEST(SnapshotComposition, HeaderThenElevenSectionsInOrder) {
     desk.ws.Ssalvar.enabled = false;
     salvarx(desk.ws, "FormFGTS");
 
-    const std::string& text = desk.ws.formtodos.Rgrava;
+    const std::string& text = desk.ws.window<SnapshotHolder>().Rgrava;
     EXPECT_EQ(
         text.rfind("[opcaoini]\r\nOpcao=FormFGTS\r\n[Inicio]\r\nVersao=Vers 3.0\r\n[Form2]\r\n", 0),
         0u);
@@ -68,7 +74,7 @@ TEST(SnapshotComposition, HeaderThenElevenSectionsInOrder) {
 TEST(SnapshotComposition, EachControlKindWritesItsLines) {
     TempDir dir;
     Desk desk(dir);
-    TForm2& f = desk.ws.form2;
+    DailyWizard& f = desk.ws.window<DailyWizard>();
     f.SPlanos.setCell(0, 0, "Expurgo");
     f.SPlanos.setCell(1, 0, "Data");
     f.SPlanos.setCell(0, 1, "Plano Bresser");
@@ -80,10 +86,10 @@ TEST(SnapshotComposition, EachControlKindWritesItsLines) {
     f.Ehono.setText("150000");
     f.Memo1.lines = {"Autor: João", "", "Processo 1, vara 2"};
     f.Cnotas.checked = false;
-    desk.ws.form_FGTS.ComboBox1.text = "12/2000";
+    desk.ws.window<FgtsProgressiveInterest>().ComboBox1.text = "12/2000";
     salvarx(desk.ws, "Form2");
 
-    const std::string& text = desk.ws.formtodos.Rgrava;
+    const std::string& text = desk.ws.window<SnapshotHolder>().Rgrava;
     for (const char* expected : {"SPlanos@c=2", "SPlanos=4", "SPlanos@0=Expurgo,Data",
                                  "SPlanos@1=\"Plano Bresser\",06/1987", "SPlanos@2=,", "CPlanos=2",
                                  "CPlanos@0itc=Plano Bresser", "CPlanos@1itc=Plano Verão",
@@ -105,8 +111,8 @@ struct RecordingProgress : ProgressSink {
     int hides = 0;
     std::vector<std::string> labels;
     std::vector<int> maxima;
-    void showProgress(const TFDemoback&) override { ++shows; }
-    void progressChanged(const TFDemoback& window) override {
+    void showProgress(const ProgressWindow&) override { ++shows; }
+    void progressChanged(const ProgressWindow& window) override {
         if (labels.empty() || labels.back() != window.Label1) {
             labels.push_back(window.Label1);
             maxima.push_back(window.PB.max);
@@ -129,7 +135,7 @@ TEST(SnapshotComposition, ProgressNamesEachWindowAndTheFailureStep) {
         ASSERT_GE(progress.labels.size(), 2u);
         EXPECT_EQ(progress.labels[1], "Salvando: Expurgos da Poupança");
         int form2Controls = 0;
-        desk.ws.form2.visit([&](const char*, auto&) { ++form2Controls; });
+        desk.ws.window<DailyWizard>().visit([&](const char*, auto&) { ++form2Controls; });
         EXPECT_EQ(progress.maxima[1], form2Controls - 1);
         EXPECT_EQ(progress.labels.back(),
                   "Salvando: Cálculo de Diferenças dos Juros Progressivos no FGTS");
@@ -144,7 +150,7 @@ TEST(SnapshotComposition, ProgressNamesEachWindowAndTheFailureStep) {
     for (const auto& c : cases) {
         TempDir dir;
         Desk desk(dir);
-        desk.ws.formtodos.Rgrava = "[opcaoini]\r\nOpcao=Form2\r\n";
+        desk.ws.window<SnapshotHolder>().Rgrava = "[opcaoini]\r\nOpcao=Form2\r\n";
         desk.ws.Ssalvar.enabled = false;
         RecordingProgress progress;
         progress.failOn = std::string("Salvando: ") + c.caption;
@@ -156,14 +162,14 @@ TEST(SnapshotComposition, ProgressNamesEachWindowAndTheFailureStep) {
         EXPECT_FALSE(desk.ws.Ssalvar.enabled);
         EXPECT_EQ(progress.hides, 1);
         // "Salvar" can never write half a snapshot: the last complete one stays.
-        EXPECT_EQ(desk.ws.formtodos.Rgrava, "[opcaoini]\r\nOpcao=Form2\r\n");
+        EXPECT_EQ(desk.ws.window<SnapshotHolder>().Rgrava, "[opcaoini]\r\nOpcao=Form2\r\n");
     }
 }
 
 TEST(SnapshotRoundTrip, EveryControlKindComesBackFromTheFile) {
     TempDir dir;
     Desk before(dir);
-    TForm2& f = before.ws.form2;
+    DailyWizard& f = before.ws.window<DailyWizard>();
     f.CPlanos.add("Plano Bresser");
     f.CPlanos.add("Plano Verão");
     f.CPlanos.add("Plano Collor");
@@ -181,16 +187,16 @@ TEST(SnapshotRoundTrip, EveryControlKindComesBackFromTheFile) {
     f.Memo2.lines = {"  recuo", "", "fim"};
     f.planilha.setRowCount(7);
     f.planilha.setCell(15, 6, "última");
-    before.ws.form3.SPlanosini.setCell(9, 1, "Sim");
-    before.ws.form_FGTS.ComboBox1.text = "01/2001";
-    before.ws.form_FGTS.Cipc89_90.checked = true;
+    before.ws.window<PlanTableEditor>().SPlanosini.setCell(9, 1, "Sim");
+    before.ws.window<FgtsProgressiveInterest>().ComboBox1.text = "01/2001";
+    before.ws.window<FgtsProgressiveInterest>().Cipc89_90.checked = true;
     salvarx(before.ws, "Form2");
     const std::string path = dir.path("calculo.exp30");
     SsalvarClick(before.ws, path);
     ASSERT_TRUE(before.ui.messages.empty());
 
     Desk after(dir);
-    TForm2& g = after.ws.form2;
+    DailyWizard& g = after.ws.window<DailyWizard>();
     for (const char* plan : {"Plano Bresser", "Plano Verão", "Plano Collor"})
         g.CPlanos.add(plan);
     novox(after.ws, path);
@@ -211,26 +217,26 @@ TEST(SnapshotRoundTrip, EveryControlKindComesBackFromTheFile) {
     EXPECT_EQ(g.Memo2.lines, (std::vector<std::string>{"  recuo", "", "fim"}));
     EXPECT_EQ(g.planilha.rowCount(), 7);
     EXPECT_EQ(g.planilha.cell(15, 6), "última");
-    EXPECT_EQ(after.ws.form3.SPlanosini.cell(9, 1), "Sim");
-    EXPECT_EQ(after.ws.form_FGTS.ComboBox1.text, "01/2001");
-    EXPECT_TRUE(after.ws.form_FGTS.Cipc89_90.checked);
+    EXPECT_EQ(after.ws.window<PlanTableEditor>().SPlanosini.cell(9, 1), "Sim");
+    EXPECT_EQ(after.ws.window<FgtsProgressiveInterest>().ComboBox1.text, "01/2001");
+    EXPECT_TRUE(after.ws.window<FgtsProgressiveInterest>().Cipc89_90.checked);
     // Composed again, the reopened calculation gives the very same snapshot.
-    const std::string first = before.ws.formtodos.Rgrava;
+    const std::string first = before.ws.window<SnapshotHolder>().Rgrava;
     salvarx(after.ws, "Form2");
-    EXPECT_EQ(after.ws.formtodos.Rgrava, first);
+    EXPECT_EQ(after.ws.window<SnapshotHolder>().Rgrava, first);
 }
 
 TEST(SnapshotSaving, WritesWindows1252WithCrLfAndClearsTheMarker) {
     TempDir dir;
     Desk desk(dir);
-    desk.ws.form2.Memo1.lines = {"Ação"};
+    desk.ws.window<DailyWizard>().Memo1.lines = {"Ação"};
     salvarx(desk.ws, "Form2");
     desk.ws.opx = "Form2";
     dir.write("antigo.exp30", "conteúdo antigo");
     SsalvarClick(desk.ws, dir.path("antigo.exp30"));
 
     const std::string bytes = dir.read("antigo.exp30");
-    EXPECT_EQ(bytes, utf8ToCp1252(desk.ws.formtodos.Rgrava));
+    EXPECT_EQ(bytes, utf8ToCp1252(desk.ws.window<SnapshotHolder>().Rgrava));
     EXPECT_NE(bytes.find("Memo1=A\xE7\xE3o\r\n"), std::string::npos);
     EXPECT_EQ(bytes.find("\n\n"), std::string::npos);
     EXPECT_TRUE(desk.ws.opx.empty());
@@ -267,7 +273,7 @@ TEST(SnapshotSaving, TheClosingQuestionAsksForTheFileName) {
     EXPECT_EQ(desk.ws.opx, "Form2");
     EXPECT_FALSE(desk.ws.FormCloseQuery());
     EXPECT_EQ(asked, 2);
-    EXPECT_EQ(dir.read("fim.exp30"), utf8ToCp1252(desk.ws.formtodos.Rgrava));
+    EXPECT_EQ(dir.read("fim.exp30"), utf8ToCp1252(desk.ws.window<SnapshotHolder>().Rgrava));
     EXPECT_TRUE(desk.ws.FormCloseQuery()); // saved: the next close goes ahead
 }
 
@@ -282,84 +288,88 @@ TEST(SnapshotReading, IniRulesAsTheyApplyToSnapshots) {
     const std::vector<Case> cases = {
         {"values are trimmed and names ignore case",
          head + "  sSaLdO@3 =   \"  a\",b  \r\n[FORM_FGTS]\r\ncombobox1=  03/1999  \r\n",
-         [](Workspace& ws) { ws.form2.SSaldo.setRowCount(5); },
+         [](Workspace& ws) { ws.window<DailyWizard>().SSaldo.setRowCount(5); },
          [](Workspace& ws) {
-             EXPECT_EQ(ws.form2.SSaldo.cell(0, 3), "  a");
-             EXPECT_EQ(ws.form2.SSaldo.cell(1, 3), "b");
-             EXPECT_EQ(ws.form_FGTS.ComboBox1.text, "03/1999");
+             EXPECT_EQ(ws.window<DailyWizard>().SSaldo.cell(0, 3), "  a");
+             EXPECT_EQ(ws.window<DailyWizard>().SSaldo.cell(1, 3), "b");
+             EXPECT_EQ(ws.window<FgtsProgressiveInterest>().ComboBox1.text, "03/1999");
          }},
         {"the first of two equal keys counts", head + "Cnaou=true\r\nCnaou=false\r\n",
-         [](Workspace&) {}, [](Workspace& ws) { EXPECT_TRUE(ws.form2.Cnaou.checked); }},
+         [](Workspace&) {},
+         [](Workspace& ws) { EXPECT_TRUE(ws.window<DailyWizard>().Cnaou.checked); }},
         {"a missing key empties or unchecks; an amount field shows zero",
          head + "; comentário\r\n\r\nlixo sem igual\r\n",
          [](Workspace& ws) {
-             ws.form2.Cnotas.checked = true;
-             ws.form2.Ehono.setText("500");
-             ws.form2.Memo1.lines = {"x"};
-             ws.form_FGTS.ComboBox1.text = "x";
+             ws.window<DailyWizard>().Cnotas.checked = true;
+             ws.window<DailyWizard>().Ehono.setText("500");
+             ws.window<DailyWizard>().Memo1.lines = {"x"};
+             ws.window<FgtsProgressiveInterest>().ComboBox1.text = "x";
          },
          [](Workspace& ws) {
-             EXPECT_FALSE(ws.form2.Cnotas.checked);
-             EXPECT_FALSE(ws.form2.Rpoup.checked);
-             EXPECT_EQ(ws.form2.Ehono.text(), "0,00");
-             EXPECT_TRUE(ws.form2.Memo1.lines.empty());
-             EXPECT_EQ(ws.form_FGTS.ComboBox1.text, "");
+             EXPECT_FALSE(ws.window<DailyWizard>().Cnotas.checked);
+             EXPECT_FALSE(ws.window<DailyWizard>().Rpoup.checked);
+             EXPECT_EQ(ws.window<DailyWizard>().Ehono.text(), "0,00");
+             EXPECT_TRUE(ws.window<DailyWizard>().Memo1.lines.empty());
+             EXPECT_EQ(ws.window<FgtsProgressiveInterest>().ComboBox1.text, "");
          }},
         {"an amount restores as if typed", head + "Ehono=12345\r\n", [](Workspace&) {},
-         [](Workspace& ws) { EXPECT_EQ(ws.form2.Ehono.text(), "123,45"); }},
+         [](Workspace& ws) { EXPECT_EQ(ws.window<DailyWizard>().Ehono.text(), "123,45"); }},
         {"in a radio group the last one set true wins",
          head + "Rtr=true\r\nRpoup=true\r\nRpor=false\r\nRvalor=false\r\n", [](Workspace&) {},
          [](Workspace& ws) {
-             EXPECT_FALSE(ws.form2.Rtr.checked);
-             EXPECT_TRUE(ws.form2.Rpoup.checked);
-             EXPECT_FALSE(ws.form2.Rpor.checked);
-             EXPECT_FALSE(ws.form2.Rvalor.checked);
+             EXPECT_FALSE(ws.window<DailyWizard>().Rtr.checked);
+             EXPECT_TRUE(ws.window<DailyWizard>().Rpoup.checked);
+             EXPECT_FALSE(ws.window<DailyWizard>().Rpor.checked);
+             EXPECT_FALSE(ws.window<DailyWizard>().Rvalor.checked);
          }},
         {"check lists take the saved states by position, not their items",
          head + "CPlanos=2\r\nCPlanos@0itc=Antigo\r\nCPlanos@1itc=Outro\r\nCPlanos@0=false\r\n"
                 "CPlanos@1=true\r\nCPlanos@2=true\r\n",
          [](Workspace& ws) {
              for (const char* plan : {"Novo A", "Novo B", "Novo C", "Novo D"})
-                 ws.form2.CPlanos.add(plan);
-             ws.form2.CPlanos.checked[0] = true;
-             ws.form2.CPlanos.checked[3] = true;
+                 ws.window<DailyWizard>().CPlanos.add(plan);
+             ws.window<DailyWizard>().CPlanos.checked[0] = true;
+             ws.window<DailyWizard>().CPlanos.checked[3] = true;
          },
          [](Workspace& ws) {
-             EXPECT_EQ(ws.form2.CPlanos.items,
+             EXPECT_EQ(ws.window<DailyWizard>().CPlanos.items,
                        (std::vector<std::string>{"Novo A", "Novo B", "Novo C", "Novo D"}));
-             EXPECT_EQ(ws.form2.CPlanos.checked, (std::vector<bool>{false, true, true, false}));
+             EXPECT_EQ(ws.window<DailyWizard>().CPlanos.checked,
+                       (std::vector<bool>{false, true, true, false}));
          }},
         {"grid counts of zero or below are ignored and rows without a value stay",
          head + "SPlanos@c=0\r\nSPlanos=-5\r\nSPlanos@1=novo\r\n",
          [](Workspace& ws) {
-             ws.form2.SPlanos.setCell(0, 2, "fica");
-             ws.form2.SPlanos.setCell(1, 1, "some");
+             ws.window<DailyWizard>().SPlanos.setCell(0, 2, "fica");
+             ws.window<DailyWizard>().SPlanos.setCell(1, 1, "some");
          },
          [](Workspace& ws) {
-             EXPECT_EQ(ws.form2.SPlanos.colCount(), 2);
-             EXPECT_EQ(ws.form2.SPlanos.rowCount(), 4);
-             EXPECT_EQ(ws.form2.SPlanos.cell(0, 1), "novo");
-             EXPECT_EQ(ws.form2.SPlanos.cell(1, 1), "");
-             EXPECT_EQ(ws.form2.SPlanos.cell(0, 2), "fica");
+             EXPECT_EQ(ws.window<DailyWizard>().SPlanos.colCount(), 2);
+             EXPECT_EQ(ws.window<DailyWizard>().SPlanos.rowCount(), 4);
+             EXPECT_EQ(ws.window<DailyWizard>().SPlanos.cell(0, 1), "novo");
+             EXPECT_EQ(ws.window<DailyWizard>().SPlanos.cell(1, 1), "");
+             EXPECT_EQ(ws.window<DailyWizard>().SPlanos.cell(0, 2), "fica");
          }},
         {"a grid grows to the saved size and surplus items are dropped",
          head + "SBase@c=3\r\nSBase=3\r\nSBase@2=a,,c,d\r\n", [](Workspace&) {},
          [](Workspace& ws) {
-             EXPECT_EQ(ws.form2.SBase.colCount(), 3);
-             EXPECT_EQ(ws.form2.SBase.rowCount(), 3);
-             EXPECT_EQ(ws.form2.SBase.row(2), (std::vector<std::string>{"a", "", "c"}));
+             EXPECT_EQ(ws.window<DailyWizard>().SBase.colCount(), 3);
+             EXPECT_EQ(ws.window<DailyWizard>().SBase.rowCount(), 3);
+             EXPECT_EQ(ws.window<DailyWizard>().SBase.row(2),
+                       (std::vector<std::string>{"a", "", "c"}));
          }},
         {"the month-by-month section is written but never read",
          head + "[Form_tjsp_d]\r\nCnaou=true\r\nMemo1=lido\r\n",
-         [](Workspace& ws) { ws.form_tjsp_d.Memo1.lines = {"antes"}; },
+         [](Workspace& ws) { ws.window<StateMonthlyWizard>().Memo1.lines = {"antes"}; },
          [](Workspace& ws) {
-             EXPECT_FALSE(ws.form_tjsp_d.Cnaou.checked);
-             EXPECT_EQ(ws.form_tjsp_d.Memo1.lines, std::vector<std::string>{"antes"});
+             EXPECT_FALSE(ws.window<StateMonthlyWizard>().Cnaou.checked);
+             EXPECT_EQ(ws.window<StateMonthlyWizard>().Memo1.lines,
+                       std::vector<std::string>{"antes"});
          }},
         {"CR-only line ends", "[opcaoini]\rOpcao=Form2\r[Form2]\rCnaou=true\r", [](Workspace&) {},
          [](Workspace& ws) {
              EXPECT_EQ(ws.opx, "Form2");
-             EXPECT_TRUE(ws.form2.Cnaou.checked);
+             EXPECT_TRUE(ws.window<DailyWizard>().Cnaou.checked);
          }},
     };
     for (const Case& c : cases) {
@@ -389,12 +399,12 @@ TEST(SnapshotReading, SizesNoCompositionWritesAreRefusedBeforeAnythingChanges) {
         TempDir dir;
         Desk desk(dir);
         desk.ws.opx = "antes";
-        desk.ws.form2.Cnaou.checked = true;
+        desk.ws.window<DailyWizard>().Cnaou.checked = true;
         const std::string file = "[opcaoini]\r\nOpcao=Form2\r\n" + c.lines + "[Form2]\r\n";
         if (c.expected.empty()) {
             // Beyond 64 bits the value is not a number: it reads as 0 and is ignored.
             open(desk, dir, file);
-            EXPECT_EQ(desk.ws.form3.SPlanosini.rowCount(), 2);
+            EXPECT_EQ(desk.ws.window<PlanTableEditor>().SPlanosini.rowCount(), 2);
             continue;
         }
         try {
@@ -405,7 +415,7 @@ TEST(SnapshotReading, SizesNoCompositionWritesAreRefusedBeforeAnythingChanges) {
                 << error.what();
         }
         EXPECT_EQ(desk.ws.opx, "antes");
-        EXPECT_TRUE(desk.ws.form2.Cnaou.checked);
+        EXPECT_TRUE(desk.ws.window<DailyWizard>().Cnaou.checked);
     }
 }
 
@@ -417,22 +427,23 @@ TEST(SnapshotReading, TenMegabyteLinesKeepToTheGridAndTheText) {
     open(desk, dir,
          "[opcaoini]\r\nOpcao=Form2\r\n[Form2]\r\nSSaldo@1=a" + commas + "b\r\nMemo1=" + longText +
              "\r\nSPlanos@1=\"" + longText + "\r\n");
-    EXPECT_EQ(desk.ws.form2.SSaldo.colCount(), 5);
-    EXPECT_EQ(desk.ws.form2.SSaldo.row(1), (std::vector<std::string>{"a", "", "", "", ""}));
-    EXPECT_EQ(desk.ws.form2.Memo1.lines, std::vector<std::string>{longText});
+    EXPECT_EQ(desk.ws.window<DailyWizard>().SSaldo.colCount(), 5);
+    EXPECT_EQ(desk.ws.window<DailyWizard>().SSaldo.row(1),
+              (std::vector<std::string>{"a", "", "", "", ""}));
+    EXPECT_EQ(desk.ws.window<DailyWizard>().Memo1.lines, std::vector<std::string>{longText});
     // An unclosed quote runs to the end of the line.
-    EXPECT_EQ(desk.ws.form2.SPlanos.cell(0, 1), longText);
-    EXPECT_EQ(desk.ws.form2.SPlanos.cell(1, 1), "");
+    EXPECT_EQ(desk.ws.window<DailyWizard>().SPlanos.cell(0, 1), longText);
+    EXPECT_EQ(desk.ws.window<DailyWizard>().SPlanos.cell(1, 1), "");
 }
 
 TEST(SnapshotReading, AMissingFileReadsNothing) {
     TempDir dir;
     Desk desk(dir);
     desk.ws.opx = "Form7";
-    desk.ws.form2.Cnaou.checked = true;
+    desk.ws.window<DailyWizard>().Cnaou.checked = true;
     abrir30(desk.ws, dir.path("nao-existe.exp30"));
     EXPECT_EQ(desk.ws.opx, "Form7");
-    EXPECT_TRUE(desk.ws.form2.Cnaou.checked);
+    EXPECT_TRUE(desk.ws.window<DailyWizard>().Cnaou.checked);
     // The window named by the unchanged marker is shown.
     EXPECT_EQ(desk.ui.shownWindows, std::vector<std::string>{"Form7"});
 }

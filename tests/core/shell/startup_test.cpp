@@ -1,5 +1,12 @@
 // Start-up of the main window on data directories from empty to complete.
 #include "core/shell/shell_fixture.h"
+#include "fgts/fgts_progressive_interest.h"
+#include "purge/daily_wizard.h"
+#include "purge/federal_court_wizard.h"
+#include "purge/state_debt_wizard.h"
+#include "purge/state_monthly_wizard.h"
+#include "shell/index_override_editor.h"
+#include "shell/plan_table_editor.h"
 #include "shell/settings_files.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +34,9 @@ TEST(StartupTest, NoDataDirectoryStartsWithDesignDefaults) {
     EXPECT_TRUE(f.ws.opx.empty());
     // No planos.ini: the plan grid keeps its one empty data row, so each list shows one empty
     // item.
-    for (const CheckList* list : {&f.ws.form2.CPlanos, &f.ws.form5.CPlanos,
-                                  &f.ws.form_tjsp_d.CPlanos, &f.ws.form_jf.CPlanos})
+    for (const CheckList* list :
+         {&f.ws.window<DailyWizard>().CPlanos, &f.ws.window<StateDebtWizard>().CPlanos,
+          &f.ws.window<StateMonthlyWizard>().CPlanos, &f.ws.window<FederalCourtWizard>().CPlanos})
         EXPECT_EQ(list->items, std::vector<std::string>{""});
     EXPECT_EQ(f.ui.questions, std::vector<std::string>{kAskDownload});
     EXPECT_TRUE(f.ui.messages.empty());
@@ -55,38 +63,41 @@ TEST(StartupTest, EverySettingsFileReachesItsWindow) {
 
     const std::vector<std::string> plans = {"Plano Bresser", "Plano Verão", "Plano Collor"};
     for (const CheckList* list :
-         {&ws.form2.CPlanos, &ws.form5.CPlanos, &ws.form_tjsp_d.CPlanos, &ws.form_jf.CPlanos}) {
+         {&ws.window<DailyWizard>().CPlanos, &ws.window<StateDebtWizard>().CPlanos,
+          &ws.window<StateMonthlyWizard>().CPlanos, &ws.window<FederalCourtWizard>().CPlanos}) {
         EXPECT_EQ(list->items, plans);
         EXPECT_EQ(list->checked, std::vector<bool>(3, false));
     }
-    EXPECT_EQ(ws.form3.SPlanosini.rowCount(), 4);
-    EXPECT_EQ(ws.form3.SPlanosini.cell(2, 1), "8,04");
+    EXPECT_EQ(ws.window<PlanTableEditor>().SPlanosini.rowCount(), 4);
+    EXPECT_EQ(ws.window<PlanTableEditor>().SPlanosini.cell(2, 1), "8,04");
     // The plan grids of three wizards get plan rows + 2; the federal wizard's is left alone.
-    EXPECT_EQ(ws.form2.SPlanos.rowCount(), 6);
-    EXPECT_EQ(ws.form5.SPlanos.rowCount(), 6);
-    EXPECT_EQ(ws.form_tjsp_d.SPlanos.rowCount(), 6);
-    EXPECT_EQ(ws.form_jf.SPlanos.rowCount(), 4);
+    EXPECT_EQ(ws.window<DailyWizard>().SPlanos.rowCount(), 6);
+    EXPECT_EQ(ws.window<StateDebtWizard>().SPlanos.rowCount(), 6);
+    EXPECT_EQ(ws.window<StateMonthlyWizard>().SPlanos.rowCount(), 6);
+    EXPECT_EQ(ws.window<FederalCourtWizard>().SPlanos.rowCount(), 4);
 
     const std::vector<std::string> header = {"Escritório Modelo", "São Paulo"};
     const std::vector<std::string> footer = {"Responsável: contador"};
-    for (const Memo* memo : {&ws.form2.Memo1, &ws.form5.Memo1, &ws.form_tjsp_d.Memo1})
+    for (const Memo* memo : {&ws.window<DailyWizard>().Memo1, &ws.window<StateDebtWizard>().Memo1,
+                             &ws.window<StateMonthlyWizard>().Memo1})
         EXPECT_EQ(memo->lines, header);
-    for (const Memo* memo : {&ws.form2.Memo2, &ws.form5.Memo2, &ws.form_tjsp_d.Memo2})
+    for (const Memo* memo : {&ws.window<DailyWizard>().Memo2, &ws.window<StateDebtWizard>().Memo2,
+                             &ws.window<StateMonthlyWizard>().Memo2})
         EXPECT_EQ(memo->lines, footer);
-    EXPECT_TRUE(ws.form_jf.Memo1.lines.empty());
+    EXPECT_TRUE(ws.window<FederalCourtWizard>().Memo1.lines.empty());
 
     EXPECT_EQ(ws.Cnomefont.text, "Verdana");
     EXPECT_EQ(ws.Cfont.text, "10");
 
-    EXPECT_EQ(ws.form4.SPlanosini.cell(2, 2), "Não");
-    EXPECT_EQ(ws.form4.SPlanosini.cell(0, 1), "02/1989");
+    EXPECT_EQ(ws.window<IndexOverrideEditor>().SPlanosini.cell(2, 2), "Não");
+    EXPECT_EQ(ws.window<IndexOverrideEditor>().SPlanosini.cell(0, 1), "02/1989");
 
     // viduvida13.tab is loaded over the design grid (8 columns, 5 rows), not into a reset one.
     EXPECT_EQ(ws.indice.cell(0, 2), "12/2008");
     EXPECT_EQ(ws.indice.rowCount(), 5);
     EXPECT_EQ(ws.indice.colCount(), 8);
 
-    const TForm_FGTS& fgts = ws.form_FGTS;
+    const FgtsProgressiveInterest& fgts = ws.window<FgtsProgressiveInterest>();
     EXPECT_EQ(fgts.sfgts.cell(2, 2), "0,0025");
     EXPECT_EQ(fgts.svalores.colCount(), 2);
     EXPECT_EQ(fgts.ComboBox1.items, (std::vector<std::string>{"mar/86", "abr/86", "mai/86"}));
@@ -111,8 +122,8 @@ TEST(StartupTest, FgtsMonthListFollowsTheTableRows) {
         ShellFixture f;
         f.writeData("fgtsjuros.tab", c.file);
         f.start();
-        EXPECT_EQ(f.ws.form_FGTS.ComboBox1.items, c.items) << c.file;
-        EXPECT_EQ(f.ws.form_FGTS.ComboBox1.text, c.text) << c.file;
+        EXPECT_EQ(f.ws.window<FgtsProgressiveInterest>().ComboBox1.items, c.items) << c.file;
+        EXPECT_EQ(f.ws.window<FgtsProgressiveInterest>().ComboBox1.text, c.text) << c.file;
     }
 }
 
@@ -225,12 +236,13 @@ TEST(StartupTest, OversizedFileIsReportedAndStartupGoesOn) {
         ASSERT_EQ(f.ui.messages.size(), 1u) << c.file;
         EXPECT_NE(f.ui.messages[0].find(c.file), std::string::npos) << c.file;
         // Every other file is still read.
-        EXPECT_EQ(f.ws.form2.Memo2.lines, std::vector<std::string>{"Responsável: contador"});
-        EXPECT_EQ(f.ws.form4.SPlanosini.cell(0, 1), "02/1989") << c.file;
+        EXPECT_EQ(f.ws.window<DailyWizard>().Memo2.lines,
+                  std::vector<std::string>{"Responsável: contador"});
+        EXPECT_EQ(f.ws.window<IndexOverrideEditor>().SPlanosini.cell(0, 1), "02/1989") << c.file;
         if (c.file != std::string("planos.ini")) {
-            EXPECT_EQ(f.ws.form2.CPlanos.count(), 3) << c.file;
+            EXPECT_EQ(f.ws.window<DailyWizard>().CPlanos.count(), 3) << c.file;
         } else {
-            EXPECT_EQ(f.ws.form2.CPlanos.items, std::vector<std::string>{""});
+            EXPECT_EQ(f.ws.window<DailyWizard>().CPlanos.items, std::vector<std::string>{""});
         }
     }
     // At the limit the file is read.

@@ -1,0 +1,312 @@
+#include "tabsync/updater_window.h"
+
+#include "common/app_folders.h"
+#include "common/file_io.h"
+#include "tabsync/message_sink.h"
+#include "updater/package_install.h"
+#include "updater/update_server.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+namespace quorvel::tabsync {
+
+namespace {
+
+// A transfer that did not bring the whole package; the error handler shows the failure message.
+class TransferFailed : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+QString fromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Waits, keeping the window responsive, until the reply has finished or, when untilHeaders,
+// until its status line and headers have arrived.
+void waitFor(QNetworkReply* reply, bool untilHeaders) {
+    if (reply->isFinished())
+        return;
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (untilHeaders)
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+UpdaterWindow::UpdaterWindow(MessageSink& messages, QWidget* parent)
+    : QWidget(parent), messages_(messages), IdHTTP1(new QNetworkAccessManager(this)),
+      meudir(quorvel::dataDirectory()) {
+    // Dates "dd/mm/yyyy", decimal comma and thousands dot, as in the main program.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
+    // A package that has moved is followed, but never from https down to http.
+    IdHTTP1->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+
+    setWindowTitle(QStringLiteral("Atualização via internet"));
+
+    Panel1 = new QFrame(this);
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    Panel1->setAutoFillBackground(true);
+    Panel1->setBackgroundRole(QPalette::Base);
+    Image1 = new QLabel(Panel1);
+    Image1->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(48, 48));
+    Label3 = new QLabel(QStringLiteral("<b>Quorvel</b>"), Panel1);
+    Label4 = new QLabel(QStringLiteral("Tabelas de índices para os cálculos judiciais"), Panel1);
+    Label5 = new QLabel(Panel1);
+    auto* headingTexts = new QVBoxLayout;
+    headingTexts->addWidget(Label3);
+    headingTexts->addWidget(Label4);
+    headingTexts->addWidget(Label5);
+    auto* heading = new QHBoxLayout(Panel1);
+    heading->addWidget(Image1);
+    heading->addLayout(headingTexts, 1);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    Label1 = new QLabel(QStringLiteral("Para iniciar a atualização dos índices"), this);
+    Label2 = new QLabel(QStringLiteral("clique no botão Iniciar"), this);
+    Button1 = new QPushButton(QStringLiteral("Iniciar"), this);
+    Button3 = new QPushButton(QStringLiteral("Cancelar"), this);
+    Button2 = new QPushButton(QStringLiteral("Fechar"), this);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button3);
+    buttons->addWidget(Button2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Panel1);
+    layout->addWidget(ProgressBar1);
+    layout->addWidget(Label1);
+    layout->addWidget(Label2);
+    layout->addLayout(buttons);
+
+    connect(Button1, &QPushButton::clicked, this, &UpdaterWindow::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &UpdaterWindow::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &UpdaterWindow::Button3Click);
+
+    try {
+        updateServer_ = updateServerAddress(meudir);
+    } catch (const std::exception&) {
+        // An unreadable servidor.ini is reported when "Iniciar" reads it again.
+        updateServer_ = defaultUpdateServer();
+    }
+    Label5->setText(fromUtf8(updateServer_));
+}
+
+UpdaterWindow::~UpdaterWindow() {
+    if (transfer_)
+        transfer_->abort();
+}
+
+std::string UpdaterWindow::packagePath() const {
+    return joinPath(meudir, "package.pk");
+}
+
+void UpdaterWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    cancelled_ = false;
+    closing_ = false;
+    failureMessage_ = kFailureMessage;
+    if (!centred_ && screen() != nullptr) {
+        centred_ = true;
+        move(screen()->availableGeometry().center() - rect().center());
+    }
+}
+
+void UpdaterWindow::closeEvent(QCloseEvent* event) {
+    // The window closes at once; the transfer in progress is abandoned and its partial file
+    // removed, the previous package staying as it was. Nobody is left to read a failure box.
+    closing_ = true;
+    Button3Click();
+    QWidget::closeEvent(event);
+}
+
+void UpdaterWindow::setBusy(bool busy) {
+    if (busy == busy_)
+        return;
+    busy_ = busy;
+    Button1->setEnabled(!busy);
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void UpdaterWindow::Button1Click() {
+    if (busy_)
+        return;
+    setBusy(true);
+    cancelled_ = false;
+    try {
+        // Read on every start, so that an edited servidor.ini counts without a restart.
+        updateServer_ = updateServerAddress(meudir);
+        Label5->setText(fromUtf8(updateServer_));
+        const bool reachable = CheckUrl(fromUtf8(reachabilityUrl(updateServer_)));
+        if (cancelled_)
+            throw TransferFailed("cancelled");
+        if (!reachable) {
+            setBusy(false);
+            messages_.showMessage(kSiteNotFound);
+            return;
+        }
+        DoDownload();
+        resetProgress();
+        if (fileExists(packagePath())) {
+            instala();
+            setBusy(false);
+            messages_.showMessage(kDownloadDone);
+        }
+        setBusy(false);
+    } catch (const std::exception&) {
+        ApplicationException();
+    }
+}
+
+void UpdaterWindow::Button2Click() {
+    close();
+}
+
+void UpdaterWindow::Button3Click() {
+    failureMessage_ = kFailureMessage;
+    cancelled_ = true;
+    resetProgress();
+    if (transfer_)
+        transfer_->abort();
+}
+
+void UpdaterWindow::resetProgress() {
+    // A bar whose maximum is 0 (size unknown) shows a busy animation; an idle bar stands still.
+    if (ProgressBar1->maximum() == 0)
+        ProgressBar1->setMaximum(100);
+    ProgressBar1->setValue(0);
+}
+
+void UpdaterWindow::ApplicationException() {
+    setBusy(false);
+    resetProgress();
+    if (!closing_)
+        messages_.information(failureMessage_);
+}
+
+bool UpdaterWindow::CheckUrl(const QString& url) {
+    // A session of its own, as a reachability probe shares nothing with the download.
+    QNetworkAccessManager session;
+    QNetworkRequest request(QUrl(fromUtf8(withScheme(url.toStdString()))));
+    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("InetURL:/1.0"));
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    QNetworkReply* reply = session.get(request);
+    transfer_ = reply;
+    waitFor(reply, true);
+    const QString status =
+        reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toString().left(5);
+    transfer_ = nullptr;
+    reply->abort();
+    delete reply;
+    return status == QLatin1String("200") || status == QLatin1String("302");
+}
+
+void UpdaterWindow::DoDownload() {
+    failureMessage_ = kFailureMessage;
+    // The package arrives in a temporary file beside package.pk and replaces it only once
+    // complete: a failed or cancelled transfer leaves the previous package as it was.
+    QSaveFile file(fromUtf8(packagePath()));
+    if (!file.open(QIODevice::WriteOnly))
+        throw TransferFailed("package.pk cannot be created");
+
+    QNetworkRequest request(QUrl(fromUtf8(packageUrl(updateServer_))));
+    request.setRawHeader("Accept", "text/html, */*");
+    // The bar and the length check count the bytes of the package itself: no compression.
+    request.setRawHeader("Accept-Encoding", "identity");
+    QNetworkReply* reply = IdHTTP1->get(request);
+    transfer_ = reply;
+
+    // The progress events follow the body as it arrives (Qt's own progress signal is
+    // throttled and would leave the bar still while a slow server trickles).
+    qint64 received = 0;
+    bool writeFailed = false;
+    bool begun = false;
+    const auto store = [&] {
+        if (!reply->isOpen())
+            return;
+        const QByteArray bytes = reply->readAll();
+        if (bytes.isEmpty())
+            return;
+        if (!begun) {
+            begun = true;
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            IdHTTP1WorkBegin(length.isValid() ? length.toLongLong() : 0);
+        }
+        received += bytes.size();
+        if (file.write(bytes) != bytes.size() && !writeFailed) {
+            writeFailed = true;
+            reply->abort();
+        }
+        IdHTTP1Work(received);
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, store);
+    waitFor(reply, false);
+    store();
+    transfer_ = nullptr;
+
+    // Qt fails most bodies cut short by itself; the length check keeps that a rule of ours.
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    const bool complete =
+        reply->error() == QNetworkReply::NoError &&
+        reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200 &&
+        (!length.isValid() || length.toLongLong() == received) && !writeFailed && !cancelled_;
+    reply->disconnect();
+    reply->deleteLater();
+    if (!complete) {
+        file.cancelWriting();
+        throw TransferFailed("transfer failed");
+    }
+    if (!file.commit())
+        throw TransferFailed("package.pk cannot be written");
+}
+
+void UpdaterWindow::instala() {
+    if (!fileExists(packagePath()))
+        return;
+    installPackageFile(packagePath(), meudir);
+}
+
+void UpdaterWindow::IdHTTP1WorkBegin(qint64 expectedSize) {
+    const qint64 maximum =
+        std::min<qint64>(std::max<qint64>(expectedSize, 0), std::numeric_limits<int>::max());
+    ProgressBar1->setRange(0, static_cast<int>(maximum));
+}
+
+void UpdaterWindow::IdHTTP1Work(qint64 bytesSoFar) {
+    ProgressBar1->setValue(static_cast<int>(std::min<qint64>(bytesSoFar, ProgressBar1->maximum())));
+}
+
+} // namespace quorvel::tabsync

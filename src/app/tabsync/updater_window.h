@@ -1,0 +1,90 @@
+#pragma once
+// The index updater's window: downloads the index package from the update server into the data
+// directory and unpacks its tables there.
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <string>
+
+class QFrame;
+class QLabel;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QProgressBar;
+class QPushButton;
+
+namespace quorvel::tabsync {
+
+class MessageSink;
+
+inline const QString kApplicationTitle = QStringLiteral("Instalador Quorvel");
+inline const QString kFailureMessage = QStringLiteral("Download Cancelado");
+inline const QString kSiteNotFound =
+    QStringLiteral("Site não encontrado. Veja se o computador está conectado à Internet\r"
+                   "ou se o Internet Explorer está On-line e não Off-line");
+inline const QString kDownloadDone = QStringLiteral("Download das tabelas Concluído");
+
+class UpdaterWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The data directory is computed here (applicationDataFolder + Quorvel/viduvida); the
+    // update server is read from servidor.ini there on every "Iniciar".
+    explicit UpdaterWindow(MessageSink& messages, QWidget* parent = nullptr);
+    ~UpdaterWindow() override;
+
+    // True when the server answers url with status 200 or 302 (redirects are not followed).
+    bool CheckUrl(const QString& url);
+    // Downloads the package into package.pk; throws when the transfer fails or is cancelled,
+    // leaving the previous package.pk as it was.
+    void DoDownload();
+    // Unpacks package.pk into the data directory; nothing when there is no package.pk.
+    void instala();
+
+    const std::string& dataDirectory() const { return meudir; }
+
+    QFrame* Panel1;
+    QLabel* Image1;
+    QLabel* Label3; // heading: name
+    QLabel* Label4; // heading: what the program does
+    QLabel* Label5; // heading: the update server
+    QProgressBar* ProgressBar1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QPushButton* Button1; // "Iniciar"
+    QPushButton* Button3; // "Cancelar"
+    QPushButton* Button2; // "Fechar"
+
+public slots:
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void IdHTTP1WorkBegin(qint64 expectedSize);
+    void IdHTTP1Work(qint64 bytesSoFar);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The program-wide error handler: whatever ends an action unexpectedly (a failed or
+    // cancelled transfer, a file that cannot be written) lands here.
+    void ApplicationException();
+    void setBusy(bool busy);
+    void resetProgress();
+    std::string packagePath() const;
+
+    MessageSink& messages_;
+    QNetworkAccessManager* IdHTTP1;
+    std::string meudir;
+    std::string updateServer_;
+    QString failureMessage_ = kFailureMessage;
+    bool cancelled_ = false;
+    bool busy_ = false;
+    bool closing_ = false;
+    bool centred_ = false;
+    // The request in progress, aborted by "Cancelar" and "Fechar".
+    QPointer<QNetworkReply> transfer_;
+};
+
+} // namespace quorvel::tabsync

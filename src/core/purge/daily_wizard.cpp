@@ -1,0 +1,517 @@
+#include "purge/daily_wizard.h"
+
+#include "common/conventions.h"
+#include "common/cp1252.h"
+#include "common/dates.h"
+#include "common/errors.h"
+#include "common/file_io.h"
+#include "common/index_table.h"
+#include "configured/configured_collor_wizard.h"
+#include "purge/purge_interest.h"
+#include "purge/purge_report.h"
+#include "purge/state_debt_wizard.h"
+#include "shell/backup.h"
+#include "shell/index_override_editor.h"
+#include "shell/plan_selection.h"
+#include "shell/plan_table_editor.h"
+#include "shell/snapshot.h"
+#include "shell/window_registry.h"
+
+#include <cmath>
+#include <optional>
+#include <type_traits>
+
+namespace quorvel {
+
+namespace {
+
+constexpr const char* kMoney = "#,##0.00";
+constexpr const char* kEmptyDateMask = "  /  /    ";
+
+// Plan-table columns read by the wizard.
+constexpr int kPlanNameColumn = 0;
+constexpr int kPlanCurrencyChangeColumn = 3;
+constexpr int kPlanCurrencyColumn = 4;
+
+void setCaptions(Grid& grid, std::initializer_list<const char*> captions) {
+    int col = 0;
+    for (const char* caption : captions)
+        grid.setCell(col++, 0, caption);
+}
+
+// The month of a month key as a serial, or nothing when the key is not a month (an index
+// grid with no table loaded has an empty last month).
+std::optional<double> tryMonth(const std::string& key) {
+    try {
+        return monthKeyToDate(key);
+    } catch (const ConversionError&) {
+        return std::nullopt;
+    }
+}
+
+std::string linesToFileBytes(const Memo& memo) {
+    std::string text;
+    for (const std::string& line : memo.lines)
+        text += line + "\r\n";
+    return utf8ToCp1252(text);
+}
+
+} // namespace
+
+DailyWizard::DailyWizard(WindowContext& context)
+    : WindowOf("Expurgos da Poupança"), context_(context) {}
+
+void DailyWizard::selectRadio(RadioButton& radio) {
+    visit([&](const char*, auto& control) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(control)>, RadioButton>) {
+            if (control.group == radio.group)
+                control.checked = false;
+        }
+    });
+    radio.checked = true;
+}
+
+void DailyWizard::FormShow() {
+    setCaptions(SPlanos, {"Expurgo", "Data"});
+    setCaptions(SSaldo, {"Expurgo", "Data", "Moeda", "Dia base", "Saldo"});
+    setCaptions(SBase, {"Expurgo", "Diferença sobre o saldo em:", "Diferença %",
+                        "Base de cálculo - valor faltante na conta em:", "Valor"});
+    setCaptions(STJuros, {"Data Inicial", "Data Final", "Juros %"});
+    setCaptions(Jmes, {"Data Inicial", "Data Final", "Juros %", "Juros Trimestrais"});
+    setCaptions(amortizacao, {"Data", "Descrição", "Valor"});
+    setCaptions(planilha, {"Moeda do inicio do período de rendimento", "Período de Rendimento",
+                           "Rendimento (%)", "Moeda do inicio do mês de crédito em conta",
+                           "Mês do crédito em conta", "Valor corrigido a partir da base de cálculo",
+                           "Juros", "Valor + Juros"});
+    Label5 = "Tabela atualizada até: " + latestMonth(context_.indice);
+    for (int r = 1; r < Jmes.rowCount(); ++r)
+        if (Jmes.cell(3, r).empty())
+            Jmes.setCell(3, r, "Não");
+    // Back on the first page, "Finalizar" waits for the walk to the last page again.
+    startOver();
+    context_.ui.hideWindow(std::string(savedNameOf<StateDebtWizard>()));
+    context_.ui.hideWindow(std::string(savedNameOf<ConfiguredCollorWizard>()));
+}
+
+void DailyWizard::backToPage(int page) {
+    pagina = page;
+    ActivePageIndex = page;
+}
+
+void DailyWizard::endEdit() {
+    switch (ActivePageIndex) {
+    case Tab01:
+        SPlanosExit();
+        break;
+    case TBBresser:
+        SSaldoExit();
+        break;
+    case TabSheet3:
+        SBaseExit();
+        break;
+    case TabJuros:
+        STJurosExit();
+        JmesExit();
+        break;
+    default:
+        break;
+    }
+}
+
+void DailyWizard::SpeedButton2Click() {
+    // A conversion error abandons the press: the wizard stays on the page the user was on, so
+    // the text that failed can be corrected there.
+    const int paginaAntes = pagina;
+    const int mostradaAntes = ActivePageIndex;
+    try {
+        endEdit();
+        if (pagina == Tab01)
+            CPlanosx();
+        if (pagina < kLastPage)
+            ++pagina;
+        ActivePageIndex = pagina;
+        switch (pagina) {
+        case TBBresser:
+            arriveOnSaldo();
+            break;
+        case TabSheet3:
+            arriveOnDiferenca();
+            break;
+        case TabAmortizacao:
+            aplicarJurosProcessuais(*this);
+            break;
+        case TabBresser:
+            for (int r = 1; r < planilha.rowCount(); ++r)
+                for (int c = 0; c < planilha.colCount(); ++c)
+                    planilha.setCell(c, r, "");
+            planilha.setRowCount(2);
+            planocollor();
+            break;
+        case TabSheet1:
+            writeDailyBackup(context_.mainWindow);
+            SpeedButton3.enabled = true;
+            break;
+        default:
+            break;
+        }
+    } catch (...) {
+        pagina = paginaAntes;
+        ActivePageIndex = mostradaAntes;
+        throw;
+    }
+}
+
+bool DailyWizard::arriveOnSaldo() {
+    const auto refuse = [&](const std::string& text) {
+        context_.ui.message(text);
+        backToPage(Tab01);
+        return false;
+    };
+
+    bool anyTicked = false;
+    for (int i = 0; i < CPlanos.count(); ++i)
+        anyTicked = anyTicked || CPlanos.isChecked(i);
+    if (!anyTicked)
+        return refuse("escolha um plano");
+
+    // Monthly interest is not available with the ORTN/BTN/TR index.
+    if (Rtr.checked) {
+        selectRadio(Rsemjuros);
+        Rsemjuros.enabled = false;
+        RComjuros.enabled = false;
+    } else {
+        Rsemjuros.enabled = true;
+        RComjuros.enabled = true;
+    }
+
+    if (!checkinteiro(SPlanos.cell(1, 1)))
+        return refuse("escolha um plano");
+
+    const std::optional<double> lastMonth = tryMonth(latestMonth(context_.indice));
+    for (int r = 1; r < SPlanos.rowCount(); ++r) {
+        const std::string& month = SPlanos.cell(1, r);
+        if (!checkinteiro(month))
+            continue;
+        if (!lastMonth || monthKeyToDate(month) > *lastMonth)
+            return refuse("A data " + month + " não existe na tabela, atualize o índice");
+    }
+
+    fillSaldoDefaults();
+
+    if (SPlanos.rowCount() > 2) {
+        SSaldo.setRowCount(SPlanos.rowCount() - 1);
+        for (int i = 1; i < SPlanos.rowCount() - 1; ++i) {
+            SSaldo.setCell(0, i, SPlanos.cell(0, i));
+            SSaldo.setCell(1, i, SPlanos.cell(1, i));
+        }
+    }
+
+    const Grid& plans = context_.plans;
+    for (int i = 1; i < SSaldo.rowCount(); ++i) {
+        for (int k = 1; k < plans.rowCount(); ++k) {
+            if (plans.cell(kPlanNameColumn, k) == SSaldo.cell(0, i)) {
+                SSaldo.setCell(2, i, plans.cell(kPlanCurrencyColumn, k));
+                break;
+            }
+        }
+    }
+
+    amortizarx(*this);
+    return true;
+}
+
+void DailyWizard::fillSaldoDefaults() {
+    for (int r = 1; r < SSaldo.rowCount(); ++r) {
+        if (!checkinteiro(SSaldo.cell(3, r)))
+            SSaldo.setCell(3, r, "1");
+        if (!checkinteiro(SSaldo.cell(4, r)))
+            SSaldo.setCell(4, r, "0,00");
+    }
+}
+
+void DailyWizard::arriveOnDiferenca() {
+    fillSaldoDefaults();
+    const Grid& plans = context_.plans;
+    for (int i = 1; i < SSaldo.rowCount(); ++i) {
+        if (!checkinteiro(SSaldo.cell(4, i)))
+            SSaldo.setCell(4, i, "0");
+        if (!checkinteiro(SBase.cell(2, i)))
+            SBase.setCell(2, i, "0");
+
+        // The currency change of the plan's month: the last plan-table row of that name.
+        long double divisor = 1;
+        for (int k = 1; k < plans.rowCount(); ++k) {
+            if (plans.cell(kPlanNameColumn, k) != SBase.cell(0, i))
+                continue;
+            const std::string& change = plans.cell(kPlanCurrencyChangeColumn, k);
+            divisor = checkinteiro(change) ? RemovePontoPlain(change) : 1;
+        }
+        const long double base = RemovePontoPlain(SSaldo.cell(4, i)) *
+                                 RemovePontoPlain(SBase.cell(2, i)) / 100 / divisor;
+        SBase.setCell(4, i, formatfloatx(kMoney, base));
+    }
+}
+
+std::optional<std::string> DailyWizard::walkToEndAndFinish() {
+    try {
+        while (pagina < kLastPage) {
+            const int before = pagina;
+            SpeedButton2Click();
+            if (pagina == Tab01)
+                return "o assistente voltou à primeira página; o cálculo não foi refeito.";
+            if (pagina <= before)
+                return "o assistente não avançou da página " + std::to_string(before) +
+                       "; o cálculo não foi refeito.";
+        }
+        SpeedButton3Click();
+    } catch (const ConversionError& error) {
+        return "erro de conversão na página " + std::to_string(pagina) +
+               " do assistente: " + error.what();
+    }
+    return std::nullopt;
+}
+
+void DailyWizard::SpeedButton3Click() {
+    if (!SpeedButton3.enabled)
+        return;
+    endEdit();
+    for (int r = 1; r < SSaldo.rowCount(); ++r)
+        if (checkinteiro(SSaldo.cell(4, r)))
+            SSaldo.setCell(4, r, formatfloatx(kMoney, RemovePontoLimited(SSaldo.cell(4, r))));
+
+    // The worksheet is dressed for the report (amortizations as deductions, the interest
+    // columns); a report that cannot be written puts it back, so a second "Finalizar" does not
+    // negate the amortizations twice.
+    const Grid worksheet = planilha;
+    try {
+        showAmortizationsAsDeductions(planilha);
+        if (Rsemjuros.checked) {
+            for (int r = 0; r < planilha.rowCount(); ++r)
+                planilha.setCell(6, r, "");
+            planilha.setCell(7, 0, "Valor");
+        } else {
+            planilha.setCell(6, 0, "Juros");
+            planilha.setCell(7, 0, "Juros + Valor");
+        }
+        trx();
+        if (Rtr.checked)
+            impx2(*this, context_.mainWindow);
+        else
+            impx(*this, context_.mainWindow);
+    } catch (...) {
+        planilha = worksheet;
+        throw;
+    }
+    salvarx(context_.mainWindow, name());
+    SpeedButton3.enabled = false;
+    context_.ui.hideWindow(name());
+}
+
+void DailyWizard::SpeedButton8Click(
+    const std::function<std::optional<std::string>()>& askFileName) {
+    SpeedButton3Click();
+    if (Salvar1Source(context_.mainWindow).empty())
+        return;
+    if (const std::optional<std::string> path = askFileName())
+        Salvar1Click(context_.mainWindow, *path);
+}
+
+void DailyWizard::startOver() {
+    backToPage(Tab01);
+    SpeedButton3.enabled = false;
+}
+
+void DailyWizard::ToolbarButton971Click() {
+    startOver();
+    abrirpoupx(context_.mainWindow);
+}
+
+void DailyWizard::SpeedButton18Click() {
+    startOver();
+    Abrirback(context_.mainWindow);
+}
+
+void DailyWizard::SpeedButton5Click(const std::string& path) {
+    startOver();
+    Abrir1Click(context_.mainWindow, path);
+}
+
+void DailyWizard::SpeedButton1Click() {
+    if (pagina > 0)
+        --pagina;
+    ActivePageIndex = pagina;
+    // Whatever is changed on an earlier page reaches the worksheet only by walking forward
+    // again, so "Finalizar" waits for the last page.
+    SpeedButton3.enabled = false;
+}
+
+void DailyWizard::SpeedButton4Click() {
+    context_.ui.hideWindow(name());
+}
+
+void DailyWizard::Button1Click() {
+    context_.ui.showWindow(std::string(savedNameOf<PlanTableEditor>()));
+}
+
+void DailyWizard::Button3Click() {
+    context_.ui.showWindow(std::string(savedNameOf<IndexOverrideEditor>()));
+}
+
+void DailyWizard::Button2Click() {
+    writeFileAtomic(context_.dataPath("cabecalho.dat"), linesToFileBytes(Memo1));
+    writeFileAtomic(context_.dataPath("rodape.dat"), linesToFileBytes(Memo2));
+}
+
+void DailyWizard::Button4Click() {
+    for (int r = 1; r < STJuros.rowCount(); ++r)
+        for (int c = 0; c < STJuros.colCount(); ++c)
+            STJuros.setCell(c, r, "");
+    STJuros.setRowCount(3);
+    STJuros.setColCount(3);
+}
+
+void DailyWizard::Button5Click() {
+    Jmes.setRowCount(5);
+    for (int r = 1; r < Jmes.rowCount(); ++r) {
+        for (int c = 0; c < 3; ++c)
+            Jmes.setCell(c, r, "");
+        Jmes.setCell(3, r, "Não");
+    }
+}
+
+void DailyWizard::Button6Click() {
+    for (int r = 1; r < amortizacao.rowCount(); ++r) {
+        amortizacao.setCell(1, r, "");
+        amortizacao.setCell(2, r, "");
+    }
+}
+
+void DailyWizard::CPlanosx() {
+    quorvel::CPlanosx(context_.plans, CPlanos, context_.indice, SPlanos, SBase,
+                      {"Atualizar até", Cnaou.checked});
+}
+
+void DailyWizard::SPlanosExit() {
+    for (int r = 1; r < SPlanos.rowCount(); ++r) {
+        const std::string& month = SPlanos.cell(1, r);
+        SPlanos.setCell(1, r, checkinteiro(month) ? validadataMA(month) : "");
+    }
+}
+
+void DailyWizard::SSaldoExit() {
+    for (int r = 1; r < SSaldo.rowCount(); ++r) {
+        if (checkinteiro(SSaldo.cell(3, r))) {
+            long double day = std::trunc(RemovePontoPlain(SSaldo.cell(3, r)));
+            if (day > 28) {
+                SSaldo.setCell(3, r, "28");
+                day = 28;
+            }
+            if (day < 10)
+                SSaldo.setCell(3, r, formatfloatx("0", day));
+        }
+        if (checkinteiro(SSaldo.cell(4, r)))
+            SSaldo.setCell(4, r, formatfloatx(kMoney, RemovePontoLimited(SSaldo.cell(4, r))));
+    }
+}
+
+void DailyWizard::SBaseExit() {
+    for (int r = 1; r < SBase.rowCount(); ++r)
+        for (int c : {1, 3})
+            if (checkinteiro(SBase.cell(c, r)))
+                SBase.setCell(c, r, validadataMA(SBase.cell(c, r)));
+}
+
+namespace {
+
+void normaliseDates(Grid& grid) {
+    for (int r = 1; r < grid.rowCount(); ++r)
+        for (int c : {0, 1})
+            if (checkinteiro(grid.cell(c, r)))
+                grid.setCell(c, r, validadata(grid.cell(c, r)));
+}
+
+void emptyUntypedDates(Grid& grid, int row) {
+    for (int c : {0, 1})
+        if (grid.cell(c, row) == kEmptyDateMask)
+            grid.setCell(c, row, "");
+}
+
+} // namespace
+
+void DailyWizard::STJurosExit() {
+    normaliseDates(STJuros);
+}
+
+void DailyWizard::JmesExit() {
+    normaliseDates(Jmes);
+}
+
+void DailyWizard::STJurosSetEditText(int row) {
+    emptyUntypedDates(STJuros, row);
+}
+
+void DailyWizard::JmesSetEditText(int row) {
+    emptyUntypedDates(Jmes, row);
+}
+
+namespace {
+
+constexpr const char* kMonthMask = "!99/0000;1";
+constexpr const char* kDateMask = "!99/99/0000;1";
+
+std::string maskByCaption(const Grid& grid, int col,
+                          std::initializer_list<std::pair<const char*, const char*>> masks) {
+    for (const auto& [caption, mask] : masks)
+        if (grid.cell(col, 0) == caption)
+            return mask;
+    return "";
+}
+
+} // namespace
+
+std::string DailyWizard::SPlanosGetEditMask(int col) const {
+    return maskByCaption(SPlanos, col, {{"Data", kMonthMask}});
+}
+
+std::string DailyWizard::SSaldoGetEditMask(int col) const {
+    return maskByCaption(SSaldo, col, {{"Dia base", "!00;1"}});
+}
+
+std::string DailyWizard::SBaseGetEditMask(int col) const {
+    return maskByCaption(SBase, col,
+                         {{"Diferença sobre o saldo em:", kMonthMask},
+                          {"Base de cálculo - valor faltante na conta em:", kMonthMask}});
+}
+
+std::string DailyWizard::STJurosGetEditMask(int col) const {
+    return maskByCaption(STJuros, col, {{"Data Inicial", kDateMask}, {"Data Final", kDateMask}});
+}
+
+std::string DailyWizard::JmesGetEditMask(int col) const {
+    return maskByCaption(Jmes, col, {{"Data Inicial", kDateMask}, {"Data Final", kDateMask}});
+}
+
+void DailyWizard::JmesSelectCell(int col, int row) {
+    jmesCol_ = col;
+    jmesRow_ = row;
+    if (row >= 1)
+        JmesEditable = col != 3;
+}
+
+void DailyWizard::JmesClick() {
+    if (jmesCol_ != 3 || jmesRow_ < 1 || jmesRow_ >= Jmes.rowCount())
+        return;
+    Jmes.setCell(3, jmesRow_, Jmes.cell(3, jmesRow_) == "Não" ? "Sim" : "Não");
+}
+
+int DailyWizard::JmesImageIndex(int col, int row) const {
+    if (col != 3 || row < 1 || row >= Jmes.rowCount())
+        return -1;
+    if (Jmes.cell(col, row) == "Sim")
+        return 1;
+    if (Jmes.cell(col, row) == "Não")
+        return 0;
+    return -1;
+}
+
+} // namespace quorvel

@@ -1,0 +1,7 @@
+#include "shell/progress_window.h"
+
+namespace quorvel {
+
+ProgressWindow::ProgressWindow(WindowContext&) : WindowOf("Executando ...") {}
+
+} // namespace quorvel

@@ -1,0 +1,7 @@
+#include "shell/snapshot_holder.h"
+
+namespace quorvel {
+
+SnapshotHolder::SnapshotHolder(WindowContext&) : WindowOf("Formtodos") {}
+
+} // namespace quorvel

@@ -1,0 +1,153 @@
+#pragma once
+// "Expurgos da Poupança": the view of the "Poupança Diária" wizard over the core DailyWizardView. A
+// fixed 548 x 446 dialog that stays on top: the file buttons above, the navigation buttons below
+// and, between them, the pages in a stack without tabs, so only the wizard turns them.
+//
+// Every widget is named like its core control and shows it: grids edit the core grids in place,
+// check boxes, radio buttons, memos, the check list and the amount field write straight into
+// theirs. Every handler passes to the core in one or two lines inside the event guard and then
+// redraws the whole window from the core (refresh), the page shown included.
+#include <QDialog>
+#include <QHash>
+
+#include <initializer_list>
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+
+namespace quorvel {
+class Grid;
+class DailyWizard;
+} // namespace quorvel
+
+namespace quorvel::ui {
+
+class CheckListWidget;
+class GridView;
+class MoneyEdit;
+
+class DailyWizardView : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kClientWidth = 548;
+    static constexpr int kClientHeight = 446;
+
+    DailyWizardView(quorvel::DailyWizard& form, QWidget* parent = nullptr);
+
+    // Redraws every control from the core state, caption and page included.
+    void refresh();
+
+    QStackedWidget* PageControl1;
+
+    // Top panel.
+    QPushButton* ToolbarButton971; // "Novo"
+    QPushButton* SpeedButton18;    // "Abrir último Backup"
+    QPushButton* SpeedButton5;     // "Abrir" (invisible)
+    // Bottom panel.
+    QPushButton* SpeedButton4; // "Fechar"
+    QPushButton* SpeedButton1; // "Anterior"
+    QPushButton* SpeedButton2; // "Próximo"
+    QPushButton* SpeedButton3; // "Finalizar"
+
+    // Page 0 "Escolha o plano".
+    QLabel* Label5;
+    CheckListWidget* CPlanos;
+    GridView* SPlanos;
+    QPushButton* Button1;
+    QPushButton* Button3;
+    QRadioButton* Rtr;
+    QRadioButton* Rpoup;
+    QCheckBox* Cnaou;
+    // Page 1 "Saldo".
+    QLabel* Lmoeda;
+    GridView* SSaldo;
+    // Page 2 "Diferença".
+    GridView* SBase;
+    // Page 3 "Juros".
+    QCheckBox* Cprorata;
+    QPushButton* Button4;
+    GridView* STJuros;
+    QRadioButton* Rcomposto;
+    QRadioButton* Rsimples;
+    QRadioButton* Rmes;
+    QRadioButton* Rsemjuros;
+    QRadioButton* RComjuros;
+    QPushButton* Button5;
+    GridView* Jmes;
+    // Page 4 "Amortização".
+    QPushButton* Button6;
+    GridView* amortizacao;
+    QCheckBox* Chono;
+    QRadioButton* Rpor;
+    QRadioButton* Rvalor;
+    MoneyEdit* Ehono;
+    // Page 5 "Planilha".
+    GridView* planilha;
+    // Page 6 "Cabeçalho/Rodapé/Notas".
+    QCheckBox* Cnotas;
+    QPlainTextEdit* Memo1;
+    QPlainTextEdit* Memo2;
+    QPushButton* Button2;
+    QPushButton* SpeedButton8; // "Para Salvar o Cálculo Clique Aqui" (invisible)
+    // Page 7, never shown.
+    GridView* planilha2;
+
+public slots:
+    void ToolbarButton971Click();
+    void SpeedButton18Click();
+    // Asks for the ".e12" file to open.
+    void SpeedButton5Click();
+    void SpeedButton2Click();
+    void SpeedButton1Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    // "Finalizar", then asks where to save the calculation as an ".e12" file.
+    void SpeedButton8Click();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void CPlanosClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* buildTopPanel();
+    QWidget* buildBottomPanel();
+    QWidget* buildPage0();
+    QWidget* buildPage1();
+    QWidget* buildPage2();
+    QWidget* buildPage3();
+    QWidget* buildPage4();
+    QWidget* buildPage5();
+    QWidget* buildPage6();
+    QWidget* buildPage7();
+    // A grid view over a core grid, named like it, with its column widths.
+    GridView* grid(Grid& core, const char* name, std::initializer_list<int> widths, bool readOnly);
+    // Ties the widgets of the core's check boxes, radio buttons and memos to them.
+    void bindControls();
+    void connectGridEvents();
+    // Runs a core event inside the event guard, after ending any cell edit, then redraws the
+    // window.
+    template <class F> void run(F&& event);
+    // Commits the cell editor of every grid (the panel buttons never take the focus from it).
+    void endEdits();
+    // A grid's exit handler runs only when the focus moved to another control of this window,
+    // not when a message box or another window took it.
+    bool focusStaysInWindow() const;
+    void reloadGrid(GridView* view);
+
+    quorvel::DailyWizard& form_;
+    QList<GridView*> grids_;
+    // Height of a grid's heading row: a fixed height, or 0 to fit the wrapped captions.
+    QHash<const GridView*, int> headingHeights_;
+};
+
+} // namespace quorvel::ui

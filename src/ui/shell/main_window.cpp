@@ -1,0 +1,539 @@
+#include "ui/shell/main_window.h"
+
+#include "purge/daily_wizard.h"
+#include "shell/backup.h"
+#include "shell/snapshot.h"
+#include "shell/workspace.h"
+#include "ui/shell/event_guard.h"
+#include "ui/shell/qt_user_interface.h"
+#include "ui/shell/windows.h"
+#include "ui/widgets/file_dialogs.h"
+#include "ui/widgets/grid_view.h"
+#include "ui/widgets/message_box.h"
+#include "ui/widgets/report_toolbars.h"
+#include "ui/widgets/report_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace quorvel::ui {
+
+namespace {
+const QString kSnapshotFilter = QStringLiteral("Quorvel (*.exp30)|*.exp30");
+const QString kDailyFileFilter = QStringLiteral("Quorvel (*.e12)|*.E12");
+
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+void fillCombo(QComboBox* combo, const ComboText& core) {
+    const QSignalBlocker block(combo);
+    combo->clear();
+    for (const std::string& item : core.items)
+        combo->addItem(q(item));
+    combo->setEditText(q(core.text));
+}
+} // namespace
+
+MainWindow::MainWindow(Workspace& ws, QtUserInterface& ui, QWidget* parent)
+    : QMainWindow(parent), ws_(ws), ui_(ui) {
+    setObjectName(QString::fromStdString(ws_.name()));
+    WB = new ReportView;
+    WB->setObjectName(QStringLiteral("WB"));
+    reportBars = new ReportToolbars(*WB);
+    indice = new GridView(ws_.indice);
+    indice->setObjectName(QStringLiteral("indice"));
+    indice->gridModel()->setReadOnly(true);
+
+    buildPopups();
+    buildMenus();
+
+    PageControl2 = new QTabWidget;
+    PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    PageControl2->addTab(buildButtonsTab(), QStringLiteral("Botões"));
+    PageControl2->addTab(buildFontTab(), QStringLiteral("Configurar Fonte"));
+    PageControl2->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+
+    auto* principal = new QWidget;
+    auto* principalLayout = new QVBoxLayout(principal);
+    principalLayout->setContentsMargins(0, 0, 0, 0);
+    principalLayout->setSpacing(0);
+    principalLayout->addWidget(reportBars);
+    principalLayout->addWidget(WB, 1);
+    PageControl1 = new QTabWidget;
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->addTab(principal, QStringLiteral("Principal"));
+    PageControl1->addTab(indice, QStringLiteral("Índice"));
+
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(PageControl2);
+    layout->addWidget(PageControl1, 1);
+    setCentralWidget(central);
+
+    connect(indice, &GridView::cellSelected, this, &MainWindow::indiceSelectCell);
+
+    ui_.setReportView(WB);
+    ui_.setPreviewAction(VisualizarImpresso1);
+    ui_.setCloseMainWindow([this] {
+        closeAllowed_ = true;
+        close();
+    });
+    ui_.registerWindow(QString::fromStdString(ws_.name()), {this, [this] { syncFromCore(); }});
+    createWindows(ws_, ui_, this);
+    // "Salvar", also run by the closing rule: the file name first, then the snapshot.
+    connectSaving(ws_, [this]() -> std::optional<std::string> {
+        dropFocus();
+        return FileDialogs::saveFile(this, kSnapshotFilter, QStringLiteral("exp30"));
+    });
+    resize(1024, 700);
+    syncFromCore();
+}
+
+QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& caption,
+                             void (MainWindow::*slot)()) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    if (slot)
+        connect(action, &QAction::triggered, this, slot);
+    return action;
+}
+
+QAction* MainWindow::menuItem(const QString& name) const {
+    return findChild<QAction*>(name);
+}
+
+void MainWindow::buildMenus() {
+    QMenu* Iniciar1 = menuBar()->addMenu(QStringLiteral("Arquivos"));
+    Iniciar1->setObjectName(QStringLiteral("Iniciar1"));
+    QMenu* calcular = Iniciar1->addMenu(QStringLiteral("Calcular"));
+    calcular->setObjectName(QStringLiteral("ClculoporEstado1"));
+    addItem(calcular, "PoupanaDiria1",
+            QStringLiteral("Poupança Diária - com opções de configuração"),
+            &MainWindow::PoupanaDiria1Click);
+    calcular->addSeparator();
+    addItem(calcular, "PoupanaJustiaFederal1", QStringLiteral("Poupança - configurado"),
+            &MainWindow::PoupanaJustiaFederal1Click);
+    addItem(calcular, "PoupanaConfiguradacomPlanoCollorIeII1",
+            QStringLiteral("Poupança Configurada - com Plano Collor I e II"),
+            &MainWindow::PoupanaConfiguradacomPlanoCollorIeII1Click);
+    addItem(calcular, "PoupanaConfiguradacomPlanoCollorIeII0119911",
+            QStringLiteral("Poupança Configurada - com Plano Collor I e II (01/1991)"),
+            &MainWindow::PoupanaConfiguradacomPlanoCollorIeII0119911Click);
+    calcular->addSeparator();
+    addItem(calcular, "DbitosJudiciaisSoPaulo1",
+            QStringLiteral("Débitos Judiciais São Paulo e ENCOGE e TJMG/TJDF"),
+            &MainWindow::DbitosJudiciaisSoPaulo1Click);
+    addItem(calcular, "DbitosJudiciaisSoPaulomsams2",
+            QStringLiteral("Débitos Judiciais São Paulo (mês a mês)"),
+            &MainWindow::DbitosJudiciaisSoPaulomsams2Click);
+    addItem(calcular, "DbitosJudiciaisMGMTMSESmsams1",
+            QStringLiteral("Débitos Judiciais MG - MT - MS - ES (mês a mês)"),
+            &MainWindow::DbitosJudiciaisMGMTMSESmsams1Click);
+    calcular->addSeparator();
+    addItem(calcular, "JustiaFederal1", QStringLiteral("Justiça Federal"),
+            &MainWindow::JustiaFederal1Click);
+
+    addItem(Iniciar1, "Selecionartudo1", QStringLiteral("Selecionar tudo"),
+            &MainWindow::Selecionartudo1Click);
+    addItem(Iniciar1, "Copiar1", QStringLiteral("Copiar"), &MainWindow::Copiar1Click);
+    Iniciar1->addSeparator();
+    addItem(Iniciar1, "ExcluirBackupCorrompido1", QStringLiteral("Configurar Impressão"),
+            &MainWindow::ExcluirBackupCorrompido1Click);
+    VisualizarImpresso1 =
+        addItem(Iniciar1, "VisualizarImpresso1", QStringLiteral("Visualizar Impressão"),
+                &MainWindow::VisualizarImpresso1Click);
+    VisualizarImpresso1->setEnabled(false);
+    Iniciar1->addSeparator();
+    addItem(Iniciar1, "Fechar1", QStringLiteral("Fechar"), &MainWindow::Fechar1Click);
+
+    QMenu* Sobre1 = menuBar()->addMenu(QStringLiteral("Ajuda"));
+    Sobre1->setObjectName(QStringLiteral("Sobre1"));
+    addItem(Sobre1, "Ajuda1", QStringLiteral("Ajuda"), &MainWindow::Ajuda1Click);
+    Sobre1->addSeparator();
+    addItem(Sobre1, "Sobre2", QStringLiteral("Sobre"), &MainWindow::Sobre2Click);
+}
+
+void MainWindow::buildPopups() {
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    addItem(PopupMenu2, "MenuItem1", QStringLiteral("Poupança Diária - com opções de configuração"),
+            &MainWindow::MenuItem1Click);
+    PopupMenu2->addSeparator();
+    addItem(PopupMenu2, "PoupanaJustiaFederal2", QStringLiteral("Poupança - configurado"),
+            &MainWindow::PoupanaJustiaFederal2Click);
+    addItem(PopupMenu2, "PoupanaConfiguradacomPlanoCollor1",
+            QStringLiteral("Poupança Configurada - com Plano Collor I e II"),
+            &MainWindow::PoupanaConfiguradacomPlanoCollor1Click);
+    addItem(PopupMenu2, "PoupanaConfiguradacomPlanoCollorIeII0119912",
+            QStringLiteral("Poupança Configurada - com Plano Collor I e II (01/1991)"),
+            &MainWindow::PoupanaConfiguradacomPlanoCollorIeII0119912Click);
+    PopupMenu2->addSeparator();
+    addItem(PopupMenu2, "MenuItem2",
+            QStringLiteral("Débitos Judiciais São Paulo e ENCOGE e TJMG/TJDF"),
+            &MainWindow::MenuItem2Click);
+    addItem(PopupMenu2, "DbitosJudiciaisSPmsams1",
+            QStringLiteral("Débitos Judiciais São Paulo (mês a mês)"),
+            &MainWindow::DbitosJudiciaisSPmsams1Click);
+    addItem(PopupMenu2, "DbitosJudiciaisSoPaulomsams1",
+            QStringLiteral("Débitos Judiciais MG - MT - MS - ES (mês a mês)"),
+            &MainWindow::DbitosJudiciaisMGMTMSESmsams1Click);
+    addItem(PopupMenu2, "DbitosJudiciaisPRmsams1",
+            QStringLiteral("Débitos Judiciais PR (mês a mês)"),
+            &MainWindow::DbitosJudiciaisPRmsams1Click)
+        ->setVisible(false);
+    addItem(PopupMenu2, "DbitosJudiciaisPRmsamsexpurgado1",
+            QStringLiteral("Débitos Judiciais PR (mês a mês - não expurgada)"),
+            &MainWindow::DbitosJudiciaisPRmsamsexpurgado1Click)
+        ->setVisible(false);
+    PopupMenu2->addSeparator();
+    addItem(PopupMenu2, "JustiaFederal2", QStringLiteral("Justiça Federal"),
+            &MainWindow::JustiaFederal2Click);
+
+    Popupfgts = new QMenu(this);
+    Popupfgts->setObjectName(QStringLiteral("Popupfgts"));
+    addItem(Popupfgts, "ExpurgosdoFGTS1", QStringLiteral("Expurgos do FGTS"),
+            &MainWindow::ExpurgosdoFGTS1Click);
+    addItem(Popupfgts, "FGTSJurosProgressivos1", QStringLiteral("FGTS - Juros Progressivos"),
+            &MainWindow::FGTSJurosProgressivos1Click);
+
+    Popupatualiza = new QMenu(this);
+    Popupatualiza->setObjectName(QStringLiteral("Popupatualiza"));
+    addItem(Popupatualiza, "Atualizaodosndices1", QStringLiteral("Atualização dos índices"),
+            &MainWindow::Atualizaodosndices1Click);
+    addItem(Popupatualiza, "PginadeatualizaodosoftwarenaInternet1",
+            QStringLiteral("Página de atualização do software na Internet"),
+            &MainWindow::PginadeatualizaodosoftwarenaInternet1Click);
+
+    // The earlier-version items of the other calculators wait for their file readers.
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    addItem(PopupMenu1, "Versoatual301", QStringLiteral("Versão atual"),
+            &MainWindow::Versoatual301Click);
+    PopupMenu1->addSeparator();
+    QMenu* anteriores = PopupMenu1->addMenu(QStringLiteral("Versões anteriores"));
+    anteriores->setObjectName(QStringLiteral("Versesanteriores1"));
+    addItem(anteriores, "PoupanaDiriacomopesdeconfigurao1",
+            QStringLiteral("Poupança Diária - com opções de configuração"),
+            &MainWindow::PoupanaDiriacomopesdeconfigurao1Click);
+    anteriores->addSeparator();
+    addItem(anteriores, "Poupanaconfigurado1", QStringLiteral("Poupança - configurado"));
+    addItem(anteriores, "PoupanaConfiguradacomPlanoCollorIeII2",
+            QStringLiteral("Poupança Configurada - com Plano Collor I e II"));
+    addItem(anteriores, "PoupanaConfiguradacomPlanoCollorIeII0119913",
+            QStringLiteral("Poupança Configurada - com Plano Collor I e II (01/1991)"));
+    anteriores->addSeparator();
+    addItem(anteriores, "DbitosJudiciaisSoPauloeENCOGE1",
+            QStringLiteral("Débitos Judiciais São Paulo e ENCOGE"));
+    addItem(anteriores, "DbitosJudiciaisSoPaulomsams3",
+            QStringLiteral("Débitos Judiciais São Paulo (mês a mês)"));
+    addItem(anteriores, "DbitosJudiciaisMGMTMSESmsams2",
+            QStringLiteral("Débitos Judiciais MG - MT - MS - ES (mês a mês)"));
+    anteriores->addSeparator();
+    addItem(anteriores, "JustiaFederal3", QStringLiteral("Justiça Federal"));
+}
+
+QToolButton* MainWindow::addSpeedButton(QWidget* bar, const char* name, const QString& caption,
+                                        const QString& hint, QMenu* popup) {
+    auto* b = new QToolButton(bar);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(caption);
+    b->setToolTip(hint);
+    b->setAutoRaise(true);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setMinimumSize(72, 30);
+    bar->layout()->addWidget(b);
+    if (popup) {
+        // A right click opens the button's pop-up where the mouse is.
+        b->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(b, &QWidget::customContextMenuRequested, this,
+                [b, popup](const QPoint& at) { popup->popup(b->mapToGlobal(at)); });
+    }
+    return b;
+}
+
+QWidget* MainWindow::buildButtonsTab() {
+    auto* bar = new QWidget;
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(2, 2, 2, 2);
+    SpeedButton3 = addSpeedButton(bar, "SpeedButton3", QStringLiteral("Imprimir"), {});
+    SpeedButtonPdf = addSpeedButton(bar, "SpeedButtonPdf", QStringLiteral("Exportar PDF"), {});
+    SpeedButton4 = addSpeedButton(bar, "SpeedButton4", QStringLiteral("Calcular"), {}, PopupMenu2);
+    Speedx2 = addSpeedButton(bar, "Speedx2", QStringLiteral("Atualizar"), {}, Popupatualiza);
+    SpeedButton8 =
+        addSpeedButton(bar, "SpeedButton8", QStringLiteral("Rendimento"),
+                       QStringLiteral("Calcule o valor do índice usado no mês do expurgo"));
+    bfgt = addSpeedButton(bar, "bfgt", QStringLiteral("FGTS"), {}, Popupfgts);
+    SpeedButton2 = addSpeedButton(bar, "SpeedButton2", QStringLiteral("Fechar"), {});
+    SpeedButton5 = addSpeedButton(bar, "SpeedButton5", QStringLiteral("Abrir"),
+                                  QStringLiteral("Abrir o Cálculo"), PopupMenu1);
+    Ssalvar = addSpeedButton(bar, "Ssalvar", QStringLiteral("Salvar"),
+                             QStringLiteral("Salvar o Cálculo em um arquivo"));
+    layout->addStretch();
+
+    connect(SpeedButton3, &QToolButton::clicked, this, &MainWindow::SpeedButton3Click);
+    connect(SpeedButtonPdf, &QToolButton::clicked, this, &MainWindow::SpeedButtonPdfClick);
+    connect(SpeedButton4, &QToolButton::clicked, this, &MainWindow::SpeedButton4Click);
+    connect(Speedx2, &QToolButton::clicked, this, &MainWindow::Speedx2Click);
+    connect(SpeedButton8, &QToolButton::clicked, this, &MainWindow::SpeedButton8Click);
+    connect(bfgt, &QToolButton::clicked, this, &MainWindow::bfgtClick);
+    connect(SpeedButton2, &QToolButton::clicked, this, &MainWindow::SpeedButton2Click);
+    connect(SpeedButton5, &QToolButton::clicked, this, &MainWindow::SpeedButton5Click);
+    connect(Ssalvar, &QToolButton::clicked, this, &MainWindow::SsalvarClick);
+    connect(WB, &ReportView::pdfExported, this, [this](const QString& path, bool ok) {
+        if (!ok)
+            MessageBox::critical(this, QStringLiteral("Não foi possível gravar %1").arg(path));
+    });
+    return bar;
+}
+
+QWidget* MainWindow::buildFontTab() {
+    auto* tab = new QWidget;
+    auto* layout = new QHBoxLayout(tab);
+    layout->setContentsMargins(4, 4, 4, 4);
+    Cnomefont = new QComboBox(tab);
+    Cnomefont->setObjectName(QStringLiteral("Cnomefont"));
+    Cnomefont->setEditable(true);
+    Cnomefont->setMinimumWidth(220);
+    Cfont = new QComboBox(tab);
+    Cfont->setObjectName(QStringLiteral("Cfont"));
+    Cfont->setEditable(true);
+    layout->addWidget(Cnomefont);
+    layout->addWidget(Cfont);
+    layout->addStretch();
+    fillCombo(Cnomefont, ws_.Cnomefont);
+    fillCombo(Cfont, ws_.Cfont);
+    // Choosing an item, or leaving the field, rewrites font.ini.
+    connect(Cnomefont, &QComboBox::textActivated, this, &MainWindow::CnomefontChange);
+    connect(Cnomefont->lineEdit(), &QLineEdit::editingFinished, this, &MainWindow::CnomefontChange);
+    connect(Cfont, &QComboBox::textActivated, this, &MainWindow::CfontChange);
+    connect(Cfont->lineEdit(), &QLineEdit::editingFinished, this, &MainWindow::CfontChange);
+    return tab;
+}
+
+template <class F> void MainWindow::run(F&& operation) {
+    guarded(this, std::forward<F>(operation));
+    syncFromCore();
+}
+
+void MainWindow::syncFromCore() {
+    setWindowTitle(q(ws_.caption));
+    Ssalvar->setEnabled(ws_.Ssalvar.enabled);
+    indice->reload();
+    if (Cnomefont->count() != static_cast<int>(ws_.Cnomefont.items.size()))
+        fillCombo(Cnomefont, ws_.Cnomefont);
+    if (Cnomefont->currentText() != q(ws_.Cnomefont.text))
+        Cnomefont->setEditText(q(ws_.Cnomefont.text));
+    if (Cfont->currentText() != q(ws_.Cfont.text))
+        Cfont->setEditText(q(ws_.Cfont.text));
+}
+
+void MainWindow::FormCreate(const QString& programFile) {
+    run([&] { ws_.FormCreate(programFile.toStdString()); });
+    reportBars->fillFonts();
+}
+
+bool MainWindow::FormShow() {
+    std::vector<std::string> fonts;
+    for (const QString& family : QFontDatabase::families())
+        fonts.push_back(family.toStdString());
+    PageControl1->setCurrentIndex(0);
+    bool ready = false;
+    run([&] { ready = ws_.FormShow(fonts); });
+    return ready;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The closing rule runs on every attempt; when the core itself closed the window it has
+    // already run.
+    if (!closeAllowed_ && !ws_.FormCloseQuery()) {
+        event->ignore();
+        syncFromCore();
+        return;
+    }
+    // The other windows belong to this one, so its close ends the program.
+    event->accept();
+}
+
+void MainWindow::openBelow(QToolButton* button, QMenu* menu) {
+    menu->popup(button->mapToGlobal(button->rect().bottomLeft()));
+}
+
+void MainWindow::dropFocus() {
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+}
+
+void MainWindow::writeFontSettings() {
+    ws_.Cnomefont.text = Cnomefont->currentText().toStdString();
+    ws_.Cfont.text = Cfont->currentText().toStdString();
+    run([&] { ws_.gravarFonte(); });
+}
+
+// --- Main menu ---------------------------------------------------------------------------
+
+void MainWindow::PoupanaDiria1Click() {
+    run([&] { ws_.PoupanaDiria1Click(); });
+}
+void MainWindow::PoupanaJustiaFederal1Click() {
+    run([&] { ws_.PoupanaJustiaFederal1Click(); });
+}
+void MainWindow::PoupanaConfiguradacomPlanoCollorIeII1Click() {
+    run([&] { ws_.PoupanaConfiguradacomPlanoCollorIeII1Click(); });
+}
+void MainWindow::PoupanaConfiguradacomPlanoCollorIeII0119911Click() {
+    run([&] { ws_.PoupanaConfiguradacomPlanoCollorIeII0119911Click(); });
+}
+void MainWindow::DbitosJudiciaisSoPaulo1Click() {
+    run([&] { ws_.DbitosJudiciaisSoPaulo1Click(); });
+}
+void MainWindow::DbitosJudiciaisSoPaulomsams2Click() {
+    run([&] { ws_.DbitosJudiciaisSoPaulomsams2Click(); });
+}
+void MainWindow::DbitosJudiciaisMGMTMSESmsams1Click() {
+    run([&] { ws_.DbitosJudiciaisMGMTMSESmsams1Click(); });
+}
+void MainWindow::JustiaFederal1Click() {
+    run([&] { ws_.JustiaFederal1Click(); });
+}
+
+void MainWindow::Selecionartudo1Click() {
+    WB->selectAll();
+}
+void MainWindow::Copiar1Click() {
+    WB->copy();
+}
+void MainWindow::ExcluirBackupCorrompido1Click() {
+    WB->pageSetup(this);
+}
+void MainWindow::VisualizarImpresso1Click() {
+    WB->printPreview(this);
+}
+void MainWindow::Fechar1Click() {
+    run([&] { ws_.Fechar1Click(); });
+}
+
+void MainWindow::Ajuda1Click() {
+    run([&] { ws_.Ajuda1Click(); });
+}
+void MainWindow::Sobre2Click() {
+    run([&] { ws_.Sobre2Click(); });
+}
+
+// --- Pop-up menus ------------------------------------------------------------------------
+
+void MainWindow::MenuItem1Click() {
+    run([&] { ws_.MenuItem1Click(); });
+}
+void MainWindow::PoupanaJustiaFederal2Click() {
+    run([&] { ws_.PoupanaJustiaFederal2Click(); });
+}
+void MainWindow::PoupanaConfiguradacomPlanoCollor1Click() {
+    run([&] { ws_.PoupanaConfiguradacomPlanoCollor1Click(); });
+}
+void MainWindow::PoupanaConfiguradacomPlanoCollorIeII0119912Click() {
+    run([&] { ws_.PoupanaConfiguradacomPlanoCollorIeII0119912Click(); });
+}
+void MainWindow::MenuItem2Click() {
+    run([&] { ws_.MenuItem2Click(); });
+}
+void MainWindow::DbitosJudiciaisSPmsams1Click() {
+    run([&] { ws_.DbitosJudiciaisSPmsams1Click(); });
+}
+void MainWindow::DbitosJudiciaisPRmsams1Click() {
+    run([&] { ws_.DbitosJudiciaisPRmsams1Click(); });
+}
+void MainWindow::DbitosJudiciaisPRmsamsexpurgado1Click() {
+    run([&] { ws_.DbitosJudiciaisPRmsamsexpurgado1Click(); });
+}
+void MainWindow::JustiaFederal2Click() {
+    run([&] { ws_.JustiaFederal2Click(); });
+}
+void MainWindow::ExpurgosdoFGTS1Click() {
+    run([&] { ws_.ExpurgosdoFGTS1Click(); });
+}
+void MainWindow::FGTSJurosProgressivos1Click() {
+    run([&] { ws_.FGTSJurosProgressivos1Click(); });
+}
+void MainWindow::Atualizaodosndices1Click() {
+    run([&] { ws_.Atualizaodosndices1Click(); });
+}
+void MainWindow::PginadeatualizaodosoftwarenaInternet1Click() {
+    run([&] { ws_.PginadeatualizaodosoftwarenaInternet1Click(); });
+}
+
+// --- Speed buttons -----------------------------------------------------------------------
+
+void MainWindow::SpeedButton3Click() {
+    WB->printWithDialog(this);
+}
+
+void MainWindow::SpeedButtonPdfClick() {
+    if (const auto file = FileDialogs::saveFile(this, QStringLiteral("Arquivos PDF|*.pdf"),
+                                                QStringLiteral("pdf")))
+        WB->exportPdf(QString::fromStdString(*file));
+}
+
+void MainWindow::SpeedButton4Click() {
+    run([&] { ws_.SpeedButton4Click(); });
+    openBelow(SpeedButton4, PopupMenu2);
+}
+
+void MainWindow::Speedx2Click() {
+    openBelow(Speedx2, Popupatualiza);
+}
+void MainWindow::SpeedButton8Click() {
+    run([&] { ws_.SpeedButton8Click(); });
+}
+void MainWindow::bfgtClick() {
+    openBelow(bfgt, Popupfgts);
+}
+void MainWindow::SpeedButton2Click() {
+    run([&] { ws_.SpeedButton2Click(); });
+}
+void MainWindow::SpeedButton5Click() {
+    openBelow(SpeedButton5, PopupMenu1);
+}
+
+void MainWindow::SsalvarClick() {
+    run([&] {
+        if (ws_.SsalvarClick)
+            ws_.SsalvarClick();
+    });
+}
+
+void MainWindow::Versoatual301Click() {
+    dropFocus();
+    if (const auto file = FileDialogs::openFile(this, kSnapshotFilter, QStringLiteral("exp30")))
+        run([&] { abrir30(ws_, *file); });
+}
+
+void MainWindow::PoupanaDiriacomopesdeconfigurao1Click() {
+    dropFocus();
+    if (const auto file = FileDialogs::openFile(this, kDailyFileFilter, QStringLiteral("e12")))
+        run([&] { ws_.window<DailyWizard>().SpeedButton5Click(*file); });
+}
+
+void MainWindow::CnomefontChange() {
+    writeFontSettings();
+}
+void MainWindow::CfontChange() {
+    writeFontSettings();
+}
+
+void MainWindow::indiceSelectCell(int col, int row) {
+    run([&] { ws_.indiceSelectCell(col, row); });
+}
+
+} // namespace quorvel::ui

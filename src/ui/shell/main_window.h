@@ -1,0 +1,147 @@
+#pragma once
+// The main window over the core Workspace: the menus "Arquivos" and "Ajuda", the tab strip of
+// speed buttons and report font, and the tab strip with the report view and the index grid.
+// Every handler is one call into the workspace, after which the window redraws what the core
+// may have changed (the index grid, "Salvar", the caption, the font fields).
+#include <QMainWindow>
+
+class QAction;
+class QComboBox;
+class QMenu;
+class QTabWidget;
+class QToolButton;
+
+namespace quorvel {
+class Workspace;
+}
+
+namespace quorvel::ui {
+
+class GridView;
+class QtUserInterface;
+class ReportToolbars;
+class ReportView;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Builds the window and every other window, registering them with `ui`.
+    MainWindow(Workspace& ws, QtUserInterface& ui, QWidget* parent = nullptr);
+
+    // Start-up steps that need the windows: folders, blank report page in design mode, the
+    // font list of the report bar, the caption with the version.
+    void FormCreate(const QString& programFile);
+    // Runs once when the window is first shown: settings files, plan tables, index table and
+    // the first-run offer to download the tables. False when start-up was abandoned.
+    bool FormShow();
+
+    // Redraws the controls that show workspace state.
+    void syncFromCore();
+
+    ReportView* WB;
+    ReportToolbars* reportBars;
+    GridView* indice;
+    QTabWidget* PageControl1;
+    QTabWidget* PageControl2;
+    QComboBox* Cnomefont;
+    QComboBox* Cfont;
+
+    QToolButton* SpeedButton3;   // "Imprimir"
+    QToolButton* SpeedButtonPdf; // "Exportar PDF"
+    QToolButton* SpeedButton4;   // "Calcular"
+    QToolButton* Speedx2;        // "Atualizar"
+    QToolButton* SpeedButton8;   // "Rendimento"
+    QToolButton* bfgt;           // "FGTS"
+    QToolButton* SpeedButton2;   // "Fechar"
+    QToolButton* SpeedButton5;   // "Abrir"
+    QToolButton* Ssalvar;        // "Salvar"
+
+    QMenu* PopupMenu2;
+    QMenu* Popupatualiza;
+    QMenu* Popupfgts;
+    QMenu* PopupMenu1;
+    QAction* VisualizarImpresso1;
+
+    // Every menu item, found by its name (e.g. "PoupanaDiria1").
+    QAction* menuItem(const QString& name) const;
+
+public slots:
+    // Main menu "Arquivos" / "Calcular".
+    void PoupanaDiria1Click();
+    void PoupanaJustiaFederal1Click();
+    void PoupanaConfiguradacomPlanoCollorIeII1Click();
+    void PoupanaConfiguradacomPlanoCollorIeII0119911Click();
+    void DbitosJudiciaisSoPaulo1Click();
+    void DbitosJudiciaisSoPaulomsams2Click();
+    void DbitosJudiciaisMGMTMSESmsams1Click();
+    void JustiaFederal1Click();
+    // Main menu "Arquivos".
+    void Selecionartudo1Click();
+    void Copiar1Click();
+    void ExcluirBackupCorrompido1Click();
+    void VisualizarImpresso1Click();
+    void Fechar1Click();
+    // Main menu "Ajuda".
+    void Ajuda1Click();
+    void Sobre2Click();
+    // PopupMenu2.
+    void MenuItem1Click();
+    void PoupanaJustiaFederal2Click();
+    void PoupanaConfiguradacomPlanoCollor1Click();
+    void PoupanaConfiguradacomPlanoCollorIeII0119912Click();
+    void MenuItem2Click();
+    void DbitosJudiciaisSPmsams1Click();
+    void DbitosJudiciaisPRmsams1Click();
+    void DbitosJudiciaisPRmsamsexpurgado1Click();
+    void JustiaFederal2Click();
+    // Popupfgts.
+    void ExpurgosdoFGTS1Click();
+    void FGTSJurosProgressivos1Click();
+    // Popupatualiza.
+    void Atualizaodosndices1Click();
+    void PginadeatualizaodosoftwarenaInternet1Click();
+    // Speed buttons.
+    void SpeedButton3Click();
+    void SpeedButtonPdfClick();
+    void SpeedButton4Click();
+    void Speedx2Click();
+    void SpeedButton8Click();
+    void bfgtClick();
+    void SpeedButton2Click();
+    void SpeedButton5Click();
+    void SsalvarClick();
+    // PopupMenu1.
+    void Versoatual301Click();
+    void PoupanaDiriacomopesdeconfigurao1Click();
+    // "Configurar Fonte".
+    void CnomefontChange();
+    void CfontChange();
+    // Index grid.
+    void indiceSelectCell(int col, int row);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Runs one workspace operation as one event: core failures are shown, then the window
+    // redraws from the core.
+    template <class F> void run(F&& operation);
+    QAction* addItem(QMenu* menu, const char* name, const QString& caption,
+                     void (MainWindow::*slot)() = nullptr);
+    QToolButton* addSpeedButton(QWidget* bar, const char* name, const QString& caption,
+                                const QString& hint, QMenu* popup = nullptr);
+    void buildMenus();
+    void buildPopups();
+    QWidget* buildButtonsTab();
+    QWidget* buildFontTab();
+    void openBelow(QToolButton* button, QMenu* menu);
+    // Takes the focus off the active control, so that a cell edit in progress is committed.
+    void dropFocus();
+    void writeFontSettings();
+
+    Workspace& ws_;
+    QtUserInterface& ui_;
+    bool closeAllowed_ = false;
+};
+
+} // namespace quorvel::ui
