@@ -2,13 +2,13 @@
 // calculation of four plans over 480 months: the worksheets are the bulk of it (16 and 18
 // columns of about 480 rows), then the FGTS month grids and the plan tables.
 #include "common/file_io.h"
+#include "core/support/silent_user_interface.h"
 #include "fgts/fgts_progressive_interest.h"
 #include "purge/daily_wizard.h"
 #include "purge/federal_court_wizard.h"
 #include "purge/state_debt_wizard.h"
 #include "purge/state_monthly_wizard.h"
 #include "shell/plan_table_editor.h"
-#include "shell/silent_user_interface.h"
 #include "shell/snapshot.h"
 #include "shell/snapshot_holder.h"
 #include "shell/workspace.h"

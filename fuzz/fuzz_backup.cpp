@@ -2,8 +2,8 @@
 // normally, with a conversion error (a count line that is not a number) or a FileError refusal.
 #include "common/errors.h"
 #include "common/file_io.h"
+#include "core/support/silent_user_interface.h"
 #include "shell/backup.h"
-#include "shell/silent_user_interface.h"
 #include "shell/snapshot.h"
 #include "shell/workspace.h"
 

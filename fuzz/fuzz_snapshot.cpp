@@ -3,7 +3,7 @@
 // the restored windows compose again.
 #include "common/errors.h"
 #include "common/file_io.h"
-#include "shell/silent_user_interface.h"
+#include "core/support/silent_user_interface.h"
 #include "shell/snapshot.h"
 #include "shell/workspace.h"
 

@@ -1,6 +1,6 @@
 #include "purge/federal_court_wizard.h"
 
-#include "shell/plan_selection.h"
+#include "purge/plan_selection.h"
 
 namespace quorvel {
 

@@ -3,7 +3,7 @@
 // index (teste.html) and `impx2` for the ORTN/BTN/TR index with the remuneratory interest shown
 // apart (teste2.html, from the second worksheet).
 #include "common/grid.h"
-#include "purge/report_skeleton.h"
+#include "report/report_skeleton.h"
 
 namespace quorvel {
 

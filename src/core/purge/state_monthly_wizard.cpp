@@ -1,6 +1,6 @@
 #include "purge/state_monthly_wizard.h"
 
-#include "shell/plan_selection.h"
+#include "purge/plan_selection.h"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-#include "purge/report_skeleton.h"
+#include "report/report_skeleton.h"
 
 #include "common/cp1252.h"
 #include "common/file_io.h"

@@ -1,5 +1,5 @@
 // Plan selection: ticked plans become the rows of SPlanos and SBase.
-#include "shell/plan_selection.h"
+#include "purge/plan_selection.h"
 
 #include "common/grid_file.h"
 #include "core/shell/shell_fixture.h"

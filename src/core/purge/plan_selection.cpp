@@ -1,4 +1,4 @@
-#include "shell/plan_selection.h"
+#include "purge/plan_selection.h"
 
 #include "common/conventions.h"
 #include "common/dates.h"
