@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -331,7 +332,7 @@ std::string validadataMA(std::string_view data) {
 }
 
 bool Bissexto(int ano) {
-    return ano % 4 == 0 && (ano % 100 != 0 || ano % 400 == 0);
+    return std::chrono::year(ano).is_leap();
 }
 
 bool AnoBiSexto(int ano) {

@@ -58,6 +58,14 @@ double Pot(long double base, long double expoente);
 std::string formatFloat(std::string_view pattern, long double valor);
 std::string formatfloatx(std::string_view s, long double valorformat);
 
+// The amount pattern of every money cell and field.
+inline constexpr const char* kMoney = "#,##0.00";
+
+// Edit masks of month and date cells, and the text of a date cell nobody typed.
+inline constexpr const char* kMonthMask = "!99/0000;1";
+inline constexpr const char* kDateMask = "!99/99/0000;1";
+inline constexpr const char* kEmptyDateMask = "  /  /    ";
+
 // Run-time conversions with the fixed settings, throwing ConversionError with the standard
 // texts ("'x' não é um valor inteiro válido", "'x' não é um valor numérico válido").
 // Integers: leading blanks, an optional sign, then only digits, within 32 bits. Floats: blanks

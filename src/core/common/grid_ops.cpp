@@ -1,6 +1,7 @@
 #include "common/grid_ops.h"
 
 #include "common/row_text.h"
+#include "common/utf8.h"
 
 #include <cstddef>
 #include <string_view>
@@ -13,23 +14,7 @@ namespace {
 // is taken as a character of its own, so every text has an order.
 char32_t nextChar(std::string_view text, std::size_t& i) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    if (lead >= 0xC2 && lead <= 0xDF && i + 1 < text.size()) {
-        const auto next = static_cast<unsigned char>(text[i + 1]);
-        if ((next & 0xC0) == 0x80) {
-            i += 2;
-            return (char32_t{lead} & 0x1F) << 6 | (next & 0x3F);
-        }
-    }
-    if (lead >= 0xE0 && lead <= 0xEF && i + 2 < text.size()) {
-        const auto b1 = static_cast<unsigned char>(text[i + 1]);
-        const auto b2 = static_cast<unsigned char>(text[i + 2]);
-        if ((b1 & 0xC0) == 0x80 && (b2 & 0xC0) == 0x80) {
-            i += 3;
-            return (char32_t{lead} & 0x0F) << 12 | char32_t{b1 & 0x3Fu} << 6 | (b2 & 0x3F);
-        }
-    }
-    ++i;
-    return lead;
+    return decodeUtf8(text, i).value_or(lead);
 }
 
 // Lower case for the Latin-1 letters (the accented capitals sit 0x20 below their small forms).

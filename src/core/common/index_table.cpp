@@ -11,6 +11,13 @@ std::optional<int> findMonthRow(const Grid& table, std::string_view monthKey) {
     return std::nullopt;
 }
 
+std::optional<int> findLastMonthRow(const Grid& table, std::string_view monthKey) {
+    for (int r = table.rowCount() - 1; r >= 1; --r)
+        if (table.cell(0, r) == monthKey)
+            return r;
+    return std::nullopt;
+}
+
 std::string latestMonth(const Grid& table) {
     return table.cell(0, table.rowCount() - 1);
 }

@@ -10,11 +10,14 @@
 
 namespace quorvel {
 
+constexpr int kLastAnniversaryDay = 31;
 constexpr int kCurrencyColumn = 32;
 constexpr int kCurrencyDivisorColumn = 33;
 
 // The row whose column 0 equals the key (row 0 excluded), or nothing.
 std::optional<int> findMonthRow(const Grid& table, std::string_view monthKey);
+// The last row whose column 0 equals the key (row 0 excluded), or nothing.
+std::optional<int> findLastMonthRow(const Grid& table, std::string_view monthKey);
 // Column 0 of the last row.
 std::string latestMonth(const Grid& table);
 // Layout A: the column of an anniversary day 1..31 (the day itself).

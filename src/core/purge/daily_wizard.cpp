@@ -6,6 +6,7 @@
 #include "common/errors.h"
 #include "common/file_io.h"
 #include "common/index_table.h"
+#include "common/plan_table.h"
 #include "configured/configured_collor_wizard.h"
 #include "purge/plan_selection.h"
 #include "purge/purge_interest.h"
@@ -24,14 +25,6 @@
 namespace quorvel {
 
 namespace {
-
-constexpr const char* kMoney = "#,##0.00";
-constexpr const char* kEmptyDateMask = "  /  /    ";
-
-// Plan-table columns read by the wizard.
-constexpr int kPlanNameColumn = 0;
-constexpr int kPlanCurrencyChangeColumn = 3;
-constexpr int kPlanCurrencyColumn = 4;
 
 void setCaptions(Grid& grid, std::initializer_list<const char*> captions) {
     int col = 0;
@@ -209,8 +202,8 @@ bool DailyWizard::arriveOnSaldo() {
     const Grid& plans = context_.plans;
     for (int i = 1; i < SSaldo.rowCount(); ++i) {
         for (int k = 1; k < plans.rowCount(); ++k) {
-            if (plans.cell(kPlanNameColumn, k) == SSaldo.cell(0, i)) {
-                SSaldo.setCell(2, i, plans.cell(kPlanCurrencyColumn, k));
+            if (plans.cell(plan_table::kName, k) == SSaldo.cell(0, i)) {
+                SSaldo.setCell(2, i, plans.cell(plan_table::kCurrency, k));
                 break;
             }
         }
@@ -241,9 +234,9 @@ void DailyWizard::arriveOnDiferenca() {
         // The currency change of the plan's month: the last plan-table row of that name.
         long double divisor = 1;
         for (int k = 1; k < plans.rowCount(); ++k) {
-            if (plans.cell(kPlanNameColumn, k) != SBase.cell(0, i))
+            if (plans.cell(plan_table::kName, k) != SBase.cell(0, i))
                 continue;
-            const std::string& change = plans.cell(kPlanCurrencyChangeColumn, k);
+            const std::string& change = plans.cell(plan_table::kCurrencyChange, k);
             divisor = checkinteiro(change) ? RemovePontoPlain(change) : 1;
         }
         const long double base = RemovePontoPlain(SSaldo.cell(4, i)) *
@@ -455,9 +448,6 @@ void DailyWizard::JmesSetEditText(int row) {
 }
 
 namespace {
-
-constexpr const char* kMonthMask = "!99/0000;1";
-constexpr const char* kDateMask = "!99/99/0000;1";
 
 std::string maskByCaption(const Grid& grid, int col,
                           std::initializer_list<std::pair<const char*, const char*>> masks) {

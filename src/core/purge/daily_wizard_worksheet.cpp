@@ -5,6 +5,7 @@
 #include "common/conventions.h"
 #include "common/dates.h"
 #include "common/index_table.h"
+#include "common/plan_table.h"
 #include "purge/daily_wizard.h"
 #include "purge/purge_interest.h"
 
@@ -15,8 +16,6 @@
 namespace quorvel {
 
 namespace {
-
-constexpr const char* kMoney = "#,##0.00";
 
 // Worksheet columns.
 enum Col {
@@ -37,13 +36,6 @@ enum Col {
     cAdicao = 14,
     cPlano = 15,
 };
-
-// Layout A: the yield columns end at day 31.
-constexpr int kLastDayColumn = 31;
-
-// Plan-table columns.
-constexpr int kPlanNameColumn = 0;
-constexpr int kPlanCurrencyChangeColumn = 3;
 
 long double num(const std::string& text) {
     return RemovePontoPlain(text);
@@ -76,12 +68,11 @@ struct Build {
     void readPeriod(int i, int row, int day) {
         put(cMoedaPeriodo, i, indice.cell(kCurrencyColumn, row));
         put(cPeriodo, i, indice.cell(0, row));
-        put(cRendimento, i, indice.cell(day, row));
+        put(cRendimento, i, indice.cell(dayColumn(day), row));
         for (int r = 1; r < overrides.rowCount(); ++r)
             if (overrides.cell(2, r) == "Sim" && overrides.cell(0, r) == at(cPeriodo, i))
                 put(cRendimento, i, overrides.cell(1, r));
-        const std::string& divisor = indice.cell(kCurrencyDivisorColumn, row);
-        h = hasDigit(divisor) ? num(divisor) : 1;
+        h = currencyDivisor(indice, row);
     }
 
     // The months that have an amortization at all, so that the rows of the many months
@@ -116,19 +107,11 @@ struct Build {
     }
 };
 
-// The last index row of a month, 1 when the month is not there.
-int lastRowOfMonth(const Grid& indice, const std::string& monthKey) {
-    for (int r = indice.rowCount() - 1; r >= 1; --r)
-        if (indice.cell(0, r) == monthKey)
-            return r;
-    return 1;
-}
-
 long double planCurrencyChange(const Grid& plans, const std::string& planName) {
     for (int k = 1; k < plans.rowCount(); ++k) {
-        if (plans.cell(kPlanNameColumn, k) != planName)
+        if (plans.cell(plan_table::kName, k) != planName)
             continue;
-        const std::string& change = plans.cell(kPlanCurrencyChangeColumn, k);
+        const std::string& change = plans.cell(plan_table::kCurrencyChange, k);
         return hasDigit(change) ? num(change) : 1;
     }
     return 1;
@@ -143,7 +126,7 @@ bool DailyWizard::planocollor() {
     std::vector<int> days(plans + 1);
     for (int k = 1; k <= plans; ++k) {
         days[k] = strToInt(SSaldo.cell(3, k));
-        if (days[k] < 1 || days[k] > kLastDayColumn) {
+        if (days[k] < 1 || days[k] > kLastAnniversaryDay) {
             context_.ui.message("Dia base inválido para o " + SSaldo.cell(0, k) +
                                 ": digite um dia de 1 a 28");
             backToPage(TBBresser);
@@ -201,7 +184,8 @@ bool DailyWizard::planocollor() {
             b.put(cPlano, f + 1, SSaldo.cell(0, k));
         }
 
-        b.p = lastRowOfMonth(context_.indice, SBase.cell(3, k));
+        // A month missing from the table starts at its first row.
+        b.p = findLastMonthRow(context_.indice, SBase.cell(3, k)).value_or(1);
 
         for (int i = f; i < planilha.rowCount(); ++i) {
             if (i == 1)

@@ -4,22 +4,20 @@
 #include "common/dates.h"
 #include "common/grid_ops.h"
 #include "common/index_table.h"
+#include "common/plan_table.h"
 
 #include <algorithm>
 
 namespace quorvel {
 
 namespace {
-constexpr int kNameColumn = 0;
-constexpr int kMonthColumn = 1;
-constexpr int kPercentColumn = 2;
 // Without remuneratory interest the purge excludes the 0,5% the account would have earned.
 constexpr long double kRemuneratoryFactor = 1.005L;
 } // namespace
 
 void CPlanosx(const Grid& planTable, const CheckList& CPlanos, const Grid& indice, Grid& SPlanos,
               Grid& SBase, const PlanSelectionOptions& options) {
-    const std::string typedFinalDate = SPlanos.cell(kMonthColumn, SPlanos.rowCount() - 1);
+    const std::string typedFinalDate = SPlanos.cell(plan_table::kMonth, SPlanos.rowCount() - 1);
 
     // One row per plan-table row plus the final-date row; the hidden third column carries the
     // percentage until SBase is filled.
@@ -32,18 +30,18 @@ void CPlanosx(const Grid& planTable, const CheckList& CPlanos, const Grid& indic
     for (int k = 1; k < planTable.rowCount(); ++k) {
         if (!CPlanos.isChecked(k - 1))
             continue;
-        for (int c = kNameColumn; c <= kPercentColumn; ++c)
+        for (int c = plan_table::kName; c <= plan_table::kMissingPercent; ++c)
             SPlanos.setCell(c, k, planTable.cell(c, k));
     }
 
     const int finalRow = SPlanos.rowCount() - 1;
-    SPlanos.setCell(kNameColumn, finalRow, options.finalRowCaption);
-    SPlanos.setCell(kMonthColumn, finalRow,
+    SPlanos.setCell(plan_table::kName, finalRow, options.finalRowCaption);
+    SPlanos.setCell(plan_table::kMonth, finalRow,
                     checkinteiro(typedFinalDate) ? typedFinalDate : latestMonth(indice));
 
     // Unticked plans (and plans without a month) leave no row behind.
     for (int r = 1; r < SPlanos.rowCount() - 1;) {
-        if (checkinteiro(SPlanos.cell(kMonthColumn, r)))
+        if (checkinteiro(SPlanos.cell(plan_table::kMonth, r)))
             ++r;
         else
             RemoveLinha(SPlanos, r);
@@ -52,10 +50,10 @@ void CPlanosx(const Grid& planTable, const CheckList& CPlanos, const Grid& indic
     if (SPlanos.rowCount() > 2)
         SBase.setRowCount(SPlanos.rowCount() - 1);
     for (int i = 1; i < SPlanos.rowCount() - 1; ++i) {
-        const std::string& month = SPlanos.cell(kMonthColumn, i);
-        SBase.setCell(0, i, SPlanos.cell(kNameColumn, i));
+        const std::string& month = SPlanos.cell(plan_table::kMonth, i);
+        SBase.setCell(0, i, SPlanos.cell(plan_table::kName, i));
         SBase.setCell(1, i, month);
-        const std::string& percent = SPlanos.cell(kPercentColumn, i);
+        const std::string& percent = SPlanos.cell(plan_table::kMissingPercent, i);
         SBase.setCell(2, i,
                       options.naoUsarJuros
                           ? formatFloat("0.0000", RemovePontoPlain(percent) / kRemuneratoryFactor)

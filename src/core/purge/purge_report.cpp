@@ -11,7 +11,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr const char* kMoney = "#,##0.00";
 constexpr const char* kRate = "#,##0.0000";
 
 // Plan-table columns.

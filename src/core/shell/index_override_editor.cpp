@@ -3,6 +3,7 @@
 #include "common/conventions.h"
 #include "common/grid_file.h"
 #include "common/grid_ops.h"
+#include "common/plan_table.h"
 #include "shell/workspace.h"
 
 namespace quorvel {
@@ -10,10 +11,6 @@ namespace quorvel {
 namespace {
 // Row 0 holds the captions and is never edited, removed or sorted.
 constexpr int kFirstDataRow = 1;
-constexpr int kMonthColumn = 0;
-constexpr int kApplyColumn = 2;
-constexpr int kOverrideColumns = 3;
-constexpr const char* kMonthMask = "!99/0000;1";
 constexpr int kImageNao = 0;
 constexpr int kImageSim = 1;
 } // namespace
@@ -46,7 +43,7 @@ void IndexOverrideEditor::Button4Click() {
 }
 
 void IndexOverrideEditor::Button5Click() {
-    Grid factory{kOverrideColumns, 2, 0, 1};
+    Grid factory{override_table::kColumns, 2, 0, 1};
     LoadFromFile(context_.dataPath("indice2.ini"), factory);
     SPlanosini = std::move(factory);
 }
@@ -55,30 +52,30 @@ void IndexOverrideEditor::SPlanosiniSelectCell(int col, int row) {
     selectedCol_ = col;
     selectedRow_ = row;
     if (row >= kFirstDataRow)
-        editable = col != kApplyColumn;
+        editable = col != override_table::kApply;
 }
 
 void IndexOverrideEditor::SPlanosiniClick() {
-    if (selectedCol_ != kApplyColumn || selectedRow_ < kFirstDataRow)
+    if (selectedCol_ != override_table::kApply || selectedRow_ < kFirstDataRow)
         return;
-    const bool wasNao = SPlanosini.cell(kApplyColumn, selectedRow_) == "Não";
-    SPlanosini.setCell(kApplyColumn, selectedRow_, wasNao ? "Sim" : "Não");
+    const bool wasNao = SPlanosini.cell(override_table::kApply, selectedRow_) == "Não";
+    SPlanosini.setCell(override_table::kApply, selectedRow_, wasNao ? "Sim" : "Não");
 }
 
 void IndexOverrideEditor::SPlanosiniExit() {
     for (int r = kFirstDataRow; r < SPlanosini.rowCount(); ++r) {
-        const std::string& month = SPlanosini.cell(kMonthColumn, r);
+        const std::string& month = SPlanosini.cell(override_table::kMonth, r);
         if (checkinteiro(month))
-            SPlanosini.setCell(kMonthColumn, r, validadataMA(month));
+            SPlanosini.setCell(override_table::kMonth, r, validadataMA(month));
     }
 }
 
 std::string IndexOverrideEditor::SPlanosiniGetEditMask(int col, int) const {
-    return col == kMonthColumn ? kMonthMask : "";
+    return col == override_table::kMonth ? kMonthMask : "";
 }
 
 int IndexOverrideEditor::cellImageIndex(int col, int row) const {
-    if (col != kApplyColumn || row < kFirstDataRow || row >= SPlanosini.rowCount())
+    if (col != override_table::kApply || row < kFirstDataRow || row >= SPlanosini.rowCount())
         return -1;
     const std::string& text = SPlanosini.cell(col, row);
     if (text == "Sim")

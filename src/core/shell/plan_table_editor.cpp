@@ -3,6 +3,7 @@
 #include "common/conventions.h"
 #include "common/grid_file.h"
 #include "common/grid_ops.h"
+#include "common/plan_table.h"
 #include "shell/workspace.h"
 
 namespace quorvel {
@@ -10,9 +11,6 @@ namespace quorvel {
 namespace {
 // Row 0 holds the captions and is never edited, removed or sorted.
 constexpr int kFirstDataRow = 1;
-constexpr int kMonthColumn = 1;
-constexpr int kPlanColumns = 10;
-constexpr const char* kMonthMask = "!99/0000;1";
 
 // The plan month "mm/yyyy" as "yyyymm", so that a text sort is a date sort. Short or empty
 // months give a short key and sort before every full one.
@@ -26,17 +24,18 @@ PlanTableEditor::PlanTableEditor(WindowContext& context)
     : WindowOf("Incluir Expurgo"), SPlanosini(context.plans), context_(context) {}
 
 void PlanTableEditor::FormShow() {
-    static const char* const captions[kPlanColumns] = {"Expurgo",
-                                                       "Data",
-                                                       "Diferença sobre o saldo anterior em %",
-                                                       "Mudança de Moeda",
-                                                       "Moeda",
-                                                       "Índice Oficial",
-                                                       "Índice Oficial Valor",
-                                                       "Índice Requerido",
-                                                       "Índice Requerido Valor",
-                                                       "Moeda Mudança"};
-    for (int c = 0; c < kPlanColumns; ++c)
+    static const char* const captions[plan_table::kColumns] = {
+        "Expurgo",
+        "Data",
+        "Diferença sobre o saldo anterior em %",
+        "Mudança de Moeda",
+        "Moeda",
+        "Índice Oficial",
+        "Índice Oficial Valor",
+        "Índice Requerido",
+        "Índice Requerido Valor",
+        "Moeda Mudança"};
+    for (int c = 0; c < plan_table::kColumns; ++c)
         SPlanosini.setCell(c, 0, captions[c]);
 }
 
@@ -57,12 +56,12 @@ void PlanTableEditor::Button2Click() {
 void PlanTableEditor::Button3Click() {
     SPlanosiniExit();
 
-    const int keyColumn = kPlanColumns;
-    SPlanosini.setColCount(kPlanColumns + 1);
+    const int keyColumn = plan_table::kColumns;
+    SPlanosini.setColCount(plan_table::kColumns + 1);
     for (int r = kFirstDataRow; r < SPlanosini.rowCount(); ++r)
-        SPlanosini.setCell(keyColumn, r, yearMonthKey(SPlanosini.cell(kMonthColumn, r)));
+        SPlanosini.setCell(keyColumn, r, yearMonthKey(SPlanosini.cell(plan_table::kMonth, r)));
     Sortgrid(SPlanosini, keyColumn);
-    SPlanosini.setColCount(kPlanColumns);
+    SPlanosini.setColCount(plan_table::kColumns);
 
     // The lists follow the sorted grid before the file is written, so that a file that cannot
     // be written does not leave them in the old order.
@@ -75,7 +74,7 @@ void PlanTableEditor::Button4Click() {
 }
 
 void PlanTableEditor::Button5Click() {
-    Grid factory{kPlanColumns, 2, 0, 1};
+    Grid factory{plan_table::kColumns, 2, 0, 1};
     LoadFromFile(context_.dataPath("planos2.ini"), factory);
     SPlanosini = std::move(factory);
     context_.mainWindow.refillPlanLists();
@@ -87,14 +86,14 @@ void PlanTableEditor::SPlanosiniSelectCell(int, int row) {
 
 void PlanTableEditor::SPlanosiniExit() {
     for (int r = kFirstDataRow; r < SPlanosini.rowCount(); ++r) {
-        const std::string& month = SPlanosini.cell(kMonthColumn, r);
+        const std::string& month = SPlanosini.cell(plan_table::kMonth, r);
         if (checkinteiro(month))
-            SPlanosini.setCell(kMonthColumn, r, validadataMA(month));
+            SPlanosini.setCell(plan_table::kMonth, r, validadataMA(month));
     }
 }
 
 std::string PlanTableEditor::SPlanosiniGetEditMask(int col, int) const {
-    return col == kMonthColumn ? kMonthMask : "";
+    return col == plan_table::kMonth ? kMonthMask : "";
 }
 
 } // namespace quorvel
