@@ -3,6 +3,7 @@
 #include "command.h"
 #include "common/app_folders.h"
 #include "common/file_io.h"
+#include "common/paths.h"
 #include "updater/package.h"
 #include "updater/package_folder.h"
 #include "updater/package_install.h"
@@ -52,17 +53,6 @@ Arguments parseArguments(const std::vector<std::string>& arguments,
     return parsed;
 }
 
-fs::path toPath(const std::string& utf8) {
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-bool samePath(const fs::path& a, const fs::path& b) {
-    std::error_code errorA, errorB;
-    const fs::path canonicalA = fs::weakly_canonical(a, errorA);
-    const fs::path canonicalB = fs::weakly_canonical(b, errorB);
-    return !errorA && !errorB && canonicalA == canonicalB;
-}
-
 int build(const std::vector<std::string>& arguments) {
     const Arguments parsed = parseArguments(arguments, {"-o", "--output"});
     if (!parsed.positional)
@@ -75,7 +65,7 @@ int build(const std::vector<std::string>& arguments) {
     std::vector<PackageFile> files;
     for (PackageFile& file : readPackageFolder(folder)) {
         // A package written into the folder it is built from must not carry its old self.
-        if (!samePath(toPath(joinPath(folder, file.name)), toPath(output)))
+        if (!samePath(joinPath(folder, file.name), output))
             files.push_back(std::move(file));
     }
     writeFileAtomic(output, buildPackage(kHeading, files));

@@ -6,6 +6,7 @@
 #include "common/errors.h"
 #include "common/file_io.h"
 #include "common/ini.h"
+#include "common/paths.h"
 #include "shell/settings_files.h"
 #include "shell/snapshot.h"
 #include "shell/user_interface.h"
@@ -62,17 +63,6 @@ Arguments parseArguments(const std::vector<std::string>& arguments) {
     if (!parsed.help && !haveSnapshot)
         throw UsageError("falta o arquivo do cálculo (.exp30).");
     return parsed;
-}
-
-fs::path toPath(const std::string& utf8) {
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-bool samePath(const std::string& a, const std::string& b) {
-    std::error_code errorA, errorB;
-    const fs::path canonicalA = fs::weakly_canonical(toPath(a), errorA);
-    const fs::path canonicalB = fs::weakly_canonical(toPath(b), errorB);
-    return !errorA && !errorB && canonicalA == canonicalB;
 }
 
 // The screen of a headless run: every message and question goes to standard error, one a line;

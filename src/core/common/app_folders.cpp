@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "common/file_io.h"
+#include "common/paths.h"
 
 #include <cstdlib>
 #include <optional>
@@ -23,8 +24,7 @@ std::optional<std::string> environmentVariable(const char* name) {
     const wchar_t* value = _wgetenv(wideName.c_str());
     if (value == nullptr || *value == L'\0')
         return std::nullopt;
-    const std::u8string utf8 = std::filesystem::path(value).u8string();
-    return std::string(utf8.begin(), utf8.end());
+    return pathText(std::filesystem::path(value));
 #else
     const char* value = std::getenv(name);
     if (value == nullptr || *value == '\0')

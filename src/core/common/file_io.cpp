@@ -1,6 +1,7 @@
 #include "common/file_io.h"
 
 #include "common/errors.h"
+#include "common/paths.h"
 
 #include <filesystem>
 #include <fstream>
@@ -9,12 +10,6 @@
 
 namespace quorvel {
 namespace fs = std::filesystem;
-
-namespace {
-fs::path toPath(const std::string& utf8) {
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
-} // namespace
 
 bool fileExists(const std::string& path) {
     std::error_code ec;
@@ -69,6 +64,11 @@ void writeFileAtomic(const std::string& path, std::string_view bytes) {
         fs::remove(temporary, ignored);
         throw FileError("Erro ao gravar o arquivo " + path);
     }
+}
+
+bool removeFile(const std::string& path) {
+    std::error_code ec;
+    return fs::remove(toPath(path), ec);
 }
 
 bool forceDirectories(const std::string& path) {

@@ -16,6 +16,9 @@ std::string readFileBytes(const std::string& path);
 // a crash or a full disk never leaves half a file where a good one was. Throws FileError.
 void writeFileAtomic(const std::string& path, std::string_view bytes);
 
+// Deletes a file; false when it could not (a missing file included).
+bool removeFile(const std::string& path);
+
 // Creates the folder with every missing parent; false when it cannot.
 bool forceDirectories(const std::string& path);
 

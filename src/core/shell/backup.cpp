@@ -10,7 +10,6 @@
 #include "shell/snapshot.h"
 #include "shell/workspace.h"
 
-#include <filesystem>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -243,9 +242,7 @@ void Abrirback(Workspace& ws) {
         return;
     if (const int extra = readDaily(in, ws.window<DailyWizard>(), marker); extra > 0) {
         ws.ui.message(plansRefused(extra) + ", o backup será excluido");
-        std::error_code ignored;
-        std::filesystem::remove(std::filesystem::path(std::u8string(path.begin(), path.end())),
-                                ignored);
+        removeFile(path);
     }
 }
 
@@ -261,12 +258,8 @@ void Abrirback2(Workspace& ws) {
 void abrirpoupx(Workspace& ws) {
     DailyWizard& form = ws.window<DailyWizard>();
     const std::string monthByMonthBackup = ws.dataPath(kMonthByMonthBackup);
-    if (fileExists(monthByMonthBackup)) {
-        std::error_code ignored;
-        std::filesystem::remove(std::filesystem::path(std::u8string(monthByMonthBackup.begin(),
-                                                                    monthByMonthBackup.end())),
-                                ignored);
-    }
+    if (fileExists(monthByMonthBackup))
+        removeFile(monthByMonthBackup);
     // The launcher's steps: design mode on, viduvida13.tab into the index grid, wizard shown.
     ws.PoupanaDiria1Click();
     for (int i = 0; i < form.CPlanos.count(); ++i)

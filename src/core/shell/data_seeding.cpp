@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "common/file_io.h"
+#include "common/paths.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -30,14 +31,6 @@ bool isProvenanceFile(const fs::path& relative) {
            first.string().starts_with(".");
 }
 
-fs::path toPath(const std::string& utf8) {
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string toUtf8(const fs::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
 } // namespace
 
 std::vector<std::string> seedDataDirectory(const std::string& shippedFolder,
@@ -64,9 +57,10 @@ std::vector<std::string> seedDataDirectory(const std::string& shippedFolder,
         const fs::path destination = target / relative;
         if (fs::exists(destination, ec))
             continue;
-        if (!forceDirectories(toUtf8(destination.parent_path())))
-            throw FileError("Não foi possível criar a pasta " + toUtf8(destination.parent_path()));
-        writeFileAtomic(toUtf8(destination), readFileBytes(toUtf8(source / relative)));
+        if (!forceDirectories(pathText(destination.parent_path())))
+            throw FileError("Não foi possível criar a pasta " +
+                            pathText(destination.parent_path()));
+        writeFileAtomic(pathText(destination), readFileBytes(pathText(source / relative)));
         const std::u8string name = relative.generic_u8string();
         copied.emplace_back(name.begin(), name.end());
     }
@@ -75,7 +69,7 @@ std::vector<std::string> seedDataDirectory(const std::string& shippedFolder,
         const fs::path working = target / copy.working;
         if (fs::exists(working, ec) || !fs::is_regular_file(factory, ec))
             continue;
-        writeFileAtomic(toUtf8(working), readFileBytes(toUtf8(factory)));
+        writeFileAtomic(pathText(working), readFileBytes(pathText(factory)));
         copied.emplace_back(copy.working);
     }
     return copied;

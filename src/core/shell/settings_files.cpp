@@ -4,6 +4,7 @@
 #include "common/cp1252.h"
 #include "common/errors.h"
 #include "common/file_io.h"
+#include "common/paths.h"
 
 #include <filesystem>
 #include <system_error>
@@ -20,8 +21,7 @@ std::string acceptedSize(const std::string& size) {
 
 void requireFileSizeAtMost(const std::string& path, long long maxBytes) {
     std::error_code ec;
-    const auto size = std::filesystem::file_size(
-        std::filesystem::path(std::u8string(path.begin(), path.end())), ec);
+    const auto size = std::filesystem::file_size(toPath(path), ec);
     if (!ec && size > static_cast<std::uintmax_t>(maxBytes))
         throw FileError("O arquivo " + path + " é grande demais e não foi lido.");
 }

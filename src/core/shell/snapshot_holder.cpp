@@ -1,7 +1,11 @@
 #include "shell/snapshot_holder.h"
 
+#include "shell/window_registry.h"
+
 namespace quorvel {
 
-SnapshotHolder::SnapshotHolder(WindowContext&) : WindowOf("Formtodos") {}
+// Never shown: its caption is its name.
+SnapshotHolder::SnapshotHolder(WindowContext&)
+    : WindowOf(std::string(savedNameOf<SnapshotHolder>())) {}
 
 } // namespace quorvel

@@ -20,7 +20,7 @@ public:
     // Enables the main menu's "Visualizar Impressão".
     virtual void enablePreview() = 0;
 
-    // Windows are created once and shown or hidden by window name ("Form2", "Form3", ...).
+    // Windows are created once and shown or hidden by their saved window names.
     // Showing a window runs its show handler (the core window's FormShow, where it has one),
     // refreshes its view from the core state, caption included, and brings it forward when it
     // is already visible.

@@ -50,7 +50,7 @@ public:
     Window& operator=(const Window&) = delete;
     virtual ~Window() = default;
 
-    // The saved window name ("Form2"); empty until the workspace registers the window.
+    // The saved window name; empty until the workspace registers the window.
     const std::string& name() const { return name_; }
 
     // Runs each time the window is shown, before it is drawn (the window's FormShow, where it

@@ -37,6 +37,9 @@ struct WindowEntry {
     bool isCalculator() const { return launch != nullptr; }
 };
 
+// The saved name of the main window, which the workspace itself is.
+inline constexpr std::string_view kMainWindowName = "Form1";
+
 // Every window but the main window, in creation order.
 const std::vector<WindowEntry>& windowRegistry();
 // The entry of that saved name, or nullptr.

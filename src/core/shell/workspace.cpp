@@ -13,7 +13,7 @@
 namespace quorvel {
 
 Workspace::Workspace(UserInterface& ui) : Window(kDesignCaption), ui(ui) {
-    name_ = "Form1";
+    name_ = std::string(kMainWindowName);
     for (const WindowEntry& entry : windowRegistry()) {
         windows_.push_back(entry.create(context));
         windows_.back()->name_ = std::string(entry.name);

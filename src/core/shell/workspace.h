@@ -57,7 +57,7 @@ public:
 
     // Every window, the main window first, in creation order.
     std::vector<Window*> windows();
-    // The window with that name ("Form1" is the workspace), or nullptr.
+    // The window with that saved name (the main window's own included), or nullptr.
     Window* findWindow(const std::string& name);
     // The window of class W (registered in the window registry).
     template <class W> W& window() {

@@ -4,14 +4,13 @@
 #include "common/errors.h"
 #include "common/file_io.h"
 #include "common/grid_file.h"
+#include "common/paths.h"
 #include "fgts/fgts_progressive_interest.h"
 #include "purge/daily_wizard.h"
 #include "purge/state_debt_wizard.h"
 #include "purge/state_monthly_wizard.h"
 #include "shell/settings_files.h"
 #include "shell/workspace.h"
-
-#include <filesystem>
 
 namespace quorvel {
 
@@ -21,10 +20,7 @@ constexpr const char* kAskDownload =
 
 // The folder of a file, with a trailing separator.
 std::string folderWithSeparator(const std::string& filePath) {
-    namespace fs = std::filesystem;
-    const std::u8string folder =
-        fs::path(std::u8string(filePath.begin(), filePath.end())).parent_path().u8string();
-    return joinPath(std::string(folder.begin(), folder.end()), "");
+    return joinPath(pathText(toPath(filePath).parent_path()), "");
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "common/file_io.h"
+#include "common/paths.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -11,7 +12,7 @@ namespace quorvel {
 namespace fs = std::filesystem;
 
 std::vector<PackageFile> readPackageFolder(const std::string& folder) {
-    const fs::path root(std::u8string(folder.begin(), folder.end()));
+    const fs::path root = toPath(folder);
     std::error_code ec;
     fs::directory_iterator entries(root, ec);
     if (ec)
@@ -20,9 +21,8 @@ std::vector<PackageFile> readPackageFolder(const std::string& folder) {
     for (const fs::directory_entry& entry : entries) {
         if (!entry.is_regular_file(ec))
             continue;
-        const std::u8string name = entry.path().filename().u8string();
         PackageFile file;
-        file.name.assign(name.begin(), name.end());
+        file.name = pathText(entry.path().filename());
         file.contents = readFileBytes(joinPath(folder, file.name));
         files.push_back(std::move(file));
     }
