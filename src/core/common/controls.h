@@ -51,6 +51,7 @@ struct RadioButton {
     std::string group;
     bool checked = false;
     bool enabled = true;
+    bool visible = true;
 };
 
 struct CheckList {

@@ -51,11 +51,14 @@ std::string linesToFileBytes(const Memo& memo) {
 
 } // namespace
 
-DailyWizard::DailyWizard(WindowContext& context)
-    : WindowOf("Expurgos da Poupança"), context_(context) {}
+PurgeWizard::PurgeWizard(WindowContext& context, std::string caption, PurgeVariant variant)
+    : Window(std::move(caption)), variant(variant), context_(context) {}
 
-void DailyWizard::selectRadio(RadioButton& radio) {
-    visit([&](const char*, auto& control) {
+DailyWizard::DailyWizard(WindowContext& context)
+    : PurgeWizard(context, "Expurgos da Poupança", PurgeVariant{}) {}
+
+void PurgeWizard::selectRadio(RadioButton& radio) {
+    forEachControl([&](const char*, auto& control) {
         if constexpr (std::is_same_v<std::decay_t<decltype(control)>, RadioButton>) {
             if (control.group == radio.group)
                 control.checked = false;
@@ -64,7 +67,7 @@ void DailyWizard::selectRadio(RadioButton& radio) {
     radio.checked = true;
 }
 
-void DailyWizard::FormShow() {
+void PurgeWizard::FormShow() {
     setCaptions(SPlanos, {"Expurgo", "Data"});
     setCaptions(SSaldo, {"Expurgo", "Data", "Moeda", "Dia base", "Saldo"});
     setCaptions(SBase, {"Expurgo", "Diferença sobre o saldo em:", "Diferença %",
@@ -86,12 +89,12 @@ void DailyWizard::FormShow() {
     context_.ui.hideWindow(std::string(savedNameOf<ConfiguredCollorWizard>()));
 }
 
-void DailyWizard::backToPage(int page) {
+void PurgeWizard::backToPage(int page) {
     pagina = page;
     ActivePageIndex = page;
 }
 
-void DailyWizard::endEdit() {
+void PurgeWizard::endEdit() {
     switch (ActivePageIndex) {
     case Tab01:
         SPlanosExit();
@@ -111,14 +114,14 @@ void DailyWizard::endEdit() {
     }
 }
 
-void DailyWizard::SpeedButton2Click() {
+void PurgeWizard::SpeedButton2Click() {
     // A conversion error abandons the press: the wizard stays on the page the user was on, so
     // the text that failed can be corrected there.
     const int paginaAntes = pagina;
     const int mostradaAntes = ActivePageIndex;
     try {
         endEdit();
-        if (pagina == Tab01)
+        if (pagina == Tab01 && variant.selectPlansOnNext)
             CPlanosx();
         if (pagina < kLastPage)
             ++pagina;
@@ -132,6 +135,10 @@ void DailyWizard::SpeedButton2Click() {
             break;
         case TabAmortizacao:
             aplicarJurosProcessuais(*this);
+            if (variant.percentInProceduralInterest && STJuros.colCount() > 3)
+                for (int r = 1; r < STJuros.rowCount(); ++r)
+                    if (!STJuros.cell(3, r).empty())
+                        STJuros.setCell(3, r, STJuros.cell(3, r) + "%");
             break;
         case TabBresser:
             for (int r = 1; r < planilha.rowCount(); ++r)
@@ -141,7 +148,7 @@ void DailyWizard::SpeedButton2Click() {
             planocollor();
             break;
         case TabSheet1:
-            writeDailyBackup(context_.mainWindow);
+            onLastPageReached();
             SpeedButton3.enabled = true;
             break;
         default:
@@ -154,27 +161,30 @@ void DailyWizard::SpeedButton2Click() {
     }
 }
 
-bool DailyWizard::arriveOnSaldo() {
+bool PurgeWizard::arriveOnSaldo() {
     const auto refuse = [&](const std::string& text) {
         context_.ui.message(text);
         backToPage(Tab01);
         return false;
     };
 
-    bool anyTicked = false;
-    for (int i = 0; i < CPlanos.count(); ++i)
-        anyTicked = anyTicked || CPlanos.isChecked(i);
-    if (!anyTicked)
-        return refuse("escolha um plano");
+    beforeSaldo();
+    if (variant.requireTickedPlan) {
+        bool anyTicked = false;
+        for (int i = 0; i < CPlanos.count(); ++i)
+            anyTicked = anyTicked || CPlanos.isChecked(i);
+        if (!anyTicked)
+            return refuse("escolha um plano");
 
-    // Monthly interest is not available with the ORTN/BTN/TR index.
-    if (Rtr.checked) {
-        selectRadio(Rsemjuros);
-        Rsemjuros.enabled = false;
-        RComjuros.enabled = false;
-    } else {
-        Rsemjuros.enabled = true;
-        RComjuros.enabled = true;
+        // Monthly interest is not available with the ORTN/BTN/TR index.
+        if (Rtr.checked) {
+            selectRadio(Rsemjuros);
+            Rsemjuros.enabled = false;
+            RComjuros.enabled = false;
+        } else {
+            Rsemjuros.enabled = true;
+            RComjuros.enabled = true;
+        }
     }
 
     if (!checkinteiro(SPlanos.cell(1, 1)))
@@ -199,6 +209,16 @@ bool DailyWizard::arriveOnSaldo() {
         }
     }
 
+    if (variant.currencyFromIndexTable)
+        saldoCurrencyFromIndexTable();
+    else
+        saldoCurrencyFromPlanTable();
+
+    amortizarx(*this);
+    return true;
+}
+
+void PurgeWizard::saldoCurrencyFromPlanTable() {
     const Grid& plans = context_.plans;
     for (int i = 1; i < SSaldo.rowCount(); ++i) {
         for (int k = 1; k < plans.rowCount(); ++k) {
@@ -208,12 +228,22 @@ bool DailyWizard::arriveOnSaldo() {
             }
         }
     }
-
-    amortizarx(*this);
-    return true;
 }
 
-void DailyWizard::fillSaldoDefaults() {
+void PurgeWizard::saldoCurrencyFromIndexTable() {
+    // One pass down the table: the plans are in month order, so each one's month is looked for
+    // below the previous one's; a month the table lacks stops the scan there.
+    const Grid& indice = context_.indice;
+    int current = 1;
+    for (int r = 1; r < indice.rowCount() && current < SSaldo.rowCount(); ++r) {
+        if (indice.cell(0, r) == SSaldo.cell(1, current)) {
+            SSaldo.setCell(2, current, indice.cell(kCurrencyColumn, r));
+            ++current;
+        }
+    }
+}
+
+void PurgeWizard::fillSaldoDefaults() {
     for (int r = 1; r < SSaldo.rowCount(); ++r) {
         if (!checkinteiro(SSaldo.cell(3, r)))
             SSaldo.setCell(3, r, "1");
@@ -222,7 +252,7 @@ void DailyWizard::fillSaldoDefaults() {
     }
 }
 
-void DailyWizard::arriveOnDiferenca() {
+void PurgeWizard::arriveOnDiferenca() {
     fillSaldoDefaults();
     const Grid& plans = context_.plans;
     for (int i = 1; i < SSaldo.rowCount(); ++i) {
@@ -245,7 +275,7 @@ void DailyWizard::arriveOnDiferenca() {
     }
 }
 
-std::optional<std::string> DailyWizard::walkToEndAndFinish() {
+std::optional<std::string> PurgeWizard::walkToEndAndFinish() {
     try {
         while (pagina < kLastPage) {
             const int before = pagina;
@@ -264,7 +294,7 @@ std::optional<std::string> DailyWizard::walkToEndAndFinish() {
     return std::nullopt;
 }
 
-void DailyWizard::SpeedButton3Click() {
+void PurgeWizard::SpeedButton3Click() {
     if (!SpeedButton3.enabled)
         return;
     endEdit();
@@ -277,7 +307,10 @@ void DailyWizard::SpeedButton3Click() {
     // negate the amortizations twice.
     const Grid worksheet = planilha;
     try {
-        showAmortizationsAsDeductions(planilha);
+        if (variant.minusOnEveryAmortizationText)
+            showEveryAmortizationAsDeduction(planilha);
+        else
+            showAmortizationsAsDeductions(planilha);
         if (Rsemjuros.checked) {
             for (int r = 0; r < planilha.rowCount(); ++r)
                 planilha.setCell(6, r, "");
@@ -286,21 +319,17 @@ void DailyWizard::SpeedButton3Click() {
             planilha.setCell(6, 0, "Juros");
             planilha.setCell(7, 0, "Juros + Valor");
         }
-        trx();
-        if (Rtr.checked)
-            impx2(*this, context_.mainWindow);
-        else
-            impx(*this, context_.mainWindow);
+        writeReport();
     } catch (...) {
         planilha = worksheet;
         throw;
     }
-    salvarx(context_.mainWindow, name());
+    afterReport();
     SpeedButton3.enabled = false;
     context_.ui.hideWindow(name());
 }
 
-void DailyWizard::SpeedButton8Click(
+void PurgeWizard::SpeedButton8Click(
     const std::function<std::optional<std::string>()>& askFileName) {
     SpeedButton3Click();
     if (Salvar1Source(context_.mainWindow).empty())
@@ -309,7 +338,7 @@ void DailyWizard::SpeedButton8Click(
         Salvar1Click(context_.mainWindow, *path);
 }
 
-void DailyWizard::startOver() {
+void PurgeWizard::startOver() {
     backToPage(Tab01);
     SpeedButton3.enabled = false;
 }
@@ -329,7 +358,23 @@ void DailyWizard::SpeedButton5Click(const std::string& path) {
     Abrir1Click(context_.mainWindow, path);
 }
 
-void DailyWizard::SpeedButton1Click() {
+void DailyWizard::onLastPageReached() {
+    writeDailyBackup(context_.mainWindow);
+}
+
+void DailyWizard::writeReport() {
+    trx();
+    if (Rtr.checked)
+        impx2(*this, context_.mainWindow);
+    else
+        impx(*this, context_.mainWindow);
+}
+
+void DailyWizard::afterReport() {
+    salvarx(context_.mainWindow, name());
+}
+
+void PurgeWizard::SpeedButton1Click() {
     if (pagina > 0)
         --pagina;
     ActivePageIndex = pagina;
@@ -338,24 +383,24 @@ void DailyWizard::SpeedButton1Click() {
     SpeedButton3.enabled = false;
 }
 
-void DailyWizard::SpeedButton4Click() {
+void PurgeWizard::SpeedButton4Click() {
     context_.ui.hideWindow(name());
 }
 
-void DailyWizard::Button1Click() {
+void PurgeWizard::Button1Click() {
     context_.ui.showWindow(std::string(savedNameOf<PlanTableEditor>()));
 }
 
-void DailyWizard::Button3Click() {
+void PurgeWizard::Button3Click() {
     context_.ui.showWindow(std::string(savedNameOf<IndexOverrideEditor>()));
 }
 
-void DailyWizard::Button2Click() {
+void PurgeWizard::Button2Click() {
     writeFileAtomic(context_.dataPath("cabecalho.dat"), linesToFileBytes(Memo1));
     writeFileAtomic(context_.dataPath("rodape.dat"), linesToFileBytes(Memo2));
 }
 
-void DailyWizard::Button4Click() {
+void PurgeWizard::Button4Click() {
     for (int r = 1; r < STJuros.rowCount(); ++r)
         for (int c = 0; c < STJuros.colCount(); ++c)
             STJuros.setCell(c, r, "");
@@ -363,7 +408,7 @@ void DailyWizard::Button4Click() {
     STJuros.setColCount(3);
 }
 
-void DailyWizard::Button5Click() {
+void PurgeWizard::Button5Click() {
     Jmes.setRowCount(5);
     for (int r = 1; r < Jmes.rowCount(); ++r) {
         for (int c = 0; c < 3; ++c)
@@ -372,26 +417,26 @@ void DailyWizard::Button5Click() {
     }
 }
 
-void DailyWizard::Button6Click() {
+void PurgeWizard::Button6Click() {
     for (int r = 1; r < amortizacao.rowCount(); ++r) {
         amortizacao.setCell(1, r, "");
         amortizacao.setCell(2, r, "");
     }
 }
 
-void DailyWizard::CPlanosx() {
+void PurgeWizard::CPlanosx() {
     quorvel::CPlanosx(context_.plans, CPlanos, context_.indice, SPlanos, SBase,
                       {"Atualizar até", Cnaou.checked});
 }
 
-void DailyWizard::SPlanosExit() {
+void PurgeWizard::SPlanosExit() {
     for (int r = 1; r < SPlanos.rowCount(); ++r) {
         const std::string& month = SPlanos.cell(1, r);
         SPlanos.setCell(1, r, checkinteiro(month) ? validadataMA(month) : "");
     }
 }
 
-void DailyWizard::SSaldoExit() {
+void PurgeWizard::SSaldoExit() {
     for (int r = 1; r < SSaldo.rowCount(); ++r) {
         if (checkinteiro(SSaldo.cell(3, r))) {
             long double day = std::trunc(RemovePontoPlain(SSaldo.cell(3, r)));
@@ -407,7 +452,7 @@ void DailyWizard::SSaldoExit() {
     }
 }
 
-void DailyWizard::SBaseExit() {
+void PurgeWizard::SBaseExit() {
     for (int r = 1; r < SBase.rowCount(); ++r)
         for (int c : {1, 3})
             if (checkinteiro(SBase.cell(c, r)))
@@ -431,19 +476,19 @@ void emptyUntypedDates(Grid& grid, int row) {
 
 } // namespace
 
-void DailyWizard::STJurosExit() {
+void PurgeWizard::STJurosExit() {
     normaliseDates(STJuros);
 }
 
-void DailyWizard::JmesExit() {
+void PurgeWizard::JmesExit() {
     normaliseDates(Jmes);
 }
 
-void DailyWizard::STJurosSetEditText(int row) {
+void PurgeWizard::STJurosSetEditText(int row) {
     emptyUntypedDates(STJuros, row);
 }
 
-void DailyWizard::JmesSetEditText(int row) {
+void PurgeWizard::JmesSetEditText(int row) {
     emptyUntypedDates(Jmes, row);
 }
 
@@ -459,42 +504,42 @@ std::string maskByCaption(const Grid& grid, int col,
 
 } // namespace
 
-std::string DailyWizard::SPlanosGetEditMask(int col) const {
+std::string PurgeWizard::SPlanosGetEditMask(int col) const {
     return maskByCaption(SPlanos, col, {{"Data", kMonthMask}});
 }
 
-std::string DailyWizard::SSaldoGetEditMask(int col) const {
+std::string PurgeWizard::SSaldoGetEditMask(int col) const {
     return maskByCaption(SSaldo, col, {{"Dia base", "!00;1"}});
 }
 
-std::string DailyWizard::SBaseGetEditMask(int col) const {
+std::string PurgeWizard::SBaseGetEditMask(int col) const {
     return maskByCaption(SBase, col,
                          {{"Diferença sobre o saldo em:", kMonthMask},
                           {"Base de cálculo - valor faltante na conta em:", kMonthMask}});
 }
 
-std::string DailyWizard::STJurosGetEditMask(int col) const {
+std::string PurgeWizard::STJurosGetEditMask(int col) const {
     return maskByCaption(STJuros, col, {{"Data Inicial", kDateMask}, {"Data Final", kDateMask}});
 }
 
-std::string DailyWizard::JmesGetEditMask(int col) const {
+std::string PurgeWizard::JmesGetEditMask(int col) const {
     return maskByCaption(Jmes, col, {{"Data Inicial", kDateMask}, {"Data Final", kDateMask}});
 }
 
-void DailyWizard::JmesSelectCell(int col, int row) {
+void PurgeWizard::JmesSelectCell(int col, int row) {
     jmesCol_ = col;
     jmesRow_ = row;
     if (row >= 1)
         JmesEditable = col != 3;
 }
 
-void DailyWizard::JmesClick() {
+void PurgeWizard::JmesClick() {
     if (jmesCol_ != 3 || jmesRow_ < 1 || jmesRow_ >= Jmes.rowCount())
         return;
     Jmes.setCell(3, jmesRow_, Jmes.cell(3, jmesRow_) == "Não" ? "Sim" : "Não");
 }
 
-int DailyWizard::JmesImageIndex(int col, int row) const {
+int PurgeWizard::JmesImageIndex(int col, int row) const {
     if (col != 3 || row < 1 || row >= Jmes.rowCount())
         return -1;
     if (Jmes.cell(col, row) == "Sim")

@@ -2,6 +2,10 @@
 // "Expurgos da Poupança" ("Poupança Diária"): the savings-purge wizard driven by the daily
 // savings-yield table viduvida13.tab. The window's whole state is its controls; the handlers
 // below are the wizard's buttons and grid events.
+//
+// PurgeWizard holds the pages, grids and steps; the month-by-month state wizard and the
+// federal-court wizard are the same window with the differences their PurgeVariant names and
+// their own table, report, backup and file routines (the hooks at the end of the class).
 #include "common/controls.h"
 #include "common/grid.h"
 #include "shell/window.h"
@@ -13,9 +17,33 @@
 
 namespace quorvel {
 
-class DailyWizard : public WindowOf<DailyWizard> {
+// What the variants of the purge wizard do differently in the shared steps.
+struct PurgeVariant {
+    // Page 1 refuses a walk with no plan ticked and applies the ORTN/BTN/TR rule to the monthly
+    // interest; the variants only look at the first plan row.
+    bool requireTickedPlan = true;
+    // "Próximo" on the first page runs plan selection again (the federal wizard only on a click
+    // in the plan list).
+    bool selectPlansOnNext = true;
+    // The "Moeda" of a plan comes from the index table's currency column by the month scan
+    // instead of the plan table.
+    bool currencyFromIndexTable = false;
+    // The procedural interest results carry a trailing "%".
+    bool percentInProceduralInterest = false;
+    // The worksheet's interest column reads "0,50%" and "0%" instead of "0,50" and "0".
+    bool percentInInterestColumn = false;
+    // The index override table (indice.ini) replaces the yield of its months.
+    bool usesOverrideTable = true;
+    // Column 13 (the carried amount at a later plan) is cut by that plan's currency change.
+    bool carriedCutByCurrencyChange = true;
+    // "Finalizar" puts a minus sign before every amortization text that is not exactly "0"
+    // (the daily wizard skips blank ones too).
+    bool minusOnEveryAmortizationText = false;
+};
+
+class PurgeWizard : public Window {
 public:
-    explicit DailyWizard(WindowContext& context);
+    PurgeWizard(WindowContext& context, std::string caption, PurgeVariant variant);
 
     // Pages, in page-index order.
     enum Page {
@@ -112,53 +140,13 @@ public:
     // read-only, selecting another column makes it editable again.
     bool JmesEditable = true;
 
-    template <class V> void visit(V&& v) {
-        v("SPlanos", SPlanos);
-        v("CPlanos", CPlanos);
-        v("Button1", Button1);
-        v("Button3", Button3);
-        v("Rtr", Rtr);
-        v("Rpoup", Rpoup);
-        v("Cnaou", Cnaou);
-        v("SSaldo", SSaldo);
-        v("SBase", SBase);
-        v("Cprorata", Cprorata);
-        v("Button4", Button4);
-        v("STJuros", STJuros);
-        v("Rcomposto", Rcomposto);
-        v("Rsimples", Rsimples);
-        v("Rmes", Rmes);
-        v("Rsemjuros", Rsemjuros);
-        v("RComjuros", RComjuros);
-        v("Button5", Button5);
-        v("Jmes", Jmes);
-        v("Button6", Button6);
-        v("amortizacao", amortizacao);
-        v("Chono", Chono);
-        v("Rpor", Rpor);
-        v("Rvalor", Rvalor);
-        v("Ehono", Ehono);
-        v("planilha", planilha);
-        v("Cnotas", Cnotas);
-        v("Memo1", Memo1);
-        v("Memo2", Memo2);
-        v("Button2", Button2);
-        v("SpeedButton8", SpeedButton8);
-        v("planilha2", planilha2);
-        v("ToolbarButton971", ToolbarButton971);
-        v("SpeedButton18", SpeedButton18);
-        v("SpeedButton5", SpeedButton5);
-        v("SpeedButton4", SpeedButton4);
-        v("SpeedButton1", SpeedButton1);
-        v("SpeedButton2", SpeedButton2);
-        v("SpeedButton3", SpeedButton3);
-    }
+    const PurgeVariant variant;
 
     // Checks `radio` and unchecks the other buttons of its group.
     void selectRadio(RadioButton& radio);
 
     // --- Events ---
-    void FormShow();
+    virtual void FormShow();
     void shown() override { FormShow(); }
     // "Próximo": computes what the page it arrives on shows.
     void SpeedButton2Click();
@@ -174,9 +162,9 @@ public:
     void SpeedButton8Click(const std::function<std::optional<std::string>()>& askFileName);
     // "Novo", "Abrir último Backup" and "Abrir" (an ".e12" file): the first page, then the main
     // window's routine. A calculation brought back this way is walked again before "Finalizar".
-    void ToolbarButton971Click();
-    void SpeedButton18Click();
-    void SpeedButton5Click(const std::string& path);
+    virtual void ToolbarButton971Click() = 0;
+    virtual void SpeedButton18Click() = 0;
+    virtual void SpeedButton5Click(const std::string& path) = 0;
     // "Fechar".
     void SpeedButton4Click();
     // "Adicionar Expurgo" / "Configurar Índice": show the plan and index override editors.
@@ -219,6 +207,21 @@ public:
     bool planocollor();
     void trx();
 
+protected:
+    // --- What each window does its own way ---
+    // Before page 1 is checked (the month-by-month wizard chooses its table there).
+    virtual void beforeSaldo() {}
+    // On reaching the last page, before "Finalizar" is enabled (the daily wizard's backup).
+    virtual void onLastPageReached() {}
+    // "Finalizar" after the worksheet is dressed: the report, then what follows it (snapshot
+    // or backup).
+    virtual void writeReport() = 0;
+    virtual void afterReport() = 0;
+
+    void startOver();
+    void backToPage(int page);
+    WindowContext& context_;
+
 private:
     // Runs the exit normalisation of the grids on the page shown, as leaving a cell edit does.
     void endEdit();
@@ -226,12 +229,68 @@ private:
     bool arriveOnSaldo();
     void arriveOnDiferenca();
     void fillSaldoDefaults();
-    void backToPage(int page);
-    void startOver();
+    void saldoCurrencyFromPlanTable();
+    void saldoCurrencyFromIndexTable();
 
-    WindowContext& context_;
     int jmesCol_ = -1;
     int jmesRow_ = -1;
+};
+
+class DailyWizard final : public PurgeWizard {
+public:
+    explicit DailyWizard(WindowContext& context);
+
+    template <class V> void visit(V&& v) {
+        v("SPlanos", SPlanos);
+        v("CPlanos", CPlanos);
+        v("Button1", Button1);
+        v("Button3", Button3);
+        v("Rtr", Rtr);
+        v("Rpoup", Rpoup);
+        v("Cnaou", Cnaou);
+        v("SSaldo", SSaldo);
+        v("SBase", SBase);
+        v("Cprorata", Cprorata);
+        v("Button4", Button4);
+        v("STJuros", STJuros);
+        v("Rcomposto", Rcomposto);
+        v("Rsimples", Rsimples);
+        v("Rmes", Rmes);
+        v("Rsemjuros", Rsemjuros);
+        v("RComjuros", RComjuros);
+        v("Button5", Button5);
+        v("Jmes", Jmes);
+        v("Button6", Button6);
+        v("amortizacao", amortizacao);
+        v("Chono", Chono);
+        v("Rpor", Rpor);
+        v("Rvalor", Rvalor);
+        v("Ehono", Ehono);
+        v("planilha", planilha);
+        v("Cnotas", Cnotas);
+        v("Memo1", Memo1);
+        v("Memo2", Memo2);
+        v("Button2", Button2);
+        v("SpeedButton8", SpeedButton8);
+        v("planilha2", planilha2);
+        v("ToolbarButton971", ToolbarButton971);
+        v("SpeedButton18", SpeedButton18);
+        v("SpeedButton5", SpeedButton5);
+        v("SpeedButton4", SpeedButton4);
+        v("SpeedButton1", SpeedButton1);
+        v("SpeedButton2", SpeedButton2);
+        v("SpeedButton3", SpeedButton3);
+    }
+    void acceptControls(ControlVisitor& visitor) override { visit(visitor); }
+
+    void ToolbarButton971Click() override;
+    void SpeedButton18Click() override;
+    void SpeedButton5Click(const std::string& path) override;
+
+protected:
+    void onLastPageReached() override;
+    void writeReport() override;
+    void afterReport() override;
 };
 
 } // namespace quorvel

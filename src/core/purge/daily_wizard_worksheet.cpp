@@ -47,7 +47,7 @@ bool hasDigit(const std::string& text) {
 
 // The worksheet state carried from one row to the next.
 struct Build {
-    Build(Grid& worksheet, const Grid& index, const Grid& overrideTable, const Grid& amortizations)
+    Build(Grid& worksheet, const Grid& index, const Grid* overrideTable, const Grid& amortizations)
         : w(worksheet), indice(index), overrides(overrideTable), amortizacao(amortizations) {
         for (int r = 1; r < amortizacao.rowCount(); ++r)
             if (hasDigit(amortizacao.cell(2, r)))
@@ -56,7 +56,7 @@ struct Build {
 
     Grid& w;
     const Grid& indice;
-    const Grid& overrides;
+    const Grid* overrides; // none: the table's yields stand
     const Grid& amortizacao;
     long double h = 1; // currency divisor of the last period
     int p = 1;         // index row of the next yield period
@@ -69,9 +69,10 @@ struct Build {
         put(cMoedaPeriodo, i, indice.cell(kCurrencyColumn, row));
         put(cPeriodo, i, indice.cell(0, row));
         put(cRendimento, i, indice.cell(dayColumn(day), row));
-        for (int r = 1; r < overrides.rowCount(); ++r)
-            if (overrides.cell(2, r) == "Sim" && overrides.cell(0, r) == at(cPeriodo, i))
-                put(cRendimento, i, overrides.cell(1, r));
+        if (overrides)
+            for (int r = 1; r < overrides->rowCount(); ++r)
+                if (overrides->cell(2, r) == "Sim" && overrides->cell(0, r) == at(cPeriodo, i))
+                    put(cRendimento, i, overrides->cell(1, r));
         h = currencyDivisor(indice, row);
     }
 
@@ -119,7 +120,7 @@ long double planCurrencyChange(const Grid& plans, const std::string& planName) {
 
 } // namespace
 
-bool DailyWizard::planocollor() {
+bool PurgeWizard::planocollor() {
     const int plans = SSaldo.rowCount() - 1;
 
     // The anniversary day selects the yield column; day 0 would read the month key as a yield.
@@ -134,7 +135,11 @@ bool DailyWizard::planocollor() {
         }
     }
 
-    Build b{planilha, context_.indice, context_.overrides, amortizacao};
+    Build b{planilha, context_.indice, variant.usesOverrideTable ? &context_.overrides : nullptr,
+            amortizacao};
+    // The month-by-month tables show the interest rate as a percentage.
+    const std::string percent = variant.percentInInterestColumn ? "%" : "";
+    const std::string noInterest = "0" + percent;
     QuarterlyInterest quarterly;
     // The anniversary day each row's yield was last read with, for the check below.
     std::vector<int> rowDay(2, 0);
@@ -151,10 +156,11 @@ bool DailyWizard::planocollor() {
             const int row = f + m - 1;
             b.put(cMesCredito, row, dateToMonthKey(month));
             if (!RComjuros.checked)
-                b.put(cJuros, row, "0");
+                b.put(cJuros, row, noInterest);
             else if (planilha.rowCount() > 2)
                 b.put(cJuros, row,
-                      formatfloatx(kMoney, devolvejuro(*this, quarterly, dateToStr(month))));
+                      formatfloatx(kMoney, devolvejuro(*this, quarterly, dateToStr(month))) +
+                          percent);
             planilha.setRowCount(planilha.rowCount() + 1);
             rowDay.push_back(0);
             if (!(month < nextMonth))
@@ -176,9 +182,10 @@ bool DailyWizard::planocollor() {
             b.put(cSaldo, f + 1, formatfloatx(kMoney, num(SSaldo.cell(4, k))));
             b.put(cDiferenca, f + 1, SBase.cell(2, k));
             b.put(cBase, f + 1, SBase.cell(4, k));
-            b.put(cTransportado, f + 1,
-                  formatfloatx(kMoney,
-                               carried / planCurrencyChange(context_.plans, SSaldo.cell(0, k))));
+            const long double divisor = variant.carriedCutByCurrencyChange
+                                            ? planCurrencyChange(context_.plans, SSaldo.cell(0, k))
+                                            : 1;
+            b.put(cTransportado, f + 1, formatfloatx(kMoney, carried / divisor));
             b.put(cAdicao, f + 1,
                   formatfloatx(kMoney, num(b.at(cBase, f + 1)) + num(b.at(cTransportado, f + 1))));
             b.put(cPlano, f + 1, SSaldo.cell(0, k));
@@ -209,7 +216,7 @@ bool DailyWizard::planocollor() {
             if (hasDigit(b.at(cValorJuros, i - 1)))
                 b.grow(i);
             if (k >= 2 && !b.at(cAdicao, i).empty() && b.at(cJuros, i).empty())
-                b.put(cJuros, i, "0");
+                b.put(cJuros, i, noInterest);
             if (hasDigit(b.at(cJuros, i)))
                 b.addInterest(i);
             ++b.p;
@@ -236,7 +243,7 @@ bool DailyWizard::planocollor() {
     return true;
 }
 
-void DailyWizard::trx() {
+void PurgeWizard::trx() {
     planilha2.clear();
     planilha2.setColCount(planilha.colCount() + 2);
     planilha2.setRowCount(planilha.rowCount());

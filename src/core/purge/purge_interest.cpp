@@ -47,7 +47,7 @@ std::string trimmed(const std::string& text) {
 
 } // namespace
 
-void amortizarx(DailyWizard& form) {
+void amortizarx(PurgeWizard& form) {
     const Grid& planos = form.SPlanos;
     const double firstPlan = monthKeyToDate(planos.cell(1, 1));
     const double finalMonth = monthKeyToDate(planos.cell(1, planos.rowCount() - 1));
@@ -92,7 +92,16 @@ void showAmortizationsAsDeductions(Grid& planilha) {
     }
 }
 
-std::string juros(const DailyWizard& form, std::string_view valor, std::string_view datamenor,
+void showEveryAmortizationAsDeduction(Grid& planilha) {
+    for (int r = 1; r < planilha.rowCount(); ++r) {
+        const std::string& amount = planilha.cell(kPlanilhaAmortizacao, r);
+        if (amount != "0") {
+            planilha.setCell(kPlanilhaAmortizacao, r, "-" + amount);
+        }
+    }
+}
+
+std::string juros(const PurgeWizard& form, std::string_view valor, std::string_view datamenor,
                   std::string_view datamaior) {
     int anos = 0;
     int meses = 0;
@@ -104,7 +113,7 @@ std::string juros(const DailyWizard& form, std::string_view valor, std::string_v
     return formatfloatx(kRate, extra + rate * wholeMonths);
 }
 
-void aplicarJurosProcessuais(DailyWizard& form) {
+void aplicarJurosProcessuais(PurgeWizard& form) {
     Grid& grid = form.STJuros;
     if (!checkinteiro(grid.cell(kDataInicial, 1))) {
         return;
@@ -148,7 +157,7 @@ void aplicarJurosProcessuais(DailyWizard& form) {
     grid.setCell(kJurosCalculados, totalRow, formatfloatx(kMoney, total));
 }
 
-long double devolvejuro(const DailyWizard& form, QuarterlyInterest& quarterly,
+long double devolvejuro(const PurgeWizard& form, QuarterlyInterest& quarterly,
                         std::string_view data) {
     const Grid& grid = form.Jmes;
     const double when = strToDate(data);
@@ -190,7 +199,7 @@ CompoundInterest JuroCompostox(std::string_view Totalz, std::string_view indicex
     return interest;
 }
 
-GrandTotal grandTotal(const DailyWizard& form, const std::string& worksheetTotal) {
+GrandTotal grandTotal(const PurgeWizard& form, const std::string& worksheetTotal) {
     const Grid& stjuros = form.STJuros;
     GrandTotal total;
     total.V = worksheetTotal;
@@ -211,7 +220,7 @@ GrandTotal grandTotal(const DailyWizard& form, const std::string& worksheetTotal
     return total;
 }
 
-std::optional<Fees> fees(const DailyWizard& form, long double T) {
+std::optional<Fees> fees(const PurgeWizard& form, long double T) {
     if (!form.Chono.checked) {
         return std::nullopt;
     }

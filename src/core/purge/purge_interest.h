@@ -10,12 +10,12 @@
 
 namespace quorvel {
 
-class DailyWizard;
+class PurgeWizard;
 
 // Fills column 0 of `amortizacao` with every credit month of the calculation: from the month
 // after the first plan (SPlanos row 1) to the final month (SPlanos last row). What the user
 // typed in the other columns stays on its row number. Run when "Próximo" arrives on "Saldo".
-void amortizarx(DailyWizard& form);
+void amortizarx(PurgeWizard& form);
 
 // The amortization typed for a credit month: the first row of `amortizacao` whose month equals
 // `monthKey` and whose value holds a digit. The worksheet subtracts it in the row after the one
@@ -30,17 +30,20 @@ std::optional<Amortization> amortizationForMonth(const Grid& amortizacao,
 // "Finalizar" shows the amortizations as deductions: every data row whose column 11 is neither
 // "0" nor blank gets a minus sign in front of it.
 void showAmortizationsAsDeductions(Grid& planilha);
+// The month-by-month and federal-court wizards put it before every data row's text that is not
+// exactly "0", a blank one included.
+void showEveryAmortizationAsDeduction(Grid& planilha);
 
 // Simple interest of a period: `valor` percent per whole month between the two dates, plus,
 // with "Pró-rata", valor / 30 per remaining day. Text "#,##0.0000". Throws ConversionError for
 // dates or a rate that do not convert.
-std::string juros(const DailyWizard& form, std::string_view valor, std::string_view datamenor,
+std::string juros(const PurgeWizard& form, std::string_view valor, std::string_view datamenor,
                   std::string_view datamaior);
 
 // Computes the procedural interest of STJuros (run when "Próximo" arrives on "Amortização"):
 // a fourth column with each period's interest, empty rows dropped, and a closing "Total" row.
 // Does nothing when the first row has no start date.
-void aplicarJurosProcessuais(DailyWizard& form);
+void aplicarJurosProcessuais(PurgeWizard& form);
 
 // The quarterly crediting state of the monthly interest. The worksheet owns one and resets it
 // at the start of every build; devolvejuro accumulates the rate of the months marked
@@ -54,7 +57,7 @@ struct QuarterlyInterest {
 
 // The monthly interest in percent to credit in the month of `data` ("dd/mm/yyyy"), from the Jmes
 // periods that contain it; a later matching period overrides an earlier one.
-long double devolvejuro(const DailyWizard& form, QuarterlyInterest& quarterly,
+long double devolvejuro(const PurgeWizard& form, QuarterlyInterest& quarterly,
                         std::string_view data);
 
 // Compound interest of `indicex` percent over `datax` periods on the amount `Totalz`.
@@ -75,7 +78,7 @@ struct GrandTotal {
     long double T = 0;
 };
 // `worksheetTotal` is the "Valor corrigido" of the worksheet's closing row as it stands.
-GrandTotal grandTotal(const DailyWizard& form, const std::string& worksheetTotal);
+GrandTotal grandTotal(const PurgeWizard& form, const std::string& worksheetTotal);
 
 // Attorney's fees on the grand total, when "Aplicar honorários" is ticked.
 struct Fees {
@@ -83,6 +86,6 @@ struct Fees {
     long double fee = 0;
     long double finalAmount = 0; // total + fee
 };
-std::optional<Fees> fees(const DailyWizard& form, long double T);
+std::optional<Fees> fees(const PurgeWizard& form, long double T);
 
 } // namespace quorvel

@@ -1,15 +1,91 @@
 #include "purge/state_monthly_wizard.h"
 
-#include "purge/plan_selection.h"
+#include "common/file_io.h"
+#include "common/grid_file.h"
+#include "purge/monthly_report.h"
+#include "shell/backup.h"
+#include "shell/workspace.h"
 
 namespace quorvel {
 
-StateMonthlyWizard::StateMonthlyWizard(WindowContext& context)
-    : WindowOf(kCaptionDesign), context_(context) {}
+namespace {
 
-void StateMonthlyWizard::CPlanosx() {
-    quorvel::CPlanosx(context_.plans, CPlanos, context_.indice, SPlanos, SBase,
-                      {"Atualizar até", Cnaou.checked});
+PurgeVariant monthByMonth() {
+    PurgeVariant v;
+    v.requireTickedPlan = false;
+    v.currencyFromIndexTable = true;
+    v.percentInProceduralInterest = true;
+    v.percentInInterestColumn = true;
+    v.usesOverrideTable = false;
+    v.carriedCutByCurrencyChange = false;
+    v.minusOnEveryAmortizationText = true;
+    return v;
+}
+
+} // namespace
+
+StateMonthlyWizard::StateMonthlyWizard(WindowContext& context)
+    : PurgeWizard(context, kCaptionDesign, monthByMonth()) {
+    Button3.visible = false;
+    SpeedButton8.visible = true;
+    SpeedButton18.caption = "Abrir Backup";
+}
+
+void StateMonthlyWizard::FormShow() {
+    PurgeWizard::FormShow();
+    const bool minas = caption == kCaptionMinas;
+    Cencoge.visible = minas;
+    Cencogeexp.visible = minas;
+    if (!minas)
+        Cencoge.checked = false;
+}
+
+std::string StateMonthlyWizard::chosenTable() const {
+    if (caption == kCaptionSaoPaulo)
+        return "tjsp.tab";
+    if (caption == kCaptionMinas)
+        return Cencoge.checked ? "tjmg.tab" : "tjmg1.tab";
+    return "";
+}
+
+void StateMonthlyWizard::indicesab() {
+    const std::string table = chosenTable();
+    if (table.empty())
+        return;
+    const std::string path = context_.dataPath(table);
+    if (!fileExists(path)) {
+        context_.ui.message("tabela inexistente - faça a atualização das tabelas");
+        return;
+    }
+    Grid& indice = context_.indice;
+    indice.clear();
+    indice.setRowCount(2);
+    indice.setColCount(1);
+    LoadFromFile(path, indice);
+}
+
+void StateMonthlyWizard::writeReport() {
+    impxMensal(*this, context_.mainWindow);
+}
+
+void StateMonthlyWizard::afterReport() {
+    writeMonthlyBackup(context_.mainWindow);
+}
+
+void StateMonthlyWizard::ToolbarButton971Click() {
+    startOver();
+    abrirpoupxstj(context_.mainWindow);
+}
+
+void StateMonthlyWizard::SpeedButton18Click() {
+    startOver();
+    Abrirbackstj(context_.mainWindow);
+}
+
+void StateMonthlyWizard::SpeedButton5Click(const std::string& path) {
+    startOver();
+    Abrir1_Click(context_.mainWindow, path);
+    indicesab();
 }
 
 } // namespace quorvel

@@ -1,14 +1,12 @@
 #pragma once
-// The month-by-month state wizard. One window serves several court tables; its caption tells
-// which, and the main window's launchers set it before showing the window.
-#include "common/controls.h"
-#include "common/grid.h"
-#include "shell/window.h"
-#include "shell/window_context.h"
+// The month-by-month state wizard: the "Poupança Diária" wizard brought up to date month by
+// month with a state court's correction table. One window serves several court tables; its
+// caption tells which, and the main window's launchers set it before showing the window.
+#include "purge/daily_wizard.h"
 
 namespace quorvel {
 
-class StateMonthlyWizard : public WindowOf<StateMonthlyWizard> {
+class StateMonthlyWizard final : public PurgeWizard {
 public:
     // The captions the launchers set; the window picks its table by comparing them exactly.
     static constexpr const char* kCaptionDesign = "MG - MT - MS - ES";
@@ -20,29 +18,73 @@ public:
 
     explicit StateMonthlyWizard(WindowContext& context);
 
-    CheckList CPlanos;
-    Grid SPlanos{2, 4, 0, 1};
-    Grid SBase{5, 2, 0, 1};
-    CheckBox Cnaou{"Não usar juros remuneratórios nos expurgos", false, true, true};
-    Memo Memo1; // report header
-    Memo Memo2; // report footer
-
-    // The page counter: the index of the page shown (the page tabs are hidden).
-    int pageIndex = 0;
-
-    void CPlanosx();
+    // Page 0: the ENCOGE table of the MG caption, without or with the purges.
+    RadioButton Cencoge{"Usar a tabela uniforme (ENCOGE - não expurgada)", "encoge", true};
+    RadioButton Cencogeexp{"Usar a tabela uniforme (ENCOGE - expurgada)", "encoge", false};
 
     template <class V> void visit(V&& v) {
-        v("CPlanos", CPlanos);
         v("SPlanos", SPlanos);
-        v("SBase", SBase);
+        v("CPlanos", CPlanos);
+        v("Button1", Button1);
+        v("Button3", Button3);
+        v("Cencoge", Cencoge);
+        v("Cencogeexp", Cencogeexp);
         v("Cnaou", Cnaou);
+        v("SSaldo", SSaldo);
+        v("SBase", SBase);
+        v("Cprorata", Cprorata);
+        v("Button4", Button4);
+        v("STJuros", STJuros);
+        v("Rcomposto", Rcomposto);
+        v("Rsimples", Rsimples);
+        v("Rmes", Rmes);
+        v("Rsemjuros", Rsemjuros);
+        v("RComjuros", RComjuros);
+        v("Button5", Button5);
+        v("Jmes", Jmes);
+        v("Button6", Button6);
+        v("amortizacao", amortizacao);
+        v("Chono", Chono);
+        v("Rpor", Rpor);
+        v("Rvalor", Rvalor);
+        v("Ehono", Ehono);
+        v("planilha", planilha);
+        v("Cnotas", Cnotas);
         v("Memo1", Memo1);
         v("Memo2", Memo2);
+        v("Button2", Button2);
+        v("SpeedButton8", SpeedButton8);
+        v("ToolbarButton971", ToolbarButton971);
+        v("SpeedButton18", SpeedButton18);
+        v("SpeedButton5", SpeedButton5);
+        v("SpeedButton4", SpeedButton4);
+        v("SpeedButton1", SpeedButton1);
+        v("SpeedButton2", SpeedButton2);
+        v("SpeedButton3", SpeedButton3);
     }
+    void acceptControls(ControlVisitor& visitor) override { visit(visitor); }
 
-private:
-    WindowContext& context_;
+    // As the daily wizard's, then the ENCOGE pair: shown only under the MG caption; under any
+    // other caption it is hidden and "não expurgada" is cleared.
+    void FormShow() override;
+
+    // The table choice by the caption (and under MG by the ENCOGE pair): the table file loaded
+    // into the index grid, or "tabela inexistente - faça a atualização das tabelas" when it is
+    // missing (the grid then keeps its table).
+    void indicesab();
+    // The table file indicesab would load; empty under a caption that chooses none.
+    std::string chosenTable() const;
+
+    // "Novo" (abrirpoupxstj), "Abrir Backup" (temp2.back) and the invisible "Abrir" (a layout-M
+    // ".e12", then the table choice).
+    void ToolbarButton971Click() override;
+    void SpeedButton18Click() override;
+    void SpeedButton5Click(const std::string& path) override;
+
+protected:
+    void beforeSaldo() override { indicesab(); }
+    void writeReport() override;
+    void afterReport() override;
 };
 
 } // namespace quorvel

@@ -4,8 +4,11 @@
 #include "common/cp1252.h"
 #include "common/errors.h"
 #include "common/file_io.h"
+#include "common/grid_file.h"
 #include "common/row_text.h"
 #include "purge/daily_wizard.h"
+#include "purge/federal_court_wizard.h"
+#include "purge/state_monthly_wizard.h"
 #include "shell/settings_files.h"
 #include "shell/snapshot.h"
 #include "shell/workspace.h"
@@ -21,6 +24,9 @@ namespace {
 constexpr const char* kDailyBackup = "temp2diaria.back";
 constexpr const char* kMonthByMonthBackup = "temp2.back";
 constexpr const char* kStateBackup = "tempsp.back";
+constexpr const char* kFederalBackup = "tempjf.back";
+constexpr const char* kOlderVersionRefused =
+    "Este programa não abre o arquivo da versão anterior, use a versão 1.0";
 constexpr const char* kDailyMarker = "diaria";
 
 constexpr const char* kVers12 = "Vers 1.2";
@@ -73,17 +79,16 @@ bool isDailyVersion(const std::string& marker) {
     return marker == kVers12 || marker == kVers121 || marker == kVers122;
 }
 
-void setRadio(DailyWizard& form, RadioButton& radio, bool on) {
+void setRadio(PurgeWizard& form, RadioButton& radio, bool on) {
     if (on)
         form.selectRadio(radio);
     else
         radio.checked = false;
 }
 
-// Reads layout D after its marker into DailyWizard: items 2 to 16, and for "Vers 1.22" items 17 to
-// 20 and item 21 when present. Returns the number of plans the file lists beyond the wizard's
-// list when it is refused (nothing more is read), else 0.
-int readDaily(LineReader& in, DailyWizard& form, const std::string& marker) {
+// Items 2 to 14, which layouts D, M and F share. Returns the number of plans the file lists
+// beyond the wizard's list when it is refused (nothing more is read), else 0.
+int readCommonItems(LineReader& in, PurgeWizard& form) {
     const int plans = in.count();
     if (plans > form.CPlanos.count())
         return plans - form.CPlanos.count();
@@ -103,6 +108,14 @@ int readDaily(LineReader& in, DailyWizard& form, const std::string& marker) {
     // Only "Sim" is written; "Não" is its other choice, so the pair never ends with neither.
     form.selectRadio(in.flag() ? form.RComjuros : form.Rsemjuros);
     in.gridBlock(form.Jmes, "Jmes");
+    return 0;
+}
+
+// Reads layout D after its marker into DailyWizard: items 2 to 16, and for "Vers 1.22" items 17 to
+// 20 and item 21 when present. Returns the number of plans refused, else 0.
+int readDaily(LineReader& in, DailyWizard& form, const std::string& marker) {
+    if (const int extra = readCommonItems(in, form); extra > 0)
+        return extra;
     setRadio(form, form.Rtr, in.flag());
     setRadio(form, form.Rpoup, in.flag());
     if (marker != kVers122)
@@ -116,15 +129,35 @@ int readDaily(LineReader& in, DailyWizard& form, const std::string& marker) {
     return 0;
 }
 
+// Reads layout M after its marker into StateMonthlyWizard: items 2 to 14, the fee items 15 to
+// 18 and the ENCOGE pair and Cnaou (19 to 21). Items 19 to 21, and with `feeFlagsIfPresent` also
+// 15 to 17, are read only while the file has lines, so an older file that ends early leaves
+// those controls as they were.
+int readMonthByMonth(LineReader& in, StateMonthlyWizard& form, bool feeFlagsIfPresent) {
+    if (const int extra = readCommonItems(in, form); extra > 0)
+        return extra;
+    const auto flagItem = [&](auto apply, bool ifPresent) {
+        if (!ifPresent || in.hasLines())
+            apply(in.flag());
+    };
+    flagItem([&](bool on) { form.Chono.checked = on; }, feeFlagsIfPresent);
+    flagItem([&](bool on) { setRadio(form, form.Rpor, on); }, feeFlagsIfPresent);
+    flagItem([&](bool on) { setRadio(form, form.Rvalor, on); }, feeFlagsIfPresent);
+    form.Ehono.setText(in.next());
+    flagItem([&](bool on) { setRadio(form, form.Cencoge, on); }, true);
+    flagItem([&](bool on) { setRadio(form, form.Cencogeexp, on); }, true);
+    flagItem([&](bool on) { form.Cnaou.checked = on; }, true);
+    return 0;
+}
+
 std::string plansRefused(int extra) {
     return "O arquivo possui " + std::to_string(extra) + " Plano(s) adicionai(s), impossível abrir";
 }
 
-// Memo1 and Memo2 of DailyWizard from cabecalho.dat and rodape.dat, each when it exists.
-void reloadHeaderAndFooter(Workspace& ws) {
-    const std::pair<const char*, Memo*> files[] = {
-        {"cabecalho.dat", &ws.window<DailyWizard>().Memo1},
-        {"rodape.dat", &ws.window<DailyWizard>().Memo2}};
+// Memo1 and Memo2 of a purge wizard from cabecalho.dat and rodape.dat, each when it exists.
+void reloadHeaderAndFooter(Workspace& ws, PurgeWizard& form) {
+    const std::pair<const char*, Memo*> files[] = {{"cabecalho.dat", &form.Memo1},
+                                                   {"rodape.dat", &form.Memo2}};
     for (const auto& [name, memo] : files) {
         const std::string path = ws.dataPath(name);
         if (!fileExists(path))
@@ -157,9 +190,8 @@ void addGridBlock(std::string& text, const Grid& grid) {
         addLine(text, toRowText(grid.row(r)));
 }
 
-std::string dailyBackupText(const DailyWizard& form) {
-    std::string text;
-    addLine(text, kVers122);
+// Items 2 to 14 of layouts D, M and F.
+void addCommonItems(std::string& text, const PurgeWizard& form) {
     addLine(text, std::to_string(form.CPlanos.count()));
     for (int i = 0; i < form.CPlanos.count(); ++i)
         addFlag(text, form.CPlanos.isChecked(i));
@@ -174,6 +206,12 @@ std::string dailyBackupText(const DailyWizard& form) {
     addGridBlock(text, form.amortizacao);
     addFlag(text, form.RComjuros.checked);
     addGridBlock(text, form.Jmes);
+}
+
+std::string dailyBackupText(const DailyWizard& form) {
+    std::string text;
+    addLine(text, kVers122);
+    addCommonItems(text, form);
     addFlag(text, form.Rtr.checked);
     addFlag(text, form.Rpoup.checked);
     addFlag(text, form.Chono.checked);
@@ -184,7 +222,161 @@ std::string dailyBackupText(const DailyWizard& form) {
     return text;
 }
 
+std::string monthByMonthBackupText(const StateMonthlyWizard& form) {
+    std::string text;
+    addLine(text, kVers122);
+    addCommonItems(text, form);
+    addFlag(text, form.Chono.checked);
+    addFlag(text, form.Rpor.checked);
+    addFlag(text, form.Rvalor.checked);
+    addLine(text, form.Ehono.text());
+    addFlag(text, form.Cencoge.checked);
+    addFlag(text, form.Cencogeexp.checked);
+    addFlag(text, form.Cnaou.checked);
+    return text;
+}
+
+std::string federalBackupText(const FederalCourtWizard& form) {
+    std::string text;
+    addLine(text, kVers12);
+    addCommonItems(text, form);
+    return text;
+}
+
+// Empties the index grid and loads `table` from the data directory when it exists.
+void reloadIndex(Workspace& ws, const char* table) {
+    ws.indice.clear();
+    ws.indice.setRowCount(2);
+    ws.indice.setColCount(1);
+    if (fileExists(ws.dataPath(table)))
+        LoadFromFile(ws.dataPath(table), ws.indice);
+}
+
+// "Novo" of the month-by-month and federal-court wizards: a fresh calculation on `table`.
+void newCalculation(Workspace& ws, PurgeWizard& form, const char* table) {
+    ws.ui.setDesignMode(true);
+    reloadIndex(ws, table);
+    for (int i = 0; i < form.CPlanos.count(); ++i)
+        form.CPlanos.checked[i] = false;
+    for (Grid* grid : {&form.SPlanos, &form.SSaldo, &form.SBase, &form.STJuros})
+        emptyDataRows(*grid);
+    form.selectRadio(form.Rsimples);
+    form.Cprorata.checked = false;
+    form.Jmes.setRowCount(5);
+    for (int r = 1; r < form.Jmes.rowCount(); ++r)
+        if (form.Jmes.cell(3, r).empty())
+            form.Jmes.setCell(3, r, "Não");
+    emptyDataRows(form.amortizacao);
+    emptyDataRows(form.planilha);
+    form.Memo1.lines.clear();
+    form.Memo2.lines.clear();
+    reloadHeaderAndFooter(ws, form);
+    ws.ui.showWindow(form.name());
+}
+
 } // namespace
+
+void writeMonthlyBackup(Workspace& ws) {
+    writeFileAtomic(ws.dataPath(kMonthByMonthBackup),
+                    utf8ToCp1252(monthByMonthBackupText(ws.window<StateMonthlyWizard>())));
+}
+
+void writeFederalBackup(Workspace& ws) {
+    writeFileAtomic(ws.dataPath(kFederalBackup),
+                    utf8ToCp1252(federalBackupText(ws.window<FederalCourtWizard>())));
+}
+
+std::string SalvarjfSource(const Workspace& ws) {
+    const std::string source = ws.dataPath(kFederalBackup);
+    return fileExists(source) ? source : std::string();
+}
+
+void Salvarjf(Workspace& ws, const std::string& path) {
+    const std::string source = SalvarjfSource(ws);
+    if (source.empty())
+        return;
+    try {
+        writeFileAtomic(path, readFileBytes(source));
+    } catch (const FileError&) {
+        ws.ui.message("Erro ao copiar " + source + " para " + path);
+    }
+}
+
+void Abrir1_Click(Workspace& ws, const std::string& path) {
+    LineReader in(readLines(path), path);
+    const std::string marker = in.next();
+    if (marker == kStates) {
+        ws.ui.message(kStateWizardNotBuilt);
+        return;
+    }
+    StateMonthlyWizard& form = ws.window<StateMonthlyWizard>();
+    reloadIndex(ws, "tjmg.tab");
+    ws.ui.showWindow(form.name());
+    if (marker == kVers12 || marker == kVers122) {
+        if (const int extra = readMonthByMonth(in, form, true); extra > 0)
+            ws.ui.message(plansRefused(extra));
+    } else {
+        ws.ui.message(kOlderVersionRefused);
+    }
+    reloadHeaderAndFooter(ws, form);
+}
+
+void Abrirjf_Click(Workspace& ws, const std::string& path) {
+    LineReader in(readLines(path), path);
+    const std::string marker = in.next();
+    FederalCourtWizard& form = ws.window<FederalCourtWizard>();
+    reloadIndex(ws, "jf.tab");
+    ws.ui.showWindow(form.name());
+    if (marker == kVers12) {
+        if (const int extra = readCommonItems(in, form); extra > 0)
+            ws.ui.message(plansRefused(extra));
+    } else {
+        ws.ui.message(kOlderVersionRefused);
+    }
+    reloadHeaderAndFooter(ws, form);
+}
+
+void Abrirbackstj(Workspace& ws) {
+    const std::string path = ws.dataPath(kMonthByMonthBackup);
+    if (!fileExists(path))
+        return;
+    LineReader in(readLines(path), path);
+    const std::string marker = in.next();
+    if (marker == kStates) {
+        Abrirback2(ws);
+        return;
+    }
+    if (!isDailyVersion(marker))
+        return;
+    if (const int extra = readMonthByMonth(in, ws.window<StateMonthlyWizard>(), false); extra > 0) {
+        ws.ui.message(plansRefused(extra) + ", o backup será excluido");
+        removeFile(path);
+    }
+}
+
+void Abrirbacksjf(Workspace& ws) {
+    const std::string path = ws.dataPath(kFederalBackup);
+    if (!fileExists(path))
+        return;
+    LineReader in(readLines(path), path);
+    if (in.next() != kVers12)
+        return;
+    if (const int extra = readCommonItems(in, ws.window<FederalCourtWizard>()); extra > 0) {
+        ws.ui.message(plansRefused(extra) + ", o backup será excluido");
+        removeFile(path);
+    }
+}
+
+void abrirpoupxstj(Workspace& ws) {
+    const std::string monthByMonthBackup = ws.dataPath(kMonthByMonthBackup);
+    if (fileExists(monthByMonthBackup))
+        removeFile(monthByMonthBackup);
+    newCalculation(ws, ws.window<StateMonthlyWizard>(), "tjmg.tab");
+}
+
+void abrirpoupxjf(Workspace& ws) {
+    newCalculation(ws, ws.window<FederalCourtWizard>(), "jf.tab");
+}
 
 void writeDailyBackup(Workspace& ws) {
     writeFileAtomic(ws.dataPath(kDailyBackup),
@@ -225,7 +417,7 @@ void Abrir1Click(Workspace& ws, const std::string& path) {
         if (const int extra = readDaily(in, ws.window<DailyWizard>(), marker); extra > 0)
             ws.ui.message(plansRefused(extra));
     }
-    reloadHeaderAndFooter(ws);
+    reloadHeaderAndFooter(ws, ws.window<DailyWizard>());
 }
 
 void Abrirback(Workspace& ws) {
@@ -276,7 +468,7 @@ void abrirpoupx(Workspace& ws) {
     emptyDataRows(form.planilha);
     form.Memo1.lines.clear();
     form.Memo2.lines.clear();
-    reloadHeaderAndFooter(ws);
+    reloadHeaderAndFooter(ws, ws.window<DailyWizard>());
 }
 
 } // namespace quorvel

@@ -38,6 +38,33 @@ void Abrirback2(Workspace& ws);
 // "Novo" of DailyWizard: a fresh calculation.
 void abrirpoupx(Workspace& ws);
 
+// --- The month-by-month state wizard (layout M) and the federal-court wizard (layout F) ---
+
+// temp2.back (marker "Vers 1.22", layout M) from StateMonthlyWizard, written by its "Finalizar".
+void writeMonthlyBackup(Workspace& ws);
+// tempjf.back (marker "Vers 1.2", layout F) from FederalCourtWizard (the wizard's salvarx).
+void writeFederalBackup(Workspace& ws);
+// "Para Salvar o Cálculo Clique Aqui" of FederalCourtWizard once the file name is known: copies
+// tempjf.back to the ".ejf" path; nothing when the backup does not exist (SalvarjfSource empty).
+std::string SalvarjfSource(const Workspace& ws);
+void Salvarjf(Workspace& ws, const std::string& path);
+
+// "Abrir" of StateMonthlyWizard and the "Versões anteriores" items for São Paulo and MG month by
+// month: loads tjmg.tab, shows the wizard and reads layout M ("Vers 1.2" or "Vers 1.22"), then
+// the header and footer files. The caller then lets the wizard choose its table (indicesab).
+// An "estados" file belongs to the state judicial-debt wizard.
+void Abrir1_Click(Workspace& ws, const std::string& path);
+// "Abrir" of FederalCourtWizard and "Versões anteriores" > "Justiça Federal": loads jf.tab,
+// shows the wizard and reads layout F ("Vers 1.2"), then the header and footer files.
+void Abrirjf_Click(Workspace& ws, const std::string& path);
+// "Abrir Backup" of the two wizards: temp2.back and tempjf.back. A backup that lists more plans
+// than the wizard is refused and deleted.
+void Abrirbackstj(Workspace& ws);
+void Abrirbacksjf(Workspace& ws);
+// "Novo" of the two wizards (temp2.back deleted for the month-by-month one).
+void abrirpoupxstj(Workspace& ws);
+void abrirpoupxjf(Workspace& ws);
+
 // Files of this kind larger than this are refused: a real one is a few dozen kilobytes.
 constexpr long long kMaxBackupBytes = 64LL * 1024 * 1024;
 

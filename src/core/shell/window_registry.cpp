@@ -71,10 +71,15 @@ std::vector<WindowEntry> makeRegistry() {
     windows.push_back(entry<ConfiguredCollorIIWizard>("Form_conftodosII", [](Workspace& ws) {
         ws.PoupanaConfiguradacomPlanoCollorIeII0119911Click();
     }));
-    windows.push_back(entry<StateMonthlyWizard>("Form_tjsp_d", launchStateMonthly));
+    windows.push_back(entry<StateMonthlyWizard>(
+        "Form_tjsp_d", launchStateMonthly,
+        [](Window& w) { return static_cast<StateMonthlyWizard&>(w).walkToEndAndFinish(); },
+        {"teste.html"}));
     windows.push_back(entry<SnapshotHolder>("Formtodos"));
-    windows.push_back(
-        entry<FederalCourtWizard>("Form_jf", [](Workspace& ws) { ws.JustiaFederal1Click(); }));
+    windows.push_back(entry<FederalCourtWizard>(
+        "Form_jf", [](Workspace& ws) { ws.JustiaFederal1Click(); },
+        [](Window& w) { return static_cast<FederalCourtWizard&>(w).walkToEndAndFinish(); },
+        {"jf.html"}));
     windows.push_back(entry<ConfiguredCollorWizard>(
         "Form_conftodos", [](Workspace& ws) { ws.PoupanaConfiguradacomPlanoCollorIeII1Click(); }));
     windows.push_back(entry<ProgressWindow>("FDemoback"));
