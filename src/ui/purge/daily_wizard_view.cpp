@@ -1,7 +1,7 @@
 #include "ui/purge/daily_wizard_view.h"
 
 #include "purge/daily_wizard.h"
-#include "ui/shell/event_guard.h"
+#include "ui/widgets/event_guard.h"
 #include "ui/widgets/check_list.h"
 #include "ui/widgets/file_dialogs.h"
 #include "ui/widgets/grid_view.h"

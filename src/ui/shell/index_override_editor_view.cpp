@@ -1,7 +1,7 @@
 #include "ui/shell/index_override_editor_view.h"
 
 #include "shell/index_override_editor.h"
-#include "ui/shell/event_guard.h"
+#include "ui/widgets/event_guard.h"
 #include "ui/widgets/grid_view.h"
 #include "ui/widgets/mask_delegate.h"
 #include "ui/widgets/picture_delegate.h"

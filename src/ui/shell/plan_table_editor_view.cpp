@@ -1,7 +1,7 @@
 #include "ui/shell/plan_table_editor_view.h"
 
 #include "shell/plan_table_editor.h"
-#include "ui/shell/event_guard.h"
+#include "ui/widgets/event_guard.h"
 #include "ui/widgets/grid_view.h"
 #include "ui/widgets/mask_delegate.h"
 
