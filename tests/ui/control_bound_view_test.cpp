@@ -82,7 +82,7 @@ public:
               static_cast<QWidget*>(Button1)})
             layout->addWidget(w);
         bindControls();
-        connect(Button1, &QPushButton::clicked, this, [this] { run(calcular); });
+        onClick(Button1, [this] { calcular(); });
     }
 
     template <class W> W* widget(const char* name) const {

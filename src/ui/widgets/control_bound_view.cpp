@@ -328,6 +328,11 @@ void ControlBoundView::setHeadingHeight(GridView* grid, int height) {
     headingHeights_.insert(grid, height);
 }
 
+void ControlBoundView::onClick(QAbstractButton* button, std::function<void()> handler) {
+    connect(button, &QAbstractButton::clicked, this,
+            [this, handler = std::move(handler)] { run(handler); });
+}
+
 void ControlBoundView::onGridExit(GridView* grid, std::function<void()> handler) {
     connect(grid, &GridView::exited, this, [this, handler = std::move(handler)] {
         if (focusStaysInWindow())

@@ -11,14 +11,14 @@
 // redrawn afterwards. The view itself only adds layout and ties buttons to core methods:
 //
 //     Button1 = button("Button1");
-//     connect(Button1, &QPushButton::clicked, this, [this] { run([this] { form_.Button1Click(); });
-//     });
+//     onClick(Button1, [this] { form_.Button1Click(); });
 //
 // The widget of each control kind:
-//   Edit -> QLineEdit           MaskEdit -> QLineEdit with the mask   Memo -> QPlainTextEdit
-//   ComboText -> QComboBox      CheckBox -> QCheckBox                 RadioButton -> QRadioButton
-//   CheckList -> CheckListWidget  MoneyEdit -> ui::MoneyEdit  Grid -> GridView  Button ->
-//   QAbstractButton
+//   Edit, MaskEdit -> QLineEdit (with the mask)    Memo -> QPlainTextEdit
+//   ComboText -> QComboBox                         CheckBox -> QCheckBox
+//   RadioButton -> QRadioButton                    CheckList -> CheckListWidget
+//   MoneyEdit -> ui::MoneyEdit                     Grid -> GridView
+//   Button -> QAbstractButton
 // Clicking a radio button checks it and unchecks the others of its group, as the core does.
 #include "shell/window.h"
 
@@ -31,6 +31,7 @@
 #include <initializer_list>
 #include <type_traits>
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -95,6 +96,8 @@ protected:
     // The heading row of a grid: a fixed height in pixels, or 0 to fit its captions wrapped in
     // the column widths. Kept through every redraw.
     void setHeadingHeight(GridView* grid, int height);
+    // Runs `handler` through run() on each click of `button`.
+    void onClick(QAbstractButton* button, std::function<void()> handler);
     // A grid's exit handler: runs when another control of this window takes the focus from the
     // grid, not when a message box or another window took it.
     void onGridExit(GridView* grid, std::function<void()> handler);
