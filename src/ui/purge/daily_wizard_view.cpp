@@ -416,10 +416,12 @@ void DailyWizardView::SpeedButton18Click() {
 }
 
 void DailyWizardView::SpeedButton5Click() {
-    const std::optional<std::string> path = FileDialogs::openFile(
-        this, QString::fromLatin1(kE12Filter), QString::fromLatin1(kE12Suffix));
-    if (path)
-        run([this, &path] { form_.SpeedButton5Click(*path); });
+    run([this] {
+        const std::optional<std::string> path = FileDialogs::openFile(
+            this, QString::fromLatin1(kE12Filter), QString::fromLatin1(kE12Suffix));
+        if (path)
+            form_.SpeedButton5Click(*path);
+    });
 }
 
 void DailyWizardView::SpeedButton2Click() {
