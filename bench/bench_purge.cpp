@@ -36,7 +36,9 @@ public:
 std::string monthKey(int monthIndex) { // 0 is 06/1987
     const int month = (5 + monthIndex) % 12 + 1;
     const int year = 1987 + (5 + monthIndex) / 12;
-    return (month < 10 ? "0" : "") + std::to_string(month) + "/" + std::to_string(year);
+    std::string key = month < 10 ? "0" : "";
+    key += std::to_string(month) + "/" + std::to_string(year);
+    return key;
 }
 
 void fillTables(Workspace& ws) {
