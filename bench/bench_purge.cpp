@@ -2,10 +2,13 @@
 // last month of a 480-month index table, monthly interest on, amortizations, the wizard walked
 // from the first page to the last (writing the backup), "Finalizar" writing teste.html and
 // composing the snapshot, and the ORTN/BTN/TR report teste2.html written from the same state.
-// A second case stops at the last page, to show the wizard's own share.
+// A second case stops at the last page, to show the wizard's own share. The month-by-month state
+// wizard and the federal-court wizard run the same calculation to their own report.
 #include "core/support/temp_workspace.h"
 #include "purge/daily_wizard.h"
+#include "purge/federal_court_wizard.h"
 #include "purge/purge_report.h"
+#include "purge/state_monthly_wizard.h"
 #include "shell/plan_table_editor.h"
 #include "shell/workspace.h"
 
@@ -41,7 +44,7 @@ std::string monthKey(int monthIndex) { // 0 is 06/1987
     return key;
 }
 
-void fillTables(Workspace& ws) {
+void fillTables(Workspace& ws, PurgeWizard& f) {
     constexpr int kMonths = 480;
     ws.indice = Grid(34, kMonths + 1, 0, 1);
     for (int i = 0; i < kMonths; ++i) {
@@ -66,12 +69,13 @@ void fillTables(Workspace& ws) {
         for (int c = 0; c < 10; ++c)
             plans.setCell(c, r + 1, rows[r][c]);
 
-    DailyWizard& f = ws.window<DailyWizard>();
     f.CPlanos.clear();
     for (int r = 0; r < 4; ++r) {
         f.CPlanos.add(rows[r][0]);
         f.CPlanos.checked[r] = true;
     }
+    // The click in the plan list (the federal wizard selects plans only there).
+    f.CPlanosClick();
     f.selectRadio(f.RComjuros);
     f.Jmes.setCell(0, 1, "01/07/1987");
     f.Jmes.setCell(1, 1, "31/12/2010");
@@ -85,7 +89,7 @@ void fillTables(Workspace& ws) {
 }
 
 // Shows the wizard and walks to the "Saldo" page, where the balances and payments are typed.
-void typeBalances(DailyWizard& f, SilentUi& ui) {
+void typeBalances(PurgeWizard& f, SilentUi& ui) {
     f.FormShow();
     f.SpeedButton2Click();
     if (f.pagina != DailyWizard::TBBresser)
@@ -100,7 +104,7 @@ void typeBalances(DailyWizard& f, SilentUi& ui) {
     }
 }
 
-void walkToLastPage(DailyWizard& f, SilentUi& ui) {
+void walkToLastPage(PurgeWizard& f, SilentUi& ui) {
     typeBalances(f, ui);
     while (f.pagina < DailyWizard::kLastPage) {
         const int before = f.pagina;
@@ -111,12 +115,12 @@ void walkToLastPage(DailyWizard& f, SilentUi& ui) {
 }
 
 // A workspace on its own scratch data directory with the tables filled in, removed afterwards.
-struct BenchDesk : test::TempWorkspace<SilentUi> {
-    BenchDesk() { fillTables(ws); }
+template <class Wizard = DailyWizard> struct BenchDesk : test::TempWorkspace<SilentUi> {
+    BenchDesk() { fillTables(ws, ws.window<Wizard>()); }
 };
 
 void BM_PurgeFullCalculation(benchmark::State& state) {
-    BenchDesk desk;
+    BenchDesk<> desk;
     DailyWizard& f = desk.ws.window<DailyWizard>();
     for (auto _ : state) {
         typeBalances(f, desk.ui);
@@ -132,7 +136,7 @@ BENCHMARK(BM_PurgeFullCalculation)->Unit(benchmark::kMillisecond);
 // The same calculation up to the last page (the backup included), without the reports and the
 // snapshot: the wizard's own share.
 void BM_PurgeWizardPages(benchmark::State& state) {
-    BenchDesk desk;
+    BenchDesk<> desk;
     DailyWizard& f = desk.ws.window<DailyWizard>();
     for (auto _ : state) {
         walkToLastPage(f, desk.ui);
@@ -140,5 +144,21 @@ void BM_PurgeWizardPages(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PurgeWizardPages)->Unit(benchmark::kMillisecond);
+
+// The month-by-month state wizard (teste.html and its backup temp2.back) and the federal-court
+// wizard (jf.html and the snapshot) over the same tables, report included.
+template <class Wizard> void BM_MonthlyFullCalculation(benchmark::State& state) {
+    BenchDesk<Wizard> desk;
+    Wizard& f = desk.ws.template window<Wizard>();
+    for (auto _ : state) {
+        typeBalances(f, desk.ui);
+        if (const auto failure = f.walkToEndAndFinish())
+            throw std::runtime_error("the calculation stopped: " + *failure);
+        benchmark::DoNotOptimize(f.planilha.cell(5, f.planilha.rowCount() - 1));
+    }
+    state.counters["worksheet_rows"] = f.planilha.rowCount();
+}
+BENCHMARK(BM_MonthlyFullCalculation<StateMonthlyWizard>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonthlyFullCalculation<FederalCourtWizard>)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,8 +1,12 @@
-// Opens arbitrary bytes as the daily wizard's backup and as a chosen ".e12" file: reading ends
-// normally, with a conversion error (a count line that is not a number) or a FileError refusal.
+// Opens arbitrary bytes as the daily wizard's backup and as a chosen ".e12" file, and as the
+// month-by-month wizard's (temp2.back, layout-M ".e12") and the federal-court wizard's
+// (tempjf.back, ".ejf") files: reading ends normally, with a conversion error (a count line that
+// is not a number) or a FileError refusal.
 #include "common/errors.h"
 #include "common/file_io.h"
 #include "core/support/silent_user_interface.h"
+#include "purge/federal_court_wizard.h"
+#include "purge/state_monthly_wizard.h"
 #include "shell/backup.h"
 #include "shell/snapshot.h"
 #include "shell/workspace.h"
@@ -32,19 +36,20 @@ const std::string& folder() {
     return path;
 }
 
-template <class Read> void readWith(std::string_view bytes, const std::string& file, Read read) {
+template <class Wizard = DailyWizard, class Read>
+void readWith(std::string_view bytes, const std::string& file, Read read) {
     writeFileAtomic(joinPath(folder(), file), bytes);
     SilentUi ui;
     Workspace ws(ui);
     ws.meudir = folder();
     for (const char* plan : {"Plano Bresser", "Plano Verão", "Plano Collor"})
-        ws.window<DailyWizard>().CPlanos.add(plan);
+        ws.window<Wizard>().CPlanos.add(plan);
     try {
         read(ws);
     } catch (const ConversionError&) {
     } catch (const FileError&) {
     }
-    const DailyWizard& form = ws.window<DailyWizard>();
+    const Wizard& form = ws.window<Wizard>();
     for (const Grid* grid :
          {&form.SPlanos, &form.SSaldo, &form.SBase, &form.STJuros, &form.amortizacao, &form.Jmes})
         if (grid->rowCount() > kMaxGridRows)
@@ -61,5 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readWith(bytes, "tempsp.back", [](Workspace& ws) { Abrirback2(ws); });
     readWith(bytes, "calculo.e12",
              [](Workspace& ws) { Abrir1Click(ws, joinPath(folder(), "calculo.e12")); });
+    readWith<StateMonthlyWizard>(bytes, "temp2.back", [](Workspace& ws) { Abrirbackstj(ws); });
+    readWith<StateMonthlyWizard>(bytes, "mensal.e12", [](Workspace& ws) {
+        Abrir1_Click(ws, joinPath(folder(), "mensal.e12"));
+    });
+    readWith<FederalCourtWizard>(bytes, "tempjf.back", [](Workspace& ws) { Abrirbacksjf(ws); });
+    readWith<FederalCourtWizard>(bytes, "calculo.ejf", [](Workspace& ws) {
+        Abrirjf_Click(ws, joinPath(folder(), "calculo.ejf"));
+    });
     return 0;
 }

@@ -75,6 +75,16 @@ def layout_a(first, last, by_day):
     return rows
 
 
+def court_table(first, last, shift):
+    """A month-by-month court table in layout A: one invented correction for every anniversary
+    day, shifted by `shift` percent so that each court's table differs from the others."""
+    rows = layout_a(first, last, by_day=False)
+    for row in rows[1:]:
+        value = Decimal(row[1].replace(",", ".")) + Decimal(shift)
+        row[1:32] = [rate_text(value)] * 31
+    return rows
+
+
 def layout_b(first, last):
     """3 columns: month key, accumulated index, currency."""
     rows = [[FICTITIOUS, "Índice acumulado", "Moeda"]]
@@ -90,7 +100,13 @@ def outputs():
     return {
         "viduvida13.tab": grid_bytes(layout_a((1987, 1), (1995, 12), by_day=True)),
         "jf.tab": grid_bytes(layout_a((1987, 1), (2000, 12), by_day=False)),
+        # The month-by-month state tables: ENCOGE without and with the purges, and Paraná.
+        "tjmg.tab": grid_bytes(court_table((1987, 1), (2000, 12), "0")),
+        "tjmg1.tab": grid_bytes(court_table((1987, 1), (2000, 12), "0.25")),
+        "tjpr.tab": grid_bytes(court_table((1987, 1), (2000, 12), "-0.25")),
+        "tjpre.tab": grid_bytes(court_table((1987, 1), (2000, 12), "0.5")),
         "t0001.tab": grid_bytes(layout_b((1987, 1), (2000, 12))),
+        "tjsp.tab": (ROOT / "data" / "tjsp.tab").read_bytes(),
         "planos.ini": (ROOT / "data" / "planos2.ini").read_bytes(),
         "indice.ini": (ROOT / "data" / "indice2.ini").read_bytes(),
     }

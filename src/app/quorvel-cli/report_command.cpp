@@ -7,12 +7,18 @@
 #include "common/file_io.h"
 #include "common/ini.h"
 #include "common/paths.h"
+#include "purge/daily_wizard.h"
+#include "purge/federal_court_wizard.h"
+#include "purge/state_monthly_wizard.h"
+#include "shell/backup.h"
 #include "shell/settings_files.h"
 #include "shell/snapshot.h"
 #include "shell/user_interface.h"
 #include "shell/window_registry.h"
 #include "shell/workspace.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -28,6 +34,7 @@ struct Arguments {
     std::string snapshot;
     std::optional<std::string> data;
     std::optional<std::string> output;
+    std::optional<std::string> calculo;
     bool help = false;
 };
 
@@ -45,6 +52,8 @@ Arguments parseArguments(const std::vector<std::string>& arguments) {
             option = &parsed.data;
         else if (argument == "-o" || argument == "--output")
             option = &parsed.output;
+        else if (argument == "--calculo")
+            option = &parsed.calculo;
         if (option) {
             if (i + 1 == arguments.size())
                 throw UsageError("falta o valor de " + argument + ".");
@@ -61,7 +70,14 @@ Arguments parseArguments(const std::vector<std::string>& arguments) {
         }
     }
     if (!parsed.help && !haveSnapshot)
-        throw UsageError("falta o arquivo do cálculo (.exp30).");
+        throw UsageError("falta o arquivo do cálculo (.exp30, .e12 ou .ejf).");
+    if (parsed.calculo) {
+        static const std::vector<std::string> kinds = {"diaria", "estados", "sp",
+                                                       "mg",     "pr",      "pr-nexp"};
+        if (std::find(kinds.begin(), kinds.end(), *parsed.calculo) == kinds.end())
+            throw UsageError("--calculo aceita diaria, estados, sp, mg, pr ou pr-nexp, não " +
+                             *parsed.calculo + ".");
+    }
     return parsed;
 }
 
@@ -109,6 +125,64 @@ std::string snapshotCalculator(const std::string& path) {
     return IniFile::parse(cp1252ToUtf8(readFileBytes(path))).readString("opcaoini", "Opcao");
 }
 
+std::string lowerExtension(const std::string& path) {
+    std::string extension = fs::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension;
+}
+
+// The first line of an earlier-version file, read without touching any window.
+std::string fileMarker(const std::string& path) {
+    requireFileSizeAtMost(path, kMaxBackupBytes);
+    const std::string text = cp1252ToUtf8(readFileBytes(path));
+    return text.substr(0, text.find_first_of("\r\n"));
+}
+
+// How an earlier-version file is opened: the routine of the menu item or wizard button that
+// opens it, and the window that is finished afterwards.
+struct EarlierVersionOpening {
+    std::string calculator; // saved name of the window finished
+    void (*open)(Workspace&, const std::string&);
+};
+
+void openMonthByMonth(Workspace& ws, const std::string& path) {
+    Abrir1_Click(ws, path);
+    ws.window<StateMonthlyWizard>().indicesab();
+}
+
+// `--calculo` for an ".e12": the month-by-month captions run their launcher first.
+std::optional<EarlierVersionOpening> e12Opening(const std::string& calculo,
+                                                const std::string& marker, Workspace& ws,
+                                                std::string& refusal) {
+    const auto launcherThenOpen = [&](void (Workspace::*launcher)()) {
+        (ws.*launcher)();
+        return EarlierVersionOpening{std::string(savedNameOf<StateMonthlyWizard>()),
+                                     openMonthByMonth};
+    };
+    if (calculo == "sp")
+        return launcherThenOpen(&Workspace::DbitosJudiciaisSoPaulomsams2Click);
+    if (calculo == "mg")
+        return launcherThenOpen(&Workspace::DbitosJudiciaisMGMTMSESmsams1Click);
+    if (calculo == "pr")
+        return launcherThenOpen(&Workspace::DbitosJudiciaisPRmsams1Click);
+    if (calculo == "pr-nexp")
+        return launcherThenOpen(&Workspace::DbitosJudiciaisPRmsamsexpurgado1Click);
+    if (calculo == "estados" && marker != "estados") {
+        refusal = "o arquivo não é um cálculo de Débitos Judiciais (estados): a primeira linha "
+                  "é \"" +
+                  marker + "\".";
+        return std::nullopt;
+    }
+    // "Abrir" of the daily wizard: "estados" files go to the state judicial-debt wizard.
+    if (marker == "estados") {
+        refusal = "os cálculos de Débitos Judiciais (estados) ainda não são suportados por este "
+                  "comando.";
+        return std::nullopt;
+    }
+    return EarlierVersionOpening{std::string(savedNameOf<DailyWizard>()), Abrir1Click};
+}
+
 } // namespace
 
 int runReportCommand(const std::vector<std::string>& arguments) {
@@ -123,17 +197,18 @@ int runReportCommand(const std::vector<std::string>& arguments) {
     if (!fileExists(snapshot))
         return fail("o arquivo do cálculo não existe: " + snapshot);
 
-    const std::string calculator = snapshotCalculator(snapshot);
-    if (calculator.empty())
-        return fail("o arquivo " + snapshot +
-                    " não é um cálculo salvo: falta a chave Opcao na seção [opcaoini].");
-    const WindowEntry* entry = findWindowEntry(calculator);
-    if (!entry || !entry->isCalculator())
-        return fail("o arquivo " + snapshot +
-                    " indica uma calculadora desconhecida: Opcao=" + calculator + ".");
-    if (!entry->finish)
-        return fail("o cálculo " + snapshot + " (Opcao=" + calculator +
-                    ") ainda não é suportado por este comando.");
+    const std::string extension = lowerExtension(snapshot);
+    const bool earlierVersion = extension == ".e12" || extension == ".ejf";
+    if (parsed.calculo && extension != ".e12")
+        throw UsageError("--calculo só se aplica a arquivos .e12.");
+
+    std::string calculator;
+    if (!earlierVersion) {
+        calculator = snapshotCalculator(snapshot);
+        if (calculator.empty())
+            return fail("o arquivo " + snapshot +
+                        " não é um cálculo salvo: falta a chave Opcao na seção [opcaoini].");
+    }
 
     const std::string folder = parsed.data ? *parsed.data : dataDirectory();
     if (!directoryExists(folder))
@@ -143,17 +218,52 @@ int runReportCommand(const std::vector<std::string>& arguments) {
     Workspace ws(ui);
     ui.workspace = &ws;
     ws.meudir = folder;
-    for (std::string_view report : entry->reports)
-        if (samePath(ws.dataPath(std::string(report)), snapshot))
-            return fail("o cálculo " + snapshot +
-                        " tem o nome do relatório que o programa grava e seria substituído.");
     ws.FormShow();
+    const int startupMessages = ui.messageCount;
 
-    // Opening runs the calculator's launcher: its index table, then the wizard shown.
-    abrir30(ws, snapshot);
+    if (earlierVersion) {
+        std::optional<EarlierVersionOpening> opening;
+        if (extension == ".ejf") {
+            opening = EarlierVersionOpening{std::string(savedNameOf<FederalCourtWizard>()),
+                                            Abrirjf_Click};
+        } else {
+            std::string refusal;
+            opening = e12Opening(parsed.calculo.value_or(""), fileMarker(snapshot), ws, refusal);
+            if (!opening)
+                return fail(refusal);
+        }
+        calculator = opening->calculator;
+        if (const WindowEntry* entry = findWindowEntry(calculator))
+            for (std::string_view report : entry->reports)
+                if (samePath(ws.dataPath(std::string(report)), snapshot))
+                    return fail("o cálculo " + snapshot +
+                                " tem o nome do relatório que o "
+                                "programa grava e seria substituído.");
+        opening->open(ws, snapshot);
+    }
+
+    const WindowEntry* entry = findWindowEntry(calculator);
+    if (!entry || !entry->isCalculator())
+        return fail("o arquivo " + snapshot +
+                    " indica uma calculadora desconhecida: Opcao=" + calculator + ".");
+    if (!entry->finish)
+        return fail("o cálculo " + snapshot + " (Opcao=" + calculator +
+                    ") ainda não é suportado por este comando.");
+    if (!earlierVersion) {
+        for (std::string_view report : entry->reports)
+            if (samePath(ws.dataPath(std::string(report)), snapshot))
+                return fail("o cálculo " + snapshot +
+                            " tem o nome do relatório que o programa grava e seria substituído.");
+        // Opening runs the calculator's launcher: its index table, then the wizard shown.
+        abrir30(ws, snapshot);
+    }
 
     if (const FinishFailure failure = entry->finish(*ws.findWindow(calculator)))
         return fail(*failure);
+    // An earlier-version file is refused, or its table missing, by a message the wizard shows
+    // and then goes on from: the report would not be the calculation that was saved.
+    if (earlierVersion && ui.messageCount > startupMessages)
+        return fail("o assistente mostrou mensagens; o relatório não corresponde ao cálculo.");
     if (ui.reportPath.empty())
         return fail("o assistente não gravou o relatório.");
     if (parsed.output)

@@ -8,13 +8,19 @@
 namespace quorvel::cli {
 
 inline constexpr std::string_view kReportHelp =
-    "  quorvel-cli report CALCULO.exp30 [--data PASTA] [-o RELATORIO.html]\n"
+    "  quorvel-cli report CALCULO.exp30|CALCULO.e12|CALCULO.ejf [--data PASTA]\n"
+    "                     [-o RELATORIO.html] [--calculo diaria|estados|sp|mg|pr|pr-nexp]\n"
     "      abre o cálculo salvo com as tabelas da PASTA (padrão: a pasta de dados do usuário),\n"
     "      avança o assistente até a última página e pressiona \"Finalizar\". O relatório é\n"
     "      gravado na pasta de dados, como faz o programa, e também em RELATORIO.html quando\n"
     "      informado; o caminho do relatório sai na saída padrão e cada mensagem do assistente\n"
-    "      na saída de erro, uma por linha. O arquivo do cálculo nunca é alterado. Por enquanto\n"
-    "      só os cálculos da Poupança Diária (Opcao=Form2) são refeitos.\n";
+    "      na saída de erro, uma por linha. O arquivo do cálculo nunca é alterado.\n"
+    "      Um .ejf abre na Justiça Federal, como \"Versões anteriores\". Um .e12 não diz qual\n"
+    "      assistente o gravou: --calculo escolhe. diaria (padrão) e estados abrem como o\n"
+    "      \"Abrir\" da Poupança Diária (arquivos \"estados\" vão para Débitos Judiciais); sp,\n"
+    "      mg, pr e pr-nexp abrem Débitos Judiciais mês a mês de São Paulo, MG - MT - MS - ES\n"
+    "      e PR (com e sem expurgo) e escolhem a tabela. Uma mensagem do assistente num .e12\n"
+    "      ou .ejf encerra com falha.\n";
 
 int runReportCommand(const std::vector<std::string>& arguments);
 

@@ -1,6 +1,8 @@
 #include "ui/shell/main_window.h"
 
 #include "purge/daily_wizard.h"
+#include "purge/federal_court_wizard.h"
+#include "purge/state_monthly_wizard.h"
 #include "shell/backup.h"
 #include "shell/snapshot.h"
 #include "shell/workspace.h"
@@ -31,6 +33,7 @@ namespace quorvel::ui {
 namespace {
 const QString kSnapshotFilter = QStringLiteral("Quorvel (*.exp30)|*.exp30");
 const QString kDailyFileFilter = QStringLiteral("Quorvel (*.e12)|*.E12");
+const QString kFederalFileFilter = QStringLiteral("Quorvel (*.ejf)|*.EJF");
 
 QString q(const std::string& s) {
     return QString::fromStdString(s);
@@ -237,11 +240,14 @@ void MainWindow::buildPopups() {
     addItem(anteriores, "DbitosJudiciaisSoPauloeENCOGE1",
             QStringLiteral("Débitos Judiciais São Paulo e ENCOGE"));
     addItem(anteriores, "DbitosJudiciaisSoPaulomsams3",
-            QStringLiteral("Débitos Judiciais São Paulo (mês a mês)"));
+            QStringLiteral("Débitos Judiciais São Paulo (mês a mês)"),
+            &MainWindow::DbitosJudiciaisSoPaulomsams3Click);
     addItem(anteriores, "DbitosJudiciaisMGMTMSESmsams2",
-            QStringLiteral("Débitos Judiciais MG - MT - MS - ES (mês a mês)"));
+            QStringLiteral("Débitos Judiciais MG - MT - MS - ES (mês a mês)"),
+            &MainWindow::DbitosJudiciaisSoPaulomsams3Click);
     anteriores->addSeparator();
-    addItem(anteriores, "JustiaFederal3", QStringLiteral("Justiça Federal"));
+    addItem(anteriores, "JustiaFederal3", QStringLiteral("Justiça Federal"),
+            &MainWindow::JustiaFederal3Click);
 }
 
 QToolButton* MainWindow::addSpeedButton(QWidget* bar, const char* name, const QString& caption,
@@ -523,6 +529,20 @@ void MainWindow::PoupanaDiriacomopesdeconfigurao1Click() {
     dropFocus();
     if (const auto file = FileDialogs::openFile(this, kDailyFileFilter, QStringLiteral("e12")))
         run([&] { ws_.window<DailyWizard>().SpeedButton5Click(*file); });
+}
+
+// "Versões anteriores" > the month-by-month items: the wizard's first page, its layout-M file,
+// then its table choice.
+void MainWindow::DbitosJudiciaisSoPaulomsams3Click() {
+    dropFocus();
+    if (const auto file = FileDialogs::openFile(this, kDailyFileFilter, QStringLiteral("e12")))
+        run([&] { ws_.window<StateMonthlyWizard>().SpeedButton5Click(*file); });
+}
+
+void MainWindow::JustiaFederal3Click() {
+    dropFocus();
+    if (const auto file = FileDialogs::openFile(this, kFederalFileFilter, QStringLiteral("ejf")))
+        run([&] { ws_.window<FederalCourtWizard>().SpeedButton5Click(*file); });
 }
 
 void MainWindow::CnomefontChange() {

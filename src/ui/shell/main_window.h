@@ -113,6 +113,8 @@ public slots:
     // PopupMenu1.
     void Versoatual301Click();
     void PoupanaDiriacomopesdeconfigurao1Click();
+    void DbitosJudiciaisSoPaulomsams3Click();
+    void JustiaFederal3Click();
     // "Configurar Fonte".
     void CnomefontChange();
     void CfontChange();
