@@ -11,6 +11,7 @@
 #   expected.html    the exact bytes of the report, when the calculation is computed
 #   expected-exit    the exit code, when it is not 0 (a refused calculation)
 #   expected-stderr  the exact standard error, when it is not empty
+#   arguments        optional: further arguments of the command, one a line (--calculo, mg)
 #   README           optional: one line saying what the case guards
 # Every case also checks that the calculation file is left as it was, that standard output names
 # the report filed in the data directory, that -o received the very same bytes, and that a
@@ -53,8 +54,14 @@ if(expected_exit EQUAL 0 AND NOT EXISTS ${expected_report})
     message(FATAL_ERROR "case ${name}: a computed case needs expected.html")
 endif()
 
+set(arguments "")
+if(EXISTS ${CASE}/arguments)
+    file(STRINGS ${CASE}/arguments arguments)
+endif()
+
 set(report ${WORK}/relatorio.html)
 execute_process(COMMAND ${CLI} report ${WORK}/${calculation} --data ${data} -o ${report}
+                        ${arguments}
                 WORKING_DIRECTORY ${WORK}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 
