@@ -8,8 +8,10 @@
 namespace quorvel::cli {
 
 inline constexpr std::string_view kReportHelp =
-    "  quorvel-cli report CALCULO.exp30|CALCULO.e12|CALCULO.ejf [--data PASTA]\n"
-    "                     [-o RELATORIO.html] [--calculo diaria|estados|sp|mg|pr|pr-nexp]\n"
+    "  quorvel-cli report CALCULO.exp30 [--data PASTA] [-o RELATORIO.html]\n"
+    "  quorvel-cli report CALCULO.ejf [--data PASTA] [-o RELATORIO.html]\n"
+    "  quorvel-cli report CALCULO.e12 [--calculo diaria|estados|sp|mg|pr|pr-nexp]\n"
+    "                     [--data PASTA] [-o RELATORIO.html]\n"
     "      abre o cálculo salvo com as tabelas da PASTA (padrão: a pasta de dados do usuário),\n"
     "      avança o assistente até a última página e pressiona \"Finalizar\". O relatório é\n"
     "      gravado na pasta de dados, como faz o programa, e também em RELATORIO.html quando\n"
