@@ -1,6 +1,7 @@
 #include "ui/purge/daily_wizard_view.h"
 
 #include "purge/daily_wizard.h"
+#include "purge/state_monthly_wizard.h"
 #include "ui/widgets/check_list.h"
 #include "ui/widgets/file_dialogs.h"
 #include "ui/widgets/grid_view.h"
@@ -33,6 +34,8 @@ constexpr int kTrimestraisColumn = 3;
 // Earlier-version calculation files.
 constexpr const char* kE12Filter = "Quorvel (*.e12)|*.E12";
 constexpr const char* kE12Suffix = "e12";
+constexpr const char* kEjfFilter = "Quorvel (*.ejf)|*.EJF";
+constexpr const char* kEjfSuffix = "ejf";
 
 // A button of the top or bottom panel. Like a speed button it never takes the focus, so a
 // click on it leaves the grid being edited where it is (the core ends that edit itself).
@@ -64,17 +67,26 @@ QWidget* page(const char* name, const QString& caption) {
 } // namespace
 
 DailyWizardView::DailyWizardView(quorvel::DailyWizard& form, QWidget* parent)
+    : DailyWizardView(form, Kind::Daily, parent) {}
+
+DailyWizardView::DailyWizardView(quorvel::PurgeWizard& form, Kind kind, QWidget* parent)
     : ControlBoundView(form, parent,
                        Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
-      form_(form) {
-    setFixedSize(kClientWidth, kClientHeight);
+      form_(form), kind_(kind) {
+    // The variants are two pixels wider and higher.
+    if (kind_ == Kind::Daily)
+        setFixedSize(kClientWidth, kClientHeight);
+    else
+        setFixedSize(kClientWidth + 2, kClientHeight + 2);
     setCentredOverParent(true);
 
     PageControl1 = new QStackedWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     for (QWidget* p : {buildPage0(), buildPage1(), buildPage2(), buildPage3(), buildPage4(),
-                       buildPage5(), buildPage6(), buildPage7()})
+                       buildPage5(), buildPage6()})
         PageControl1->addWidget(p);
+    if (kind_ == Kind::Daily)
+        PageControl1->addWidget(buildPage7());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -159,17 +171,25 @@ QWidget* DailyWizardView::buildPage0() {
     buttons->addWidget(Button3);
     buttons->addStretch();
 
-    Rtr = radioButton("Rtr", p);
-    Rpoup = radioButton("Rpoup", p);
-    Cnaou = checkBox("Cnaou", p);
-
     auto* layout = new QVBoxLayout(p);
     layout->addWidget(Label5);
     layout->addWidget(GB1, 1);
     layout->addLayout(buttons);
-    layout->addWidget(Rtr);
-    layout->addWidget(Rpoup);
-    layout->addWidget(Cnaou);
+    if (kind_ == Kind::Daily) {
+        Rtr = radioButton("Rtr", p);
+        Rpoup = radioButton("Rpoup", p);
+        layout->addWidget(Rtr);
+        layout->addWidget(Rpoup);
+    } else if (kind_ == Kind::StateMonthly) {
+        Cencoge = radioButton("Cencoge", p);
+        Cencogeexp = radioButton("Cencogeexp", p);
+        layout->addWidget(Cencoge);
+        layout->addWidget(Cencogeexp);
+    }
+    if (kind_ != Kind::Federal) {
+        Cnaou = checkBox("Cnaou", p);
+        layout->addWidget(Cnaou);
+    }
 
     connect(Button1, &QPushButton::clicked, this, &DailyWizardView::Button1Click);
     connect(Button3, &QPushButton::clicked, this, &DailyWizardView::Button3Click);
@@ -284,6 +304,15 @@ QWidget* DailyWizardView::buildPage4() {
     amortizacoes->addWidget(amortizacao, 1);
     amortizacoes->addLayout(side);
 
+    auto* layout = new QVBoxLayout(p);
+    layout->addWidget(intro);
+    layout->addWidget(intro2);
+    layout->addLayout(amortizacoes, 1);
+    connect(Button6, &QPushButton::clicked, this, &DailyWizardView::Button6Click);
+    // The federal-court wizard has no fee controls.
+    if (kind_ == Kind::Federal)
+        return p;
+
     auto* separator = new QFrame(p);
     separator->setFrameStyle(QFrame::HLine | QFrame::Sunken);
 
@@ -302,14 +331,8 @@ QWidget* DailyWizardView::buildPage4() {
     honorarios->addWidget(Ehono, 1, 2);
     honorarios->setColumnStretch(0, 1);
 
-    auto* layout = new QVBoxLayout(p);
-    layout->addWidget(intro);
-    layout->addWidget(intro2);
-    layout->addLayout(amortizacoes, 1);
     layout->addWidget(separator);
     layout->addLayout(honorarios);
-
-    connect(Button6, &QPushButton::clicked, this, &DailyWizardView::Button6Click);
     return p;
 }
 
@@ -403,6 +426,11 @@ void DailyWizardView::connectGridEvents() {
 
 void DailyWizardView::refreshView() {
     Label5->setText(q(form_.Label5));
+    if (kind_ == Kind::StateMonthly) {
+        const auto& state = static_cast<const quorvel::StateMonthlyWizard&>(form_);
+        Cencoge->setVisible(state.Cencoge.visible);
+        Cencogeexp->setVisible(state.Cencogeexp.visible);
+    }
     Jmes->setEditingEnabled(form_.JmesEditable);
     PageControl1->setCurrentIndex(form_.ActivePageIndex);
 }
@@ -417,8 +445,10 @@ void DailyWizardView::SpeedButton18Click() {
 
 void DailyWizardView::SpeedButton5Click() {
     run([this] {
-        const std::optional<std::string> path = FileDialogs::openFile(
-            this, QString::fromLatin1(kE12Filter), QString::fromLatin1(kE12Suffix));
+        const bool federal = kind_ == Kind::Federal;
+        const std::optional<std::string> path =
+            FileDialogs::openFile(this, QString::fromLatin1(federal ? kEjfFilter : kE12Filter),
+                                  QString::fromLatin1(federal ? kEjfSuffix : kE12Suffix));
         if (path)
             form_.SpeedButton5Click(*path);
     });

@@ -18,6 +18,7 @@ class QStackedWidget;
 
 namespace quorvel {
 class DailyWizard;
+class PurgeWizard;
 } // namespace quorvel
 
 namespace quorvel::ui {
@@ -34,6 +35,13 @@ public:
 
     DailyWizardView(quorvel::DailyWizard& form, QWidget* parent = nullptr);
 
+protected:
+    // The variants of the wizard (month-by-month state courts, federal court) show the same
+    // pages with their own options on page 0, without fees (federal) and without page 7.
+    enum class Kind { Daily, StateMonthly, Federal };
+    DailyWizardView(quorvel::PurgeWizard& form, Kind kind, QWidget* parent);
+
+public:
     QStackedWidget* PageControl1;
 
     // Top panel.
@@ -52,9 +60,12 @@ public:
     GridView* SPlanos;
     QPushButton* Button1;
     QPushButton* Button3;
-    QRadioButton* Rtr;
-    QRadioButton* Rpoup;
-    QCheckBox* Cnaou;
+    QRadioButton* Rtr = nullptr;
+    QRadioButton* Rpoup = nullptr;
+    QCheckBox* Cnaou = nullptr;
+    // The month-by-month state wizard's ENCOGE pair, in place of Rtr and Rpoup.
+    QRadioButton* Cencoge = nullptr;
+    QRadioButton* Cencogeexp = nullptr;
     // Page 1 "Saldo".
     QLabel* Lmoeda;
     GridView* SSaldo;
@@ -74,10 +85,10 @@ public:
     // Page 4 "Amortização".
     QPushButton* Button6;
     GridView* amortizacao;
-    QCheckBox* Chono;
-    QRadioButton* Rpor;
-    QRadioButton* Rvalor;
-    MoneyEdit* Ehono;
+    QCheckBox* Chono = nullptr;
+    QRadioButton* Rpor = nullptr;
+    QRadioButton* Rvalor = nullptr;
+    MoneyEdit* Ehono = nullptr;
     // Page 5 "Planilha".
     GridView* planilha;
     // Page 6 "Cabeçalho/Rodapé/Notas".
@@ -87,7 +98,7 @@ public:
     QPushButton* Button2;
     QPushButton* SpeedButton8; // "Para Salvar o Cálculo Clique Aqui" (invisible)
     // Page 7, never shown.
-    GridView* planilha2;
+    GridView* planilha2 = nullptr;
 
 public slots:
     void ToolbarButton971Click();
@@ -125,7 +136,8 @@ private:
     QWidget* buildPage7();
     void connectGridEvents();
 
-    quorvel::DailyWizard& form_;
+    quorvel::PurgeWizard& form_;
+    Kind kind_;
 };
 
 } // namespace quorvel::ui
