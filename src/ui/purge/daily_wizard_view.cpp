@@ -366,10 +366,19 @@ QWidget* DailyWizardView::buildPage6() {
     QPalette red = note->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     note->setPalette(red);
-    auto* complete = new QLabel(
-        QStringLiteral("O cálculo está completo, para visualizar o Formulário\n clique no botão "
-                       "Finalizar."),
-        p);
+    // The month-by-month wizard says how to save and redo; the federal one ends with a blank line.
+    const QString completeText =
+        kind_ == Kind::StateMonthly
+            ? QStringLiteral("O cálculo está completo, para visualizar o Formulário\nclique no "
+                             "botão Finalizar.\nSe desejar salvar o cálculo use o botão ao "
+                             "lado.\nApós visualizar o formulário você poderá refazer o "
+                             "cálculo\nusando o botão Calcular/Poupança Diária.")
+        : kind_ == Kind::Federal
+            ? QStringLiteral("O cálculo está completo, para visualizar o Formulário\nclique no "
+                             "botão Finalizar.\n")
+            : QStringLiteral("O cálculo está completo, para visualizar o Formulário\n clique no "
+                             "botão Finalizar.");
+    auto* complete = new QLabel(completeText, p);
     SpeedButton8 = button("SpeedButton8", p);
 
     auto* gravar = new QHBoxLayout;
