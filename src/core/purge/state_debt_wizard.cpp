@@ -6,7 +6,7 @@
 #include "common/file_io.h"
 #include "common/grid_file.h"
 #include "common/index_table.h"
-#include "configured/configured_collor_wizard.h"
+#include "configured/configured_savings_wizard.h"
 #include "purge/daily_wizard.h"
 #include "purge/plan_selection.h"
 #include "purge/purge_interest.h"
@@ -90,7 +90,7 @@ void StateDebtWizard::FormShow() {
             Jmes.setCell(3, r, "Não");
     startOver();
     context_.ui.hideWindow(std::string(savedNameOf<DailyWizard>()));
-    context_.ui.hideWindow(std::string(savedNameOf<ConfiguredCollorWizard>()));
+    context_.ui.hideWindow(std::string(savedNameOf<ConfiguredSavingsWizard>()));
 }
 
 void StateDebtWizard::backToPage(int page) {

@@ -416,6 +416,8 @@ void StateDebtWizardView::refresh() {
         }
     });
     SSaldo->setRowHeight(0, 28);
+    // The difference grid's long captions wrap in their columns.
+    SBase->setRowHeight(0, wrappedHeadingHeight(SBase));
     PageControl1->setCurrentIndex(form_.ActivePageIndex);
 }
 

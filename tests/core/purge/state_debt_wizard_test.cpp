@@ -250,6 +250,22 @@ TEST(StateDebtWizard, PagesFillTheBalanceAndDifferenceGrids) {
     EXPECT_FALSE(t.form.Rcomposto.checked);
 }
 
+TEST(StateDebtWizard, ShowingTheWindowStartsOnTheFirstPage) {
+    StateDebtTest t;
+    walkThreePlans(t);
+    t.ui.hiddenWindows.clear();
+    t.ws.indice.setCell(0, t.ws.indice.rowCount() - 1, "03/2023");
+    t.form.FormShow();
+    EXPECT_EQ(t.form.pagina, W::Tab01);
+    EXPECT_EQ(t.form.ActivePageIndex, W::Tab01);
+    EXPECT_FALSE(t.form.SpeedButton3.enabled);
+    EXPECT_EQ(t.form.Label5, "Tabela atualizada até: 03/2023");
+    EXPECT_EQ(t.form.planilha.cell(3, 0), "Índice de Correção");
+    EXPECT_EQ(t.form.Jmes.cell(3, 1), "Não");
+    // The daily wizard and the configured-savings wizard close.
+    EXPECT_EQ(t.ui.hiddenWindows, (std::vector<std::string>{"Form2", "Form7"}));
+}
+
 TEST(StateDebtWizard, CurrencyLabelOfAMonthOrADate) {
     StateDebtTest t;
     t.setUp({{"Plano A", "06/1987", "10", "", "Cz$"}},
