@@ -1,6 +1,7 @@
 #include "ui/shell/main_window.h"
 
 #include "purge/daily_wizard.h"
+#include "purge/state_debt_wizard.h"
 #include "shell/backup.h"
 #include "shell/snapshot.h"
 #include "shell/workspace.h"
@@ -235,7 +236,8 @@ void MainWindow::buildPopups() {
             QStringLiteral("Poupança Configurada - com Plano Collor I e II (01/1991)"));
     anteriores->addSeparator();
     addItem(anteriores, "DbitosJudiciaisSoPauloeENCOGE1",
-            QStringLiteral("Débitos Judiciais São Paulo e ENCOGE"));
+            QStringLiteral("Débitos Judiciais São Paulo e ENCOGE"),
+            &MainWindow::DbitosJudiciaisSoPauloeENCOGE1Click);
     addItem(anteriores, "DbitosJudiciaisSoPaulomsams3",
             QStringLiteral("Débitos Judiciais São Paulo (mês a mês)"));
     addItem(anteriores, "DbitosJudiciaisMGMTMSESmsams2",
@@ -523,6 +525,12 @@ void MainWindow::PoupanaDiriacomopesdeconfigurao1Click() {
     dropFocus();
     if (const auto file = FileDialogs::openFile(this, kDailyFileFilter, QStringLiteral("e12")))
         run([&] { ws_.window<DailyWizard>().SpeedButton5Click(*file); });
+}
+
+void MainWindow::DbitosJudiciaisSoPauloeENCOGE1Click() {
+    dropFocus();
+    if (const auto file = FileDialogs::openFile(this, kDailyFileFilter, QStringLiteral("e12")))
+        run([&] { ws_.window<StateDebtWizard>().SpeedButton5Click(*file); });
 }
 
 void MainWindow::CnomefontChange() {

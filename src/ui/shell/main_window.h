@@ -113,6 +113,9 @@ public slots:
     // PopupMenu1.
     void Versoatual301Click();
     void PoupanaDiriacomopesdeconfigurao1Click();
+    // "Versões anteriores" > "Débitos Judiciais São Paulo e ENCOGE": the state wizard's first
+    // page, then an ".e12" file opened.
+    void DbitosJudiciaisSoPauloeENCOGE1Click();
     // "Configurar Fonte".
     void CnomefontChange();
     void CfontChange();

@@ -1,12 +1,14 @@
 #include "ui/shell/windows.h"
 
 #include "purge/daily_wizard.h"
+#include "purge/state_debt_wizard.h"
 #include "shell/about_box.h"
 #include "shell/index_override_editor.h"
 #include "shell/plan_table_editor.h"
 #include "shell/progress_window.h"
 #include "shell/workspace.h"
 #include "ui/purge/daily_wizard_view.h"
+#include "ui/purge/state_debt_wizard_view.h"
 #include "ui/shell/about_box_view.h"
 #include "ui/shell/index_override_editor_view.h"
 #include "ui/shell/plan_table_editor_view.h"
@@ -47,6 +49,7 @@ template <class Core, class View> ViewMaker view() {
 const std::vector<ViewMaker>& viewMakers() {
     static const std::vector<ViewMaker> makers = {
         view<DailyWizard, DailyWizardView>(),
+        view<StateDebtWizard, StateDebtWizardView>(),
         view<AboutBox, AboutBoxView>(),
         view<PlanTableEditor, PlanTableEditorView>(),
         view<IndexOverrideEditor, IndexOverrideEditorView>(),
