@@ -113,10 +113,16 @@ int fail(const std::string& text) {
     return kFailure;
 }
 
-// The calculator named by the snapshot, read without touching any window.
-std::string snapshotCalculator(const std::string& path) {
+// The snapshot's header, read without touching any window.
+struct SnapshotHeader {
+    std::string calculator; // "Opcao" of [opcaoini]
+    bool composed = false;  // "Versao" of [Inicio]: written whole by "Salvar"
+};
+
+SnapshotHeader snapshotHeader(const std::string& path) {
     requireFileSizeAtMost(path, kMaxSnapshotBytes);
-    return IniFile::parse(cp1252ToUtf8(readFileBytes(path))).readString("opcaoini", "Opcao");
+    const IniFile file = IniFile::parse(cp1252ToUtf8(readFileBytes(path)));
+    return {file.readString("opcaoini", "Opcao"), file.hasKey("Inicio", "Versao")};
 }
 
 } // namespace
@@ -133,7 +139,8 @@ int runReportCommand(const std::vector<std::string>& arguments) {
     if (!fileExists(snapshot))
         return fail("o arquivo do cálculo não existe: " + snapshot);
 
-    const std::string calculator = snapshotCalculator(snapshot);
+    const SnapshotHeader header = snapshotHeader(snapshot);
+    const std::string& calculator = header.calculator;
     if (calculator.empty())
         return fail("o arquivo " + snapshot +
                     " não é um cálculo salvo: falta a chave Opcao na seção [opcaoini].");
@@ -144,6 +151,11 @@ int runReportCommand(const std::vector<std::string>& arguments) {
     if (!entry->finish)
         return fail("o cálculo " + snapshot + " (Opcao=" + calculator +
                     ") ainda não é suportado por este comando.");
+    // Only a file written whole is checked for what it lacks; one cut inside its header cannot
+    // be told from a foreign INI text, and re-running it would give other figures.
+    if (!header.composed)
+        return fail("o arquivo " + snapshot +
+                    " não é um cálculo salvo completo: falta a linha Versao da seção [Inicio].");
 
     const std::string folder = parsed.data ? *parsed.data : dataDirectory();
     if (!directoryExists(folder))
