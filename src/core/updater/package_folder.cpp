@@ -10,7 +10,8 @@
 namespace quorvel {
 namespace fs = std::filesystem;
 
-std::vector<PackageFile> readPackageFolder(const std::string& folder) {
+std::vector<PackageFile> readPackageFolder(const std::string& folder,
+                                           std::vector<std::string>* skipped) {
     const fs::path root(std::u8string(folder.begin(), folder.end()));
     std::error_code ec;
     fs::directory_iterator entries(root, ec);
@@ -23,9 +24,17 @@ std::vector<PackageFile> readPackageFolder(const std::string& folder) {
         const std::u8string name = entry.path().filename().u8string();
         PackageFile file;
         file.name.assign(name.begin(), name.end());
+        // What a write cut short left behind is not a table.
+        if (isTemporaryFileName(file.name)) {
+            if (skipped)
+                skipped->push_back(file.name);
+            continue;
+        }
         file.contents = readFileBytes(joinPath(folder, file.name));
         files.push_back(std::move(file));
     }
+    if (skipped)
+        std::sort(skipped->begin(), skipped->end());
     std::sort(files.begin(), files.end(),
               [](const PackageFile& a, const PackageFile& b) { return a.name < b.name; });
     return files;
