@@ -38,3 +38,8 @@ expect_contains("${CLI_ERR}" "(planos.ini) não existe ou não pode ser lida")
 if(EXISTS ${data}/teste.html)
     message(FATAL_ERROR "a calculation without its plan table wrote a report")
 endif()
+
+# The help says the re-run takes the current tables, and what the warnings are.
+cli_run(0 report --help)
+expect_contains("${CLI_OUT}" "com as tabelas de índices ATUAIS da PASTA")
+expect_contains("${CLI_OUT}" "quais\n      tabelas foram usadas e o último mês de cada uma")

@@ -6,6 +6,8 @@
 #include "common/errors.h"
 #include "common/file_io.h"
 #include "common/ini.h"
+#include "purge/daily_wizard.h"
+#include "purge/daily_wizard_warnings.h"
 #include "shell/settings_files.h"
 #include "shell/snapshot.h"
 #include "shell/user_interface.h"
@@ -117,12 +119,49 @@ int fail(const std::string& text) {
 struct SnapshotHeader {
     std::string calculator; // "Opcao" of [opcaoini]
     bool composed = false;  // "Versao" of [Inicio]: written whole by "Salvar"
+    IniFile file;
 };
 
 SnapshotHeader snapshotHeader(const std::string& path) {
     requireFileSizeAtMost(path, kMaxSnapshotBytes);
-    const IniFile file = IniFile::parse(cp1252ToUtf8(readFileBytes(path)));
-    return {file.readString("opcaoini", "Opcao"), file.hasKey("Inicio", "Versao")};
+    IniFile file = IniFile::parse(cp1252ToUtf8(readFileBytes(path)));
+    return {file.readString("opcaoini", "Opcao"), file.hasKey("Inicio", "Versao"), std::move(file)};
+}
+
+// The latest "mm/yyyy" of a column, or "-" when there is none.
+std::string latestMonthIn(const Grid& grid, int col) {
+    std::string latest = "-";
+    int latestKey = -1;
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        const std::string& month = grid.cell(col, r);
+        if (month.size() != 7 || month[2] != '/')
+            continue;
+        try {
+            const int key = std::stoi(month.substr(3)) * 12 + std::stoi(month.substr(0, 2));
+            if (key > latestKey) {
+                latestKey = key;
+                latest = month;
+            }
+        } catch (const std::exception&) {
+        }
+    }
+    return latest;
+}
+
+// One line on the tables a re-run computed with, so that a figure that differs from an old
+// printout can be traced to a newer table.
+std::string tablesUsed(const Workspace& ws, const IniFile& snapshot) {
+    const auto source = [&](const char* section, const char* file) {
+        return snapshot.readInteger(section, "SPlanosini") > 0 ? std::string("a gravada no cálculo")
+               : fileExists(ws.dataPath(file))                 ? std::string(file)
+                                               : "nenhuma (" + std::string(file) + " não existe)";
+    };
+    return "quorvel-cli: tabelas usadas (pasta " + ws.meudir + "): índices " +
+           (ws.indiceFile.empty() ? std::string("(nenhuma)") : ws.indiceFile) + " até " +
+           latestMonthIn(ws.indice, 0) + "; tabela de planos: " + source("Form3", "planos.ini") +
+           ", último plano " + latestMonthIn(ws.plans, 1) +
+           "; tabela de expurgos: " + source("Form4", "indice.ini") + ", último " +
+           latestMonthIn(ws.overrides, 0) + ".";
 }
 
 } // namespace
@@ -165,6 +204,7 @@ int runReportCommand(const std::vector<std::string>& arguments) {
     Workspace ws(ui);
     ui.workspace = &ws;
     ws.meudir = folder;
+    ws.loadIndexAtStart = false;
     for (std::string_view report : entry->reports)
         if (samePath(ws.dataPath(std::string(report)), snapshot))
             return fail("o cálculo " + snapshot +
@@ -173,6 +213,10 @@ int runReportCommand(const std::vector<std::string>& arguments) {
 
     // Opening runs the calculator's launcher: its index table, then the wizard shown.
     abrir30(ws, snapshot);
+    std::cerr << tablesUsed(ws, header.file) << "\n";
+    if (const auto* daily = dynamic_cast<const DailyWizard*>(ws.findWindow(calculator)))
+        for (const std::string& warning : dailyWizardWarnings(*daily, header.file))
+            std::cerr << "quorvel-cli: " << warning << "\n";
 
     if (const FinishFailure failure = entry->finish(*ws.findWindow(calculator)))
         return fail(*failure);

@@ -120,8 +120,11 @@ bool Workspace::FormShow(const std::vector<std::string>& installedFonts) {
 
     loadAtStart("indice.ini", kMaxSettingsFileBytes,
                 [this](const std::string& path) { LoadFromFile(path, overrides); });
-    loadAtStart("viduvida13.tab", kMaxTableFileBytes,
-                [this](const std::string& path) { LoadFromFile(path, indice); });
+    if (loadIndexAtStart)
+        loadAtStart("viduvida13.tab", kMaxTableFileBytes, [this](const std::string& path) {
+            LoadFromFile(path, indice);
+            indiceFile = "viduvida13.tab";
+        });
 
     return tablePresenceCheck();
 }
