@@ -70,14 +70,18 @@ void amortizarx(DailyWizard& form) {
     }
 }
 
+Amortization amortizationAt(const Grid& amortizacao, int row) {
+    return Amortization{
+        amortizacao.cell(kAmortizacaoDescricao, row),
+        formatfloatx(kMoney, RemovePontoPlain(amortizacao.cell(kAmortizacaoValor, row)))};
+}
+
 std::optional<Amortization> amortizationForMonth(const Grid& amortizacao,
                                                  std::string_view monthKey) {
     for (int r = 1; r < amortizacao.rowCount(); ++r) {
         if (amortizacao.cell(kAmortizacaoMes, r) == monthKey &&
             checkinteiro(amortizacao.cell(kAmortizacaoValor, r))) {
-            return Amortization{
-                amortizacao.cell(kAmortizacaoDescricao, r),
-                formatfloatx(kMoney, RemovePontoPlain(amortizacao.cell(kAmortizacaoValor, r)))};
+            return amortizationAt(amortizacao, r);
         }
     }
     return std::nullopt;
