@@ -27,7 +27,7 @@ constexpr int kAmortizacaoDescricao = 1;
 constexpr int kAmortizacaoValor = 2;
 
 // planilha column holding the amortization applied in a row.
-constexpr int kPlanilhaAmortizacao = 11;
+constexpr int kPlanilhaAmortizacao = kWorksheetAmortizationColumn;
 
 bool periodIsComplete(const Grid& grid, int row) {
     return checkinteiro(grid.cell(kDataInicial, row)) && checkinteiro(grid.cell(kDataFinal, row)) &&

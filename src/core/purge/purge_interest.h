@@ -29,6 +29,9 @@ std::optional<Amortization> amortizationForMonth(const Grid& amortizacao,
 // The amortization of one row of the grid (its amount formatted).
 Amortization amortizationAt(const Grid& amortizacao, int row);
 
+// The worksheet column of the amortization subtracted in a row.
+constexpr int kWorksheetAmortizationColumn = 11;
+
 // "Finalizar" shows the amortizations as deductions: every data row whose column 11 is neither
 // "0" nor blank gets a minus sign in front of it.
 void showAmortizationsAsDeductions(Grid& planilha);
