@@ -7,6 +7,11 @@
 #include "common/file_io.h"
 #include "common/ini.h"
 #include "common/paths.h"
+#include "purge/daily_wizard.h"
+#include "purge/daily_wizard_warnings.h"
+#include "purge/state_debt_wizard.h"
+#include "shell/index_override_editor.h"
+#include "shell/plan_table_editor.h"
 #include "shell/backup.h"
 #include "shell/settings_files.h"
 #include "shell/snapshot.h"
@@ -105,10 +110,53 @@ int fail(const std::string& text) {
     return kFailure;
 }
 
-// The calculator named by the snapshot, read without touching any window.
-std::string snapshotCalculator(const std::string& path) {
+// The snapshot's header, read without touching any window.
+struct SnapshotHeader {
+    std::string calculator; // "Opcao" of [opcaoini]
+    bool composed = false;  // "Versao" of [Inicio]: written whole by "Salvar"
+    IniFile file;
+};
+
+SnapshotHeader snapshotHeader(const std::string& path) {
     requireFileSizeAtMost(path, kMaxSnapshotBytes);
-    return IniFile::parse(cp1252ToUtf8(readFileBytes(path))).readString("opcaoini", "Opcao");
+    IniFile file = IniFile::parse(cp1252ToUtf8(readFileBytes(path)));
+    return {file.readString("opcaoini", "Opcao"), file.hasKey("Inicio", "Versao"), std::move(file)};
+}
+
+// The latest "mm/yyyy" of a column, or "-" when there is none.
+std::string latestMonthIn(const Grid& grid, int col) {
+    std::string latest = "-";
+    int latestKey = -1;
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        const std::string& month = grid.cell(col, r);
+        if (month.size() != 7 || month[2] != '/')
+            continue;
+        try {
+            const int key = std::stoi(month.substr(3)) * 12 + std::stoi(month.substr(0, 2));
+            if (key > latestKey) {
+                latestKey = key;
+                latest = month;
+            }
+        } catch (const std::exception&) {
+        }
+    }
+    return latest;
+}
+
+// One line on the tables a re-run computed with, so that a figure that differs from an old
+// printout can be traced to a newer table.
+std::string tablesUsed(const Workspace& ws, const IniFile& snapshot) {
+    const auto source = [&](std::string_view section, const char* file) {
+        return snapshot.readInteger(section, "SPlanosini") > 0 ? std::string("a gravada no cálculo")
+               : fileExists(ws.dataPath(file))                 ? std::string(file)
+                                               : "nenhuma (" + std::string(file) + " não existe)";
+    };
+    return "quorvel-cli: tabelas usadas (pasta " + ws.meudir + "): índices " +
+           (ws.indiceFile.empty() ? std::string("(nenhuma)") : ws.indiceFile) + " até " +
+           latestMonthIn(ws.indice, 0) + "; tabela de planos: " + source(savedNameOf<PlanTableEditor>(), "planos.ini") +
+           ", último plano " + latestMonthIn(ws.plans, 1) +
+           "; tabela de expurgos: " + source(savedNameOf<IndexOverrideEditor>(), "indice.ini") + ", último " +
+           latestMonthIn(ws.overrides, 0) + ".";
 }
 
 // An earlier-version calculation file (".e12", any letter case) rather than a snapshot.
@@ -126,9 +174,9 @@ std::string earlierVersionCalculator(const std::string& path) {
     const std::string text = cp1252ToUtf8(readFileBytes(path));
     const std::string marker = text.substr(0, text.find_first_of("\r\n"));
     if (marker == "estados")
-        return "Form5";
+        return std::string(savedNameOf<StateDebtWizard>());
     if (marker == "Vers 1.2" || marker == "Vers 1.21" || marker == "Vers 1.22")
-        return "Form2";
+        return std::string(savedNameOf<DailyWizard>());
     return "";
 }
 
@@ -147,8 +195,9 @@ int runReportCommand(const std::vector<std::string>& arguments) {
         return fail("o arquivo do cálculo não existe: " + snapshot);
 
     const bool earlierVersion = isEarlierVersionFile(snapshot);
+    const SnapshotHeader header = earlierVersion ? SnapshotHeader{} : snapshotHeader(snapshot);
     const std::string calculator =
-        earlierVersion ? earlierVersionCalculator(snapshot) : snapshotCalculator(snapshot);
+        earlierVersion ? earlierVersionCalculator(snapshot) : header.calculator;
     if (calculator.empty())
         return fail(earlierVersion
                         ? "o arquivo " + snapshot +
@@ -162,6 +211,11 @@ int runReportCommand(const std::vector<std::string>& arguments) {
     if (!entry->finish)
         return fail("o cálculo " + snapshot + " (Opcao=" + calculator +
                     ") ainda não é suportado por este comando.");
+    // Only a file written whole is checked for what it lacks; one cut inside its header cannot
+    // be told from a foreign INI text, and re-running it would give other figures.
+    if (!earlierVersion && !header.composed)
+        return fail("o arquivo " + snapshot +
+                    " não é um cálculo salvo completo: falta a linha Versao da seção [Inicio].");
 
     const std::string folder = parsed.data ? *parsed.data : dataDirectory();
     if (!directoryExists(folder))
@@ -171,6 +225,7 @@ int runReportCommand(const std::vector<std::string>& arguments) {
     Workspace ws(ui);
     ui.workspace = &ws;
     ws.meudir = folder;
+    ws.loadIndexAtStart = false;
     for (std::string_view report : entry->reports)
         if (samePath(ws.dataPath(std::string(report)), snapshot))
             return fail("o cálculo " + snapshot +
@@ -187,6 +242,11 @@ int runReportCommand(const std::vector<std::string>& arguments) {
     } else {
         abrir30(ws, snapshot);
     }
+    std::cerr << tablesUsed(ws, header.file) << "\n";
+    if (const auto* daily = dynamic_cast<const DailyWizard*>(ws.findWindow(calculator));
+        daily && !earlierVersion)
+        for (const std::string& warning : dailyWizardWarnings(*daily, header.file))
+            std::cerr << "quorvel-cli: " << warning << "\n";
 
     if (const FinishFailure failure = entry->finish(*ws.findWindow(calculator)))
         return fail(*failure);

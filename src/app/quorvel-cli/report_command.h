@@ -17,7 +17,15 @@ inline constexpr std::string_view kReportHelp =
     "      informado; o caminho do relatório sai na saída padrão e cada mensagem do assistente\n"
     "      na saída de erro, uma por linha. O arquivo do cálculo nunca é alterado. São refeitos\n"
     "      os cálculos da Poupança Diária (Opcao=Form2) e dos Débitos Judiciais por Estado\n"
-    "      (Opcao=Form5); um arquivo .e12 é aberto como o botão \"Abrir\" o abre.\n";
+    "      (Opcao=Form5); um arquivo .e12 é aberto como o botão \"Abrir\" o abre.\n"
+    "      O cálculo é refeito com as tabelas de índices ATUAIS da PASTA; a tabela de planos e a\n"
+    "      de expurgos são as gravadas no cálculo ou, quando ele não as traz, planos.ini e\n"
+    "      indice.ini da PASTA, e os planos marcados precisam constar de planos.ini. Por isso o\n"
+    "      resultado pode diferir de uma impressão antiga: a saída de erro diz numa linha quais\n"
+    "      tabelas foram usadas e o último mês de cada uma, e avisa (\"aviso: ...\") dos valores\n"
+    "      que o assistente usa como estão mas que parecem enganos (datas de juros invertidas,\n"
+    "      honorários que não são número). Um cálculo gravado incompleto ou danificado é\n"
+    "      recusado.\n";
 
 int runReportCommand(const std::vector<std::string>& arguments);
 

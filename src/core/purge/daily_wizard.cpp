@@ -18,7 +18,9 @@
 #include "shell/window_registry.h"
 
 #include <optional>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 namespace quorvel {
 
@@ -212,8 +214,16 @@ void DailyWizard::SpeedButton3Click() {
 
     // The worksheet is dressed for the report (amortizations as deductions, the interest
     // columns); a report that cannot be written puts it back, so a second "Finalizar" does not
-    // negate the amortizations twice.
-    const Grid worksheet = planilha;
+    // negate the amortizations twice. Only the columns dressed are kept aside, not a copy of
+    // the whole worksheet.
+    constexpr int kDressedColumns[] = {6, 7, kWorksheetAmortizationColumn};
+    std::vector<std::vector<std::string>> dressed;
+    for (const int c : kDressedColumns) {
+        std::vector<std::string>& column = dressed.emplace_back();
+        column.reserve(static_cast<std::size_t>(planilha.rowCount()));
+        for (int r = 0; r < planilha.rowCount(); ++r)
+            column.push_back(planilha.cell(c, r));
+    }
     try {
         showAmortizationsAsDeductions(planilha);
         if (Rsemjuros.checked) {
@@ -230,7 +240,9 @@ void DailyWizard::SpeedButton3Click() {
         else
             impx(*this, context_.mainWindow);
     } catch (...) {
-        planilha = worksheet;
+        for (std::size_t k = 0; k < dressed.size(); ++k)
+            for (int r = 0; r < planilha.rowCount(); ++r)
+                planilha.setCell(kDressedColumns[k], r, std::move(dressed[k][r]));
         throw;
     }
     salvarx(context_.mainWindow, name());

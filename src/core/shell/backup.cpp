@@ -60,9 +60,23 @@ public:
                             " indica " + std::to_string(rows) +
                             " linhas, fora do intervalo de 1 a " + std::to_string(kMaxGridRows) +
                             ".");
+        // A file that ends inside a grid, or a row whose quotes do not close, was cut short: read
+        // on, it would give the calculation fewer rows or an empty balance.
+        std::vector<std::string> texts;
+        for (int r = 1; r < rows; ++r) {
+            if (!hasLines())
+                throw FileError("O arquivo " + path_ + " está incompleto: a grade " + name +
+                                " indica " + std::to_string(rows) + " linhas, mas o arquivo " +
+                                "termina na linha " + std::to_string(r) + " dela.");
+            texts.push_back(next());
+            if (!rowTextQuotesClosed(texts.back()))
+                throw FileError("O arquivo " + path_ + " está danificado: a linha " +
+                                std::to_string(r) + " da grade " + name + " (\"" + texts.back() +
+                                "\") abre aspas sem fechá-las.");
+        }
         grid.setRowCount(rows);
         for (int r = 1; r < rows; ++r)
-            restoreSavedRow(grid, r, next());
+            restoreSavedRow(grid, r, texts[static_cast<std::size_t>(r - 1)]);
     }
 
 private:

@@ -281,6 +281,45 @@ TEST(DailyBackup, DamagedCountsStopTheReading) {
     }
 }
 
+// A file that ends inside a grid, or a row whose quote does not close, used to be read on into
+// fewer rows or an empty balance.
+TEST(DailyBackup, AGridCutShortOrAnOpenQuoteIsRefused) {
+    std::vector<std::string> cutInSPlanos = dailyLines("Vers 1.22", {});
+    cutInSPlanos.resize(7); // the count says 3 rows, only row 1 follows
+    std::vector<std::string> openQuote = dailyLines("Vers 1.22", {});
+    openQuote[9] = "\"Plano 1\",06/1987,Cz$,5,\"1.000,00";
+    const struct {
+        const char* name;
+        std::vector<std::string> lines;
+        std::string expected;
+    } cases[] = {
+        {"cut inside a grid", cutInSPlanos,
+         "está incompleto: a grade SPlanos indica 3 linhas, mas o arquivo termina na linha 2 "
+         "dela."},
+        {"a balance row with an open quote", openQuote,
+         "está danificado: a linha 1 da grade SSaldo (\"\"Plano 1\",06/1987,Cz$,5,\"1.000,00\") "
+         "abre aspas sem fechá-las."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        Desk desk(dir);
+        dir.write("temp2diaria.back", joinCrLf(c.lines));
+        try {
+            Abrirback(desk.ws);
+            ADD_FAILURE() << "read without complaint";
+        } catch (const FileError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos)
+                << error.what();
+        }
+    }
+    // The whole file still reads.
+    TempDir dir;
+    Desk desk(dir);
+    dir.write("temp2diaria.back", joinCrLf(dailyLines("Vers 1.22", {})));
+    EXPECT_NO_THROW(Abrirback(desk.ws));
+}
+
 TEST(DailyBackup, HugeLinesAndGarbageStayInBounds) {
     {
         TempDir dir;
