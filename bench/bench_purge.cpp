@@ -44,8 +44,7 @@ std::string monthKey(int monthIndex) { // 0 is 06/1987
     return key;
 }
 
-void fillTables(Workspace& ws, PurgeWizard& f) {
-    constexpr int kMonths = 480;
+void fillTables(Workspace& ws, PurgeWizard& f, int kMonths = 480) {
     ws.indice = Grid(34, kMonths + 1, 0, 1);
     for (int i = 0; i < kMonths; ++i) {
         const int r = i + 1;
@@ -88,8 +87,9 @@ void fillTables(Workspace& ws, PurgeWizard& f) {
     f.Memo2.lines = {"São Paulo"};
 }
 
-// Shows the wizard and walks to the "Saldo" page, where the balances and payments are typed.
-void typeBalances(PurgeWizard& f, SilentUi& ui) {
+// Shows the wizard and walks to the "Saldo" page, where the balances and payments are typed;
+// stride: an amortization every that many credit months.
+void typeBalances(PurgeWizard& f, SilentUi& ui, int stride = 60) {
     f.FormShow();
     f.SpeedButton2Click();
     if (f.pagina != DailyWizard::TBBresser)
@@ -98,14 +98,14 @@ void typeBalances(PurgeWizard& f, SilentUi& ui) {
         f.SSaldo.setCell(3, r, std::to_string(r * 5));
         f.SSaldo.setCell(4, r, "12.345,67");
     }
-    for (int r = 12; r < f.amortizacao.rowCount(); r += 60) {
+    for (int r = stride == 1 ? 1 : 12; r < f.amortizacao.rowCount(); r += stride) {
         f.amortizacao.setCell(1, r, "Pagamento parcial");
         f.amortizacao.setCell(2, r, "100,00");
     }
 }
 
-void walkToLastPage(PurgeWizard& f, SilentUi& ui) {
-    typeBalances(f, ui);
+void walkToLastPage(PurgeWizard& f, SilentUi& ui, int stride = 60) {
+    typeBalances(f, ui, stride);
     while (f.pagina < DailyWizard::kLastPage) {
         const int before = f.pagina;
         f.SpeedButton2Click();
@@ -116,7 +116,7 @@ void walkToLastPage(PurgeWizard& f, SilentUi& ui) {
 
 // A workspace on its own scratch data directory with the tables filled in, removed afterwards.
 template <class Wizard = DailyWizard> struct BenchDesk : test::TempWorkspace<SilentUi> {
-    BenchDesk() { fillTables(ws, ws.window<Wizard>()); }
+    explicit BenchDesk(int months = 480) { fillTables(ws, ws.window<Wizard>(), months); }
 };
 
 void BM_PurgeFullCalculation(benchmark::State& state) {
@@ -160,5 +160,24 @@ template <class Wizard> void BM_MonthlyFullCalculation(benchmark::State& state) 
 }
 BENCHMARK(BM_MonthlyFullCalculation<StateMonthlyWizard>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MonthlyFullCalculation<FederalCourtWizard>)->Unit(benchmark::kMillisecond);
+
+// The wizard's pages on an index table of range(0) months with an amortization every range(1)
+// credit months: the time should grow with the worksheet's rows, not with rows times
+// amortizations.
+void BM_PurgeAmortizations(benchmark::State& state) {
+    BenchDesk<> desk(static_cast<int>(state.range(0)));
+    DailyWizard& f = desk.ws.window<DailyWizard>();
+    for (auto _ : state) {
+        walkToLastPage(f, desk.ui, static_cast<int>(state.range(1)));
+        benchmark::DoNotOptimize(f.planilha.cell(5, f.planilha.rowCount() - 1));
+    }
+    state.counters["worksheet_rows"] = f.planilha.rowCount();
+}
+BENCHMARK(BM_PurgeAmortizations)
+    ->Args({480, 60})
+    ->Args({480, 1})
+    ->Args({4800, 60})
+    ->Args({4800, 1})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

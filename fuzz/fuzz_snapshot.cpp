@@ -4,6 +4,12 @@
 #include "common/errors.h"
 #include "common/file_io.h"
 #include "core/support/silent_user_interface.h"
+#include "fgts/fgts_progressive_interest.h"
+#include "purge/daily_wizard.h"
+#include "purge/federal_court_wizard.h"
+#include "purge/state_debt_wizard.h"
+#include "shell/index_override_editor.h"
+#include "shell/plan_table_editor.h"
 #include "shell/snapshot.h"
 #include "shell/workspace.h"
 

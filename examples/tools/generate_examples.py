@@ -5,7 +5,8 @@ The index tables written here are FICTITIOUS: made-up yields with real table lay
 calculators can be tried out without the maker's index package. Their heading row says so in
 its first cell. They must never be installed into a user's data directory.
 
-The plan tables (planos.ini, indice.ini) are copies of the factory files in data/.
+The plan tables (planos.ini, indice.ini) and the São Paulo court table ("Tribunal de Justiça
+São Paulo.tab", published factors) are copies of the factory files in data/.
 
 Run from anywhere:  python3 examples/tools/generate_examples.py [--check]
 """
@@ -85,13 +86,14 @@ def court_table(first, last, shift):
     return rows
 
 
-def layout_b(first, last):
-    """3 columns: month key, accumulated index, currency."""
+def layout_b(first, last, scale=Decimal(1)):
+    """3 columns: month key, accumulated index, currency. `scale` multiplies the invented
+    monthly rate, so that each court table of the state wizard gives a different result."""
     rows = [[FICTITIOUS, "Índice acumulado", "Moeda"]]
     index = Decimal(100)
     for year, month in months(first, last):
         rows.append([f"{month:02d}/{year}", rate_text(index), currency(year, month)])
-        index = index * (1 + invented_monthly_rate(year, month) / 100)
+        index = index * (1 + invented_monthly_rate(year, month) * scale / 100)
         index /= Decimal(DIVISORS.get((year, month), "1"))
     return rows
 
@@ -107,6 +109,14 @@ def outputs():
         "tjpre.tab": grid_bytes(court_table((1987, 1), (2000, 12), "0.5")),
         "t0001.tab": grid_bytes(layout_b((1987, 1), (2000, 12))),
         "tjsp.tab": (ROOT / "data" / "tjsp.tab").read_bytes(),
+        # The state wizard's court tables other than São Paulo's, for trying each radio button.
+        "tjmgc2.tab": grid_bytes(layout_b((1987, 1), (2000, 12), Decimal("0.95"))),
+        "tjdf.tab": grid_bytes(layout_b((1987, 1), (2000, 12), Decimal("0.90"))),
+        "tjmgn.tab": grid_bytes(layout_b((1987, 1), (2000, 12), Decimal("0.85"))),
+        "tjmgc.tab": grid_bytes(layout_b((1987, 1), (2000, 12), Decimal("1.05"))),
+        # The São Paulo court's published factors: a copy of the factory table, not invented.
+        "Tribunal de Justiça São Paulo.tab":
+            (ROOT / "data" / "Tribunal de Justiça São Paulo.tab").read_bytes(),
         "planos.ini": (ROOT / "data" / "planos2.ini").read_bytes(),
         "indice.ini": (ROOT / "data" / "indice2.ini").read_bytes(),
     }

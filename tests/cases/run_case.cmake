@@ -10,7 +10,8 @@
 #   calculo.<ext>    the saved calculation (.exp30, or a file of an older format)
 #   expected.html    the exact bytes of the report, when the calculation is computed
 #   expected-exit    the exit code, when it is not 0 (a refused calculation)
-#   expected-stderr  the exact standard error, when it is not empty
+#   expected-stderr  the exact standard error, when it is not empty; <WORK> stands for the
+#                    scratch folder (the "tabelas usadas" line names the data folder)
 #   arguments        optional: further arguments of the command, one a line (--calculo, mg)
 #   README           optional: one line saying what the case guards
 # Every case also checks that the calculation file is left as it was, that standard output names
@@ -48,6 +49,7 @@ endif()
 set(expected_stderr "")
 if(EXISTS ${CASE}/expected-stderr)
     file(READ ${CASE}/expected-stderr expected_stderr)
+    string(REPLACE "<WORK>" "${WORK}" expected_stderr "${expected_stderr}")
 endif()
 set(expected_report ${CASE}/expected.html)
 if(expected_exit EQUAL 0 AND NOT EXISTS ${expected_report})

@@ -49,3 +49,11 @@ function(expect_contains text part)
         message(FATAL_ERROR "expected \"${part}\" in:\n${text}")
     endif()
 endfunction()
+
+# expect_only_tables_line(<standard error>): the report command said nothing but its one line
+# on the tables it computed with.
+function(expect_only_tables_line text)
+    if(NOT text MATCHES "^quorvel-cli: tabelas usadas \\(pasta [^\n]*\\.\n$")
+        message(FATAL_ERROR "unexpected messages: [${text}]")
+    endif()
+endfunction()

@@ -8,7 +8,8 @@ set(data ${WORK}/data)
 file(COPY ${examples}/data/ DESTINATION ${data})
 
 cli_run(0 report ${examples}/calculos/poupanca_diaria_bresser_verao.exp30 --data ${data})
-if(NOT CLI_ERR STREQUAL "")
+# The only line on standard error names the tables the re-run used and their last months.
+if(NOT CLI_ERR STREQUAL "quorvel-cli: tabelas usadas (pasta ${data}): índices viduvida13.tab até 12/1995; tabela de planos: a gravada no cálculo, último plano 01/1991; tabela de expurgos: a gravada no cálculo, último 01/1991.\n")
     message(FATAL_ERROR "unexpected messages: [${CLI_ERR}]")
 endif()
 file(READ ${data}/teste.html report)

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 using namespace quorvel::tabsync;
@@ -24,6 +26,7 @@ enum class Delivery {
     Whole,     // the body, then the connection closes
     Truncated, // half the announced body, then the connection closes
     Stalled,   // half the announced body, then nothing more
+    Silent,    // nothing at all, not even the status line
 };
 
 // An HTTP/1.1 server that answers each path with a fixed response and records the requests.
@@ -34,6 +37,7 @@ public:
         QByteArray headers;
         QByteArray body;
         Delivery delivery = Delivery::Whole;
+        bool announceLength = true; // a Content-Length header
     };
 
     FakeServer() {
@@ -77,9 +81,12 @@ private:
     void answer(QTcpSocket* socket, const QByteArray& path) {
         const Response response =
             routes_.value(path, Response{"404 Not Found", {}, "not here", Delivery::Whole});
-        QByteArray bytes = "HTTP/1.1 " + response.status +
-                           "\r\nContent-Length: " + QByteArray::number(response.body.size()) +
-                           "\r\nConnection: close\r\n" + response.headers + "\r\n";
+        if (response.delivery == Delivery::Silent)
+            return;
+        QByteArray bytes = "HTTP/1.1 " + response.status + "\r\n";
+        if (response.announceLength)
+            bytes += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+        bytes += "Connection: close\r\n" + response.headers + "\r\n";
         if (response.delivery == Delivery::Whole)
             bytes += response.body;
         else
@@ -129,12 +136,23 @@ const QByteArray kPackagePath = "/indicesviduvida/indicesviduvida/package.pk";
 
 const QByteArray kPackage = "Tabelas Quorvel\r\n"
                             "viduvida13.tab\r\nM\xEAs\t1\t\r\n\r\n01/1990\t1,25\t\r\n*\r\n"
-                            "..\\x.tab\r\nevil\r\n*\r\n"
                             "lista.tab\r\nok\r\n*\r\n";
+// The same tables with a name that would leave the data directory between them.
+const QByteArray kPackageWithBadName = "Tabelas Quorvel\r\n"
+                                       "viduvida13.tab\r\nnew\r\n*\r\n"
+                                       "..\\x.tab\r\nevil\r\n*\r\n"
+                                       "lista.tab\r\nok\r\n*\r\n";
+// What a captive portal serves with status 200 in place of the package.
+const QByteArray kPortalPage = "<html>\r\n<head><title>Login</title></head>\r\n"
+                               "<body>Entre na rede</body>\r\n</html>\r\n";
 
 const QString kDone = "message: " + kDownloadDone;
 const QString kNotFound = "message: " + kSiteNotFound;
 const QString kCancelled = "information: " + kFailureMessage;
+
+QString refused(const QString& why) {
+    return kCancelled + "\r" + kPackageRefused.arg(why);
+}
 
 } // namespace
 
@@ -178,24 +196,43 @@ private slots:
         QTest::addColumn<int>("delivery");
         QTest::addColumn<QByteArray>("package");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("announceLength");
 
         const int whole = int(Delivery::Whole);
         QTest::newRow("root 200") << QByteArray("200 OK") << QByteArray("200 OK") << whole
-                                  << kPackage << kDone;
+                                  << kPackage << kDone << true;
         QTest::newRow("root 302 counts as reachable")
-            << QByteArray("302 Found") << QByteArray("200 OK") << whole << kPackage << kDone;
+            << QByteArray("302 Found") << QByteArray("200 OK") << whole << kPackage << kDone
+            << true;
         QTest::newRow("root 404") << QByteArray("404 Not Found") << QByteArray("200 OK") << whole
-                                  << kPackage << kNotFound;
+                                  << kPackage << kNotFound << true;
         QTest::newRow("root 301") << QByteArray("301 Moved Permanently") << QByteArray("200 OK")
-                                  << whole << kPackage << kNotFound;
+                                  << whole << kPackage << kNotFound << true;
         QTest::newRow("connection refused")
-            << QByteArray() << QByteArray() << whole << kPackage << kNotFound;
+            << QByteArray() << QByteArray() << whole << kPackage << kNotFound << true;
         QTest::newRow("package 404") << QByteArray("200 OK") << QByteArray("404 Not Found") << whole
-                                     << kPackage << kCancelled;
-        QTest::newRow("package cut short") << QByteArray("200 OK") << QByteArray("200 OK")
-                                           << int(Delivery::Truncated) << kPackage << kCancelled;
+                                     << kPackage << kCancelled << true;
+        QTest::newRow("package cut short")
+            << QByteArray("200 OK") << QByteArray("200 OK") << int(Delivery::Truncated) << kPackage
+            << kCancelled << true;
+        // A package must hold a table, plain names only, and end where its format ends:
+        // otherwise nothing is installed and the user is told why.
         QTest::newRow("heading only") << QByteArray("200 OK") << QByteArray("200 OK") << whole
-                                      << QByteArray("Tabelas Quorvel\r\n") << kDone;
+                                      << QByteArray("Tabelas Quorvel\r\n")
+                                      << refused("o pacote não contém nenhuma tabela") << true;
+        QTest::newRow("a bad name among good ones")
+            << QByteArray("200 OK") << QByteArray("200 OK") << whole << kPackageWithBadName
+            << refused("o pacote traz um nome de arquivo não aceito: \"..\\x.tab\"") << true;
+        QTest::newRow("a captive portal page")
+            << QByteArray("200 OK") << QByteArray("200 OK") << whole << kPortalPage
+            << refused("o pacote traz um nome de arquivo não aceito: "
+                       "\"<head><title>Login</title></head>\"")
+            << true;
+        QTest::newRow("cut short without a length")
+            << QByteArray("200 OK") << QByteArray("200 OK") << int(Delivery::Truncated) << kPackage
+            << refused("o pacote termina no meio do arquivo viduvida13.tab (a transferência foi "
+                       "interrompida)")
+            << false;
     }
 
     void startDownloadsAndInstalls() {
@@ -204,6 +241,7 @@ private slots:
         QFETCH(int, delivery);
         QFETCH(QByteArray, package);
         QFETCH(QString, message);
+        QFETCH(bool, announceLength);
 
         FakeServer server;
         quint16 port = server.port();
@@ -214,7 +252,8 @@ private slots:
             port = closed.serverPort();
         }
         server.route("/", {rootStatus, "Location: /elsewhere\r\n", "root", Delivery::Whole});
-        server.route(kPackagePath, {packageStatus, {}, package, Delivery(delivery)});
+        server.route(kPackagePath,
+                     {packageStatus, {}, package, Delivery(delivery), announceLength});
         // Without a scheme the address is taken as http.
         prepareDataDirectory("127.0.0.1:" + QByteArray::number(port));
 
@@ -231,7 +270,7 @@ private slots:
         if (message == kNotFound) {
             QVERIFY(!server.requestedPaths().contains(kPackagePath));
             checkNothingChanged();
-        } else if (message == kCancelled) {
+        } else if (message.startsWith(kCancelled)) {
             checkNothingChanged();
         } else {
             QCOMPARE(server.requestedPaths(), (QList<QByteArray>{"/", kPackagePath}));
@@ -248,6 +287,51 @@ private slots:
             QCOMPARE(folderContents(roaming_.path() + "/Quorvel"),
                      (QMap<QString, QByteArray>{{"viduvida", "<dir>"}}));
         }
+    }
+
+    // A server that goes silent, before its headers or in the middle of the body, ends the
+    // transfer after the stall time-out with a message saying so; the bar moved with the bytes
+    // that did arrive.
+    void silenceEndsTheTransfer_data() {
+        QTest::addColumn<int>("delivery");
+        QTest::addColumn<bool>("bytesArrive");
+        QTest::newRow("silent before the headers") << int(Delivery::Silent) << false;
+        QTest::newRow("silent in the middle of the body") << int(Delivery::Stalled) << true;
+    }
+
+    void silenceEndsTheTransfer() {
+        QFETCH(int, delivery);
+        QFETCH(bool, bytesArrive);
+
+        FakeServer server;
+        QByteArray package = kPackage;
+        while (package.size() < 200000)
+            package += "tabela.tab\r\n01/1990\t1,25\t\r\n*\r\n";
+        server.route("/", {"200 OK", {}, "root", Delivery::Whole});
+        server.route(kPackagePath, {"200 OK", {}, package, Delivery(delivery)});
+        prepareDataDirectory("http://127.0.0.1:" + QByteArray::number(server.port()));
+
+        RecordedMessages recorded;
+        UpdaterWindow window(recorded);
+        window.setStallTimeout(std::chrono::seconds(2));
+        window.show();
+        int highest = 0;
+        connect(window.ProgressBar1, &QProgressBar::valueChanged, &window,
+                [&](int value) { highest = std::max(highest, value); });
+        // Should the silence not end the transfer, the test fails instead of hanging.
+        bool stuck = false;
+        QTimer::singleShot(20000, &window, [&] {
+            stuck = true;
+            server.dropConnections();
+        });
+        window.Button1->click();
+
+        QVERIFY(!stuck);
+        QCOMPARE(recorded.shown, QStringList{kCancelled + "\r" + kStalled.arg(2)});
+        QCOMPARE(highest >= package.size() / 2, bytesArrive);
+        QCOMPARE(window.ProgressBar1->value(), 0);
+        QVERIFY(window.Button1->isEnabled());
+        checkNothingChanged();
     }
 
     // "Cancelar" or "Fechar" pressed while a slow server has sent half the package.

@@ -63,7 +63,13 @@ int build(const std::vector<std::string>& arguments) {
     const std::string& output = *parsed.option;
 
     std::vector<PackageFile> files;
-    for (PackageFile& file : readPackageFolder(folder)) {
+    std::vector<std::string> skipped;
+    std::vector<PackageFile> found = readPackageFolder(folder, &skipped);
+    for (const std::string& name : skipped)
+        std::cerr << "quorvel-cli: aviso: arquivo temporário de uma gravação interrompida deixado "
+                     "fora do pacote: "
+                  << name << "\n";
+    for (PackageFile& file : found) {
         // A package written into the folder it is built from must not carry its old self.
         if (!samePath(joinPath(folder, file.name), output))
             files.push_back(std::move(file));

@@ -8,9 +8,13 @@
 #include "common/ini.h"
 #include "common/paths.h"
 #include "purge/daily_wizard.h"
+#include "purge/daily_wizard_warnings.h"
 #include "purge/federal_court_wizard.h"
+#include "purge/state_debt_wizard.h"
 #include "purge/state_monthly_wizard.h"
 #include "shell/backup.h"
+#include "shell/index_override_editor.h"
+#include "shell/plan_table_editor.h"
 #include "shell/settings_files.h"
 #include "shell/snapshot.h"
 #include "shell/user_interface.h"
@@ -119,10 +123,75 @@ int fail(const std::string& text) {
     return kFailure;
 }
 
-// The calculator named by the snapshot, read without touching any window.
-std::string snapshotCalculator(const std::string& path) {
+// The snapshot's header, read without touching any window.
+struct SnapshotHeader {
+    std::string calculator; // "Opcao" of [opcaoini]
+    bool composed = false;  // "Versao" of [Inicio]: written whole by "Salvar"
+    IniFile file;
+};
+
+SnapshotHeader snapshotHeader(const std::string& path) {
     requireFileSizeAtMost(path, kMaxSnapshotBytes);
-    return IniFile::parse(cp1252ToUtf8(readFileBytes(path))).readString("opcaoini", "Opcao");
+    IniFile file = IniFile::parse(cp1252ToUtf8(readFileBytes(path)));
+    return {file.readString("opcaoini", "Opcao"), file.hasKey("Inicio", "Versao"), std::move(file)};
+}
+
+// The latest "mm/yyyy" of a column, or "-" when there is none.
+std::string latestMonthIn(const Grid& grid, int col) {
+    std::string latest = "-";
+    int latestKey = -1;
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        const std::string& month = grid.cell(col, r);
+        if (month.size() != 7 || month[2] != '/')
+            continue;
+        try {
+            const int key = std::stoi(month.substr(3)) * 12 + std::stoi(month.substr(0, 2));
+            if (key > latestKey) {
+                latestKey = key;
+                latest = month;
+            }
+        } catch (const std::exception&) {
+        }
+    }
+    return latest;
+}
+
+// One line on the tables a re-run computed with, so that a figure that differs from an old
+// printout can be traced to a newer table.
+std::string tablesUsed(const Workspace& ws, const IniFile& snapshot) {
+    const auto source = [&](std::string_view section, const char* file) {
+        return snapshot.readInteger(section, "SPlanosini") > 0 ? std::string("a gravada no cálculo")
+               : fileExists(ws.dataPath(file))                 ? std::string(file)
+                                               : "nenhuma (" + std::string(file) + " não existe)";
+    };
+    return "quorvel-cli: tabelas usadas (pasta " + ws.meudir + "): índices " +
+           (ws.indiceFile.empty() ? std::string("(nenhuma)") : ws.indiceFile) + " até " +
+           latestMonthIn(ws.indice, 0) +
+           "; tabela de planos: " + source(savedNameOf<PlanTableEditor>(), "planos.ini") +
+           ", último plano " + latestMonthIn(ws.plans, 1) +
+           "; tabela de expurgos: " + source(savedNameOf<IndexOverrideEditor>(), "indice.ini") +
+           ", último " + latestMonthIn(ws.overrides, 0) + ".";
+}
+
+// An earlier-version calculation file (".e12", any letter case) rather than a snapshot.
+bool isEarlierVersionFile(const std::string& path) {
+    std::string extension = toPath(path).extension().string();
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".e12";
+}
+
+// The window an ".e12" file opens in, by its first line: the state wizard for "estados", the
+// daily wizard for its versions; empty for anything else.
+std::string earlierVersionCalculator(const std::string& path) {
+    requireFileSizeAtMost(path, kMaxBackupBytes);
+    const std::string text = cp1252ToUtf8(readFileBytes(path));
+    const std::string marker = text.substr(0, text.find_first_of("\r\n"));
+    if (marker == "estados")
+        return std::string(savedNameOf<StateDebtWizard>());
+    if (marker == "Vers 1.2" || marker == "Vers 1.21" || marker == "Vers 1.22")
+        return std::string(savedNameOf<DailyWizard>());
+    return "";
 }
 
 std::string lowerExtension(const std::string& path) {
@@ -144,6 +213,7 @@ std::string fileMarker(const std::string& path) {
 struct EarlierVersionOpening {
     std::string calculator; // saved name of the window finished
     void (*open)(Workspace&, const std::string&);
+    bool refusedByMessage = false; // a message while opening means the file was refused
 };
 
 void openMonthByMonth(Workspace& ws, const std::string& path) {
@@ -152,7 +222,7 @@ void openMonthByMonth(Workspace& ws, const std::string& path) {
 }
 
 // `--calculo` for an ".e12": the month-by-month captions run their launcher first.
-std::optional<EarlierVersionOpening> e12Opening(const std::string& calculo,
+std::optional<EarlierVersionOpening> e12Opening(const std::string& calculo, const std::string& path,
                                                 const std::string& marker, Workspace& ws,
                                                 std::string& refusal) {
     const auto launcherThenOpen = [&](void (Workspace::*launcher)()) {
@@ -174,13 +244,14 @@ std::optional<EarlierVersionOpening> e12Opening(const std::string& calculo,
                   marker + "\".";
         return std::nullopt;
     }
-    // "Abrir" of the daily wizard: "estados" files go to the state judicial-debt wizard.
-    if (marker == "estados") {
-        refusal = "os cálculos de Débitos Judiciais (estados) ainda não são suportados por este "
-                  "comando.";
+    // "Abrir" of the daily wizard: "estados" files go to the state judicial-debt wizard, the
+    // daily versions to the daily wizard; a message while it opens means the file was refused.
+    std::string calculator = earlierVersionCalculator(path);
+    if (calculator.empty()) {
+        refusal = "o arquivo " + path + " não é um cálculo de versão anterior que o programa abra.";
         return std::nullopt;
     }
-    return EarlierVersionOpening{std::string(savedNameOf<DailyWizard>()), Abrir1Click};
+    return EarlierVersionOpening{std::move(calculator), Abrir1Click, true};
 }
 
 } // namespace
@@ -198,16 +269,27 @@ int runReportCommand(const std::vector<std::string>& arguments) {
         return fail("o arquivo do cálculo não existe: " + snapshot);
 
     const std::string extension = lowerExtension(snapshot);
-    const bool earlierVersion = extension == ".e12" || extension == ".ejf";
+    const bool earlierVersion = isEarlierVersionFile(snapshot) || extension == ".ejf";
     if (parsed.calculo && extension != ".e12")
         throw UsageError("--calculo só se aplica a arquivos .e12.");
-
-    std::string calculator;
+    const SnapshotHeader header = earlierVersion ? SnapshotHeader{} : snapshotHeader(snapshot);
     if (!earlierVersion) {
-        calculator = snapshotCalculator(snapshot);
-        if (calculator.empty())
+        if (header.calculator.empty())
             return fail("o arquivo " + snapshot +
                         " não é um cálculo salvo: falta a chave Opcao na seção [opcaoini].");
+        const WindowEntry* entry = findWindowEntry(header.calculator);
+        if (!entry || !entry->isCalculator())
+            return fail("o arquivo " + snapshot +
+                        " indica uma calculadora desconhecida: Opcao=" + header.calculator + ".");
+        if (!entry->finish)
+            return fail("o cálculo " + snapshot + " (Opcao=" + header.calculator +
+                        ") ainda não é suportado por este comando.");
+        // Only a file written whole is checked for what it lacks; one cut inside its header
+        // cannot be told from a foreign INI text, and re-running it would give other figures.
+        if (!header.composed)
+            return fail(
+                "o arquivo " + snapshot +
+                " não é um cálculo salvo completo: falta a linha Versao da seção [Inicio].");
     }
 
     const std::string folder = parsed.data ? *parsed.data : dataDirectory();
@@ -218,9 +300,16 @@ int runReportCommand(const std::vector<std::string>& arguments) {
     Workspace ws(ui);
     ui.workspace = &ws;
     ws.meudir = folder;
+    ws.loadIndexAtStart = false;
+    if (!earlierVersion)
+        for (std::string_view report : findWindowEntry(header.calculator)->reports)
+            if (samePath(ws.dataPath(std::string(report)), snapshot))
+                return fail("o cálculo " + snapshot +
+                            " tem o nome do relatório que o programa grava e seria substituído.");
     ws.FormShow();
     const int startupMessages = ui.messageCount;
 
+    std::string calculator = header.calculator;
     if (earlierVersion) {
         std::optional<EarlierVersionOpening> opening;
         if (extension == ".ejf") {
@@ -228,35 +317,38 @@ int runReportCommand(const std::vector<std::string>& arguments) {
                                             Abrirjf_Click};
         } else {
             std::string refusal;
-            opening = e12Opening(parsed.calculo.value_or(""), fileMarker(snapshot), ws, refusal);
+            opening = e12Opening(parsed.calculo.value_or(""), snapshot, fileMarker(snapshot), ws,
+                                 refusal);
             if (!opening)
                 return fail(refusal);
         }
         calculator = opening->calculator;
-        if (const WindowEntry* entry = findWindowEntry(calculator))
-            for (std::string_view report : entry->reports)
-                if (samePath(ws.dataPath(std::string(report)), snapshot))
-                    return fail("o cálculo " + snapshot +
-                                " tem o nome do relatório que o "
-                                "programa grava e seria substituído.");
-        opening->open(ws, snapshot);
-    }
-
-    const WindowEntry* entry = findWindowEntry(calculator);
-    if (!entry || !entry->isCalculator())
-        return fail("o arquivo " + snapshot +
-                    " indica uma calculadora desconhecida: Opcao=" + calculator + ".");
-    if (!entry->finish)
-        return fail("o cálculo " + snapshot + " (Opcao=" + calculator +
-                    ") ainda não é suportado por este comando.");
-    if (!earlierVersion) {
+        const WindowEntry* entry = findWindowEntry(calculator);
+        if (!entry || !entry->isCalculator())
+            return fail("o arquivo " + snapshot +
+                        " indica uma calculadora desconhecida: Opcao=" + calculator + ".");
+        if (!entry->finish)
+            return fail("o cálculo " + snapshot + " (Opcao=" + calculator +
+                        ") ainda não é suportado por este comando.");
         for (std::string_view report : entry->reports)
             if (samePath(ws.dataPath(std::string(report)), snapshot))
                 return fail("o cálculo " + snapshot +
                             " tem o nome do relatório que o programa grava e seria substituído.");
+        // An earlier-version file that the window refuses says why on standard error.
+        const int before = ui.messageCount;
+        opening->open(ws, snapshot);
+        if (opening->refusedByMessage && ui.messageCount != before)
+            return fail("o arquivo " + snapshot + " foi recusado; o cálculo não foi refeito.");
+    } else {
         // Opening runs the calculator's launcher: its index table, then the wizard shown.
         abrir30(ws, snapshot);
     }
+    const WindowEntry* entry = findWindowEntry(calculator);
+    std::cerr << tablesUsed(ws, header.file) << "\n";
+    if (const auto* daily = dynamic_cast<const DailyWizard*>(ws.findWindow(calculator));
+        daily && !earlierVersion)
+        for (const std::string& warning : dailyWizardWarnings(*daily, header.file))
+            std::cerr << "quorvel-cli: " << warning << "\n";
 
     if (const FinishFailure failure = entry->finish(*ws.findWindow(calculator)))
         return fail(*failure);

@@ -1,6 +1,7 @@
 #pragma once
-// quorvel-cli report: re-runs a saved calculation (".exp30") on the index tables of a data
-// directory and writes its report, as opening it and pressing "Finalizar" would.
+// quorvel-cli report: re-runs a saved calculation (".exp30", or an earlier-version ".e12") on the
+// index tables of a data directory and writes its report, as opening it and pressing
+// "Finalizar" would.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,13 +17,23 @@ inline constexpr std::string_view kReportHelp =
     "      avança o assistente até a última página e pressiona \"Finalizar\". O relatório é\n"
     "      gravado na pasta de dados, como faz o programa, e também em RELATORIO.html quando\n"
     "      informado; o caminho do relatório sai na saída padrão e cada mensagem do assistente\n"
-    "      na saída de erro, uma por linha. O arquivo do cálculo nunca é alterado.\n"
+    "      na saída de erro, uma por linha. O arquivo do cálculo nunca é alterado. São refeitos\n"
+    "      os cálculos da Poupança Diária (Opcao=Form2) e dos Débitos Judiciais por Estado\n"
+    "      (Opcao=Form5).\n"
     "      Um .ejf abre na Justiça Federal, como \"Versões anteriores\". Um .e12 não diz qual\n"
     "      assistente o gravou: --calculo escolhe. diaria (padrão) e estados abrem como o\n"
     "      \"Abrir\" da Poupança Diária (arquivos \"estados\" vão para Débitos Judiciais); sp,\n"
     "      mg, pr e pr-nexp abrem Débitos Judiciais mês a mês de São Paulo, MG - MT - MS - ES\n"
     "      e PR (com e sem expurgo) e escolhem a tabela. Uma mensagem do assistente num .e12\n"
-    "      ou .ejf encerra com falha.\n";
+    "      ou .ejf encerra com falha.\n"
+    "      O cálculo é refeito com as tabelas de índices ATUAIS da PASTA; a tabela de planos e a\n"
+    "      de expurgos são as gravadas no cálculo ou, quando ele não as traz, planos.ini e\n"
+    "      indice.ini da PASTA, e os planos marcados precisam constar de planos.ini. Por isso o\n"
+    "      resultado pode diferir de uma impressão antiga: a saída de erro diz numa linha quais\n"
+    "      tabelas foram usadas e o último mês de cada uma, e avisa (\"aviso: ...\") dos valores\n"
+    "      que o assistente usa como estão mas que parecem enganos (datas de juros invertidas,\n"
+    "      honorários que não são número). Um cálculo gravado incompleto ou danificado é\n"
+    "      recusado.\n";
 
 int runReportCommand(const std::vector<std::string>& arguments);
 

@@ -22,9 +22,11 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <stdexcept>
 
@@ -43,15 +45,31 @@ QString fromUtf8(const std::string& text) {
 }
 
 // Waits, keeping the window responsive, until the reply has finished or, when untilHeaders,
-// until its status line and headers have arrived.
-void waitFor(QNetworkReply* reply, bool untilHeaders) {
+// until its status line and headers have arrived. A server that sends nothing for stallTimeout
+// (before the headers or in the middle of the body) has its reply aborted: true then.
+bool waitFor(QNetworkReply* reply, bool untilHeaders, std::chrono::milliseconds stallTimeout) {
     if (reply->isFinished())
-        return;
+        return false;
     QEventLoop loop;
+    QTimer silence;
+    silence.setSingleShot(true);
+    silence.setInterval(stallTimeout);
+    bool stalled = false;
+    QObject::connect(&silence, &QTimer::timeout, &loop, [&] {
+        stalled = true;
+        reply->abort();
+        loop.quit();
+    });
+    const auto heard = [&silence] { silence.start(); };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &silence, heard);
+    QObject::connect(reply, &QNetworkReply::readyRead, &silence, heard);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &silence, heard);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (untilHeaders)
         QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, &QEventLoop::quit);
+    silence.start();
     loop.exec();
+    return stalled;
 }
 
 } // namespace
@@ -225,7 +243,7 @@ bool UpdaterWindow::CheckUrl(const QString& url) {
                          QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply* reply = session.get(request);
     transfer_ = reply;
-    waitFor(reply, true);
+    waitFor(reply, true, stallTimeout_);
     const QString status =
         reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toString().left(5);
     transfer_ = nullptr;
@@ -250,30 +268,43 @@ void UpdaterWindow::DoDownload() {
     transfer_ = reply;
 
     // The progress events follow the body as it arrives (Qt's own progress signal is
-    // throttled and would leave the bar still while a slow server trickles).
+    // throttled and would leave the bar still while a slow server trickles); the bar gets its
+    // maximum as soon as the headers are in.
     qint64 received = 0;
     bool writeFailed = false;
+    bool tooLarge = false;
     bool begun = false;
+    QByteArray body;
+    const auto begin = [&] {
+        if (begun)
+            return;
+        begun = true;
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        IdHTTP1WorkBegin(length.isValid() ? length.toLongLong() : 0);
+    };
     const auto store = [&] {
         if (!reply->isOpen())
             return;
         const QByteArray bytes = reply->readAll();
         if (bytes.isEmpty())
             return;
-        if (!begun) {
-            begun = true;
-            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-            IdHTTP1WorkBegin(length.isValid() ? length.toLongLong() : 0);
-        }
+        begin();
         received += bytes.size();
+        if (received > kMaxPackageBytes) {
+            tooLarge = true;
+            reply->abort();
+            return;
+        }
+        body += bytes;
         if (file.write(bytes) != bytes.size() && !writeFailed) {
             writeFailed = true;
             reply->abort();
         }
         IdHTTP1Work(received);
     };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, begin);
     QObject::connect(reply, &QNetworkReply::readyRead, reply, store);
-    waitFor(reply, false);
+    const bool stalled = waitFor(reply, false, stallTimeout_);
     store();
     transfer_ = nullptr;
 
@@ -282,21 +313,51 @@ void UpdaterWindow::DoDownload() {
     const bool complete =
         reply->error() == QNetworkReply::NoError &&
         reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200 &&
-        (!length.isValid() || length.toLongLong() == received) && !writeFailed && !cancelled_;
+        (!length.isValid() || length.toLongLong() == received) && !writeFailed && !cancelled_ &&
+        !stalled && !tooLarge;
     reply->disconnect();
     reply->deleteLater();
     if (!complete) {
         file.cancelWriting();
+        if (stalled && !cancelled_)
+            failureMessage_ = kFailureMessage + QStringLiteral("\r") + stalledMessage();
         throw TransferFailed("transfer failed");
+    }
+    // What arrived must be a whole package of plain table names, ending where its format ends:
+    // a body cut short without a length, or a page a captive portal served in its place, is
+    // neither installed nor kept as package.pk.
+    const std::string why = checkCompletePackage(std::string_view(body.constData(), body.size()));
+    if (!why.empty()) {
+        file.cancelWriting();
+        failureMessage_ =
+            kFailureMessage + QStringLiteral("\r") + kPackageRefused.arg(fromUtf8(why));
+        throw TransferFailed("package refused");
     }
     if (!file.commit())
         throw TransferFailed("package.pk cannot be written");
 }
 
+QString UpdaterWindow::stalledMessage() const {
+    return kStalled.arg(std::chrono::duration_cast<std::chrono::seconds>(stallTimeout_).count());
+}
+
 void UpdaterWindow::instala() {
     if (!fileExists(packagePath()))
         return;
-    installPackageFile(packagePath(), meudir);
+    // Installed whole or not at all: every name acceptable and every file complete first.
+    requireFileSizeAtMost(packagePath(), kMaxPackageBytes);
+    const std::string bytes = readFileBytes(packagePath());
+    if (const std::string why = checkCompletePackage(bytes); !why.empty()) {
+        failureMessage_ =
+            kFailureMessage + QStringLiteral("\r") + kPackageRefused.arg(fromUtf8(why));
+        throw TransferFailed("package refused");
+    }
+    try {
+        installPackage(bytes, meudir);
+    } catch (const std::exception& error) {
+        failureMessage_ = kFailureMessage + QStringLiteral("\r") + fromUtf8(error.what());
+        throw;
+    }
 }
 
 void UpdaterWindow::IdHTTP1WorkBegin(qint64 expectedSize) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <chrono>
 #include <string>
 
 class QFrame;
@@ -24,6 +25,15 @@ inline const QString kSiteNotFound =
     QStringLiteral("Site não encontrado. Veja se o computador está conectado à Internet\r"
                    "ou se o Internet Explorer está On-line e não Off-line");
 inline const QString kDownloadDone = QStringLiteral("Download das tabelas Concluído");
+// Shown under the failure message when the server went silent (%1: seconds).
+inline const QString kStalled =
+    QStringLiteral("O servidor ficou %1 segundos sem enviar nada e a transferência foi "
+                   "interrompida. Nenhuma tabela foi alterada; tente novamente mais tarde.");
+// Shown under the failure message when what arrived is not a whole package (%1: why).
+inline const QString kPackageRefused =
+    QStringLiteral("O pacote recebido não pode ser instalado: %1. Nenhuma tabela foi alterada.");
+// A server silent this long ends the transfer.
+inline constexpr std::chrono::milliseconds kStallTimeout{30000};
 
 class UpdaterWindow : public QWidget {
     Q_OBJECT
@@ -42,6 +52,8 @@ public:
     void instala();
 
     const std::string& dataDirectory() const { return meudir; }
+    // How long the server may stay silent before the transfer is given up (kStallTimeout).
+    void setStallTimeout(std::chrono::milliseconds timeout) { stallTimeout_ = timeout; }
 
     QFrame* Panel1;
     QLabel* Image1;
@@ -73,6 +85,7 @@ private:
     void setBusy(bool busy);
     void resetProgress();
     std::string packagePath() const;
+    QString stalledMessage() const;
 
     MessageSink& messages_;
     QNetworkAccessManager* IdHTTP1;
@@ -83,6 +96,7 @@ private:
     bool busy_ = false;
     bool closing_ = false;
     bool centred_ = false;
+    std::chrono::milliseconds stallTimeout_ = kStallTimeout;
     // The request in progress, aborted by "Cancelar" and "Fechar".
     QPointer<QNetworkReply> transfer_;
 };

@@ -3,10 +3,21 @@
 #include "common/errors.h"
 #include "common/paths.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <system_error>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace quorvel {
 namespace fs = std::filesystem;
@@ -39,24 +50,131 @@ std::string readFileBytes(const std::string& path) {
     return bytes;
 }
 
-void writeFileAtomic(const std::string& path, std::string_view bytes) {
-    const fs::path target = toPath(path);
-    std::random_device random;
-    fs::path temporary = target;
-    temporary += ".tmp" + std::to_string(random() % 1000000);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
+namespace {
+
+#ifdef _WIN32
+using NativeFile = int;
+NativeFile createNew(const fs::path& path) {
+    return ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+}
+bool writeAll(NativeFile file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const unsigned chunk = static_cast<unsigned>(std::min<std::size_t>(bytes.size(), 1u << 30));
+        const int written = ::_write(file, bytes.data(), chunk);
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+bool syncAndClose(NativeFile file) {
+    const bool synced = ::_commit(file) == 0;
+    return ::_close(file) == 0 && synced;
+}
+void syncFolder(const fs::path&) {}
+#else
+using NativeFile = int;
+NativeFile createNew(const fs::path& path) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
+bool writeAll(NativeFile file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+bool syncAndClose(NativeFile file) {
+    const bool synced = ::fsync(file) == 0;
+    return ::close(file) == 0 && synced;
+}
+// Makes the renames themselves durable.
+void syncFolder(const fs::path& folder) {
+    const int handle = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_CLOEXEC);
+    if (handle >= 0) {
+        ::fsync(handle);
+        ::close(handle);
+    }
+}
+#endif
+
+constexpr std::string_view kTemporaryPrefix = "~qv";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+bool allDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Writes the bytes to a new temporary file beside target and forces them to the disk; the
+// temporary's path. Its name is short and does not depend on the target's, so a target name
+// near the file system's limit can still be written.
+fs::path writeTemporary(const fs::path& target, std::string_view bytes, const std::string& path) {
+    static std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name(kTemporaryPrefix);
+        name += std::to_string(100000 + random() % 900000);
+        name += kTemporarySuffix;
+        const fs::path temporary = target.parent_path() / name;
+        const NativeFile file = createNew(temporary);
+        if (file < 0) {
+            if (errno == EEXIST)
+                continue;
             throw FileError("Não foi possível criar o arquivo " + path);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
+        }
+        const bool written = writeAll(file, bytes);
+        if (!syncAndClose(file) || !written) {
             std::error_code ignored;
             fs::remove(temporary, ignored);
             throw FileError("Erro ao gravar o arquivo " + path);
         }
+        return temporary;
     }
+    throw FileError("Não foi possível criar o arquivo " + path);
+}
+
+} // namespace
+
+bool isTemporaryFileName(std::string_view name) {
+    if (name.starts_with(kTemporaryPrefix) && name.ends_with(kTemporarySuffix) &&
+        allDigits(name.substr(kTemporaryPrefix.size(),
+                              name.size() - kTemporaryPrefix.size() - kTemporarySuffix.size())))
+        return true;
+    // Earlier versions wrote NAME.tmpNNNNNN beside the target.
+    const std::size_t tmp = name.rfind(".tmp");
+    return tmp != std::string_view::npos && tmp > 0 && name.size() - tmp - 4 <= 6 &&
+           allDigits(name.substr(tmp + 4));
+}
+
+std::vector<std::string> removeStaleTemporaryFiles(const std::string& folder,
+                                                   std::chrono::seconds minimumAge) {
+    std::vector<std::string> removed;
+    std::error_code ec;
+    fs::directory_iterator entries(toPath(folder), ec);
+    if (ec)
+        return removed;
+    const auto now = fs::file_time_type::clock::now();
+    for (const fs::directory_entry& entry : entries) {
+        const std::u8string name8 = entry.path().filename().u8string();
+        const std::string name(name8.begin(), name8.end());
+        if (!isTemporaryFileName(name) || !entry.is_regular_file(ec))
+            continue;
+        const auto written = entry.last_write_time(ec);
+        if (ec || now - written < minimumAge)
+            continue;
+        if (fs::remove(entry.path(), ec))
+            removed.push_back(name);
+    }
+    return removed;
+}
+
+void writeFileAtomic(const std::string& path, std::string_view bytes) {
+    const fs::path target = toPath(path);
+    const fs::path temporary = writeTemporary(target, bytes, path);
     std::error_code ec;
     fs::rename(temporary, target, ec);
     if (ec) {
@@ -64,6 +182,55 @@ void writeFileAtomic(const std::string& path, std::string_view bytes) {
         fs::remove(temporary, ignored);
         throw FileError("Erro ao gravar o arquivo " + path);
     }
+    syncFolder(target.parent_path());
+}
+
+StagedFiles::~StagedFiles() {
+    for (const Staged& staged : staged_) {
+        std::error_code ignored;
+        fs::remove(toPath(staged.temporary), ignored);
+    }
+}
+
+void StagedFiles::stage(const std::string& path, std::string_view bytes) {
+    const fs::path temporary = writeTemporary(toPath(path), bytes, path);
+    const std::u8string temporary8 = temporary.u8string();
+    staged_.push_back({path, std::string(temporary8.begin(), temporary8.end())});
+}
+
+std::vector<std::string> StagedFiles::commit() {
+    std::vector<std::string> replaced;
+    std::vector<Staged> pending = std::move(staged_);
+    staged_.clear();
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        std::error_code ec;
+        fs::rename(toPath(pending[i].temporary), toPath(pending[i].target), ec);
+        if (ec) {
+            // What was not renamed yet is dropped: the caller is told what was replaced.
+            staged_.assign(pending.begin() + static_cast<std::ptrdiff_t>(i), pending.end());
+            std::string message = "Erro ao gravar o arquivo " + pending[i].target;
+            if (replaced.empty()) {
+                message += "; nenhum arquivo foi substituído";
+            } else {
+                message += "; já foram substituídos: ";
+                for (std::size_t k = 0; k < replaced.size(); ++k)
+                    message += (k ? ", " : "") + replaced[k];
+            }
+            throw FileError(message);
+        }
+        replaced.push_back(pending[i].target);
+    }
+    if (!pending.empty())
+        syncFolder(toPath(pending.front().target).parent_path());
+    return replaced;
+}
+
+void requireFileSizeAtMost(const std::string& path, long long maxBytes) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(
+        std::filesystem::path(std::u8string(path.begin(), path.end())), ec);
+    if (!ec && size > static_cast<std::uintmax_t>(maxBytes))
+        throw FileError("O arquivo " + path + " é grande demais e não foi lido.");
 }
 
 bool removeFile(const std::string& path) {

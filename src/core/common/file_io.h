@@ -1,5 +1,6 @@
 #pragma once
 // Whole-file reads and atomic writes. Paths are UTF-8 text.
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,15 +10,53 @@ namespace quorvel {
 bool fileExists(const std::string& path);
 bool directoryExists(const std::string& path);
 
+// Throws FileError (naming the file) when the file is larger than maxBytes.
+void requireFileSizeAtMost(const std::string& path, long long maxBytes);
+
 // Reads the raw bytes; throws FileError when the file cannot be opened.
 std::string readFileBytes(const std::string& path);
 
-// Writes to a temporary file beside the target, flushes it and renames it over the target, so
-// a crash or a full disk never leaves half a file where a good one was. Throws FileError.
+// Writes to a temporary file beside the target, forces it to the disk and renames it over the
+// target, so a crash, a power loss or a full disk never leaves half a file where a good one
+// was. Throws FileError.
 void writeFileAtomic(const std::string& path, std::string_view bytes);
 
 // Deletes a file; false when it could not (a missing file included).
 bool removeFile(const std::string& path);
+
+// Several files replaced together: each is first written in full to a temporary beside its
+// target and forced to the disk (stage); only when every one is staged are they renamed over
+// their targets, one after the other (commit). A failure while staging replaces nothing; the
+// temporaries of files not committed are removed when the object goes away.
+class StagedFiles {
+public:
+    StagedFiles() = default;
+    StagedFiles(const StagedFiles&) = delete;
+    StagedFiles& operator=(const StagedFiles&) = delete;
+    ~StagedFiles();
+
+    // Throws FileError (naming path) when the temporary cannot be written.
+    void stage(const std::string& path, std::string_view bytes);
+    // Renames every staged file over its target; the paths replaced, in order. Throws FileError
+    // naming the file that failed and the ones already replaced.
+    std::vector<std::string> commit();
+
+private:
+    struct Staged {
+        std::string target;
+        std::string temporary;
+    };
+    std::vector<Staged> staged_;
+};
+
+// The names the atomic writes give their temporaries ("~qv" + digits + ".tmp", and the
+// "NAME.tmpNNNNNN" of earlier versions): a file of such a name is a write cut short, never a
+// table.
+bool isTemporaryFileName(std::string_view name);
+// Removes from folder the temporaries of writes cut short that are at least minimumAge old
+// (younger ones may belong to a write in progress); the names removed.
+std::vector<std::string> removeStaleTemporaryFiles(const std::string& folder,
+                                                   std::chrono::seconds minimumAge);
 
 // Creates the folder with every missing parent; false when it cannot.
 bool forceDirectories(const std::string& path);

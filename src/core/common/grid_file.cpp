@@ -1,11 +1,13 @@
 #include "common/grid_file.h"
 
 #include "common/cp1252.h"
+#include "common/errors.h"
 #include "common/file_io.h"
 #include "common/utf8.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <optional>
 
 namespace quorvel {
@@ -90,6 +92,33 @@ void loadLine(std::string_view line, int row, Grid& grid) {
     }
 }
 
+// The next CR or LF at or after a position, found with one memchr per kind of line end and
+// not one per byte: each search result is kept until the walk passes it.
+class LineEnds {
+public:
+    explicit LineEnds(std::string_view text)
+        : text_(text), cr_(find('\r', 0)), lf_(find('\n', 0)) {}
+    std::size_t next(std::size_t from) {
+        if (cr_ < from)
+            cr_ = find('\r', from);
+        if (lf_ < from)
+            lf_ = find('\n', from);
+        return std::min(cr_, lf_);
+    }
+
+private:
+    std::size_t find(char c, std::size_t from) const {
+        if (from >= text_.size())
+            return text_.size();
+        const void* at = std::memchr(text_.data() + from, c, text_.size() - from);
+        return at ? static_cast<std::size_t>(static_cast<const char*>(at) - text_.data())
+                  : text_.size();
+    }
+    std::string_view text_;
+    std::size_t cr_;
+    std::size_t lf_;
+};
+
 } // namespace
 
 std::string gridToFileBytes(const Grid& grid) {
@@ -111,10 +140,9 @@ void loadGridFromBytes(std::string_view bytes, Grid& grid) {
     // ending in a line break has no extra empty line after it.
     int row = 0;
     std::size_t start = 0;
+    LineEnds ends(text);
     while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos)
-            end = text.size();
+        const std::size_t end = ends.next(start);
         loadLine(text.substr(start, end - start), row++, grid);
         const bool crLf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
         start = end + (crLf ? 2 : 1);
@@ -125,8 +153,28 @@ void SaveToFile(const std::string& path, const Grid& grid) {
     writeFileAtomic(path, gridToFileBytes(grid));
 }
 
+void requireTableLinesAtMost(std::string_view bytes, const std::string& path) {
+    LineEnds ends(bytes);
+    for (std::size_t start = 0; start < bytes.size();) {
+        const std::size_t end = ends.next(start);
+        if (end - start > static_cast<std::size_t>(kMaxTableLineBytes))
+            throw FileError("O arquivo " + path + " tem uma linha com mais de " +
+                            std::to_string(kMaxTableLineBytes) +
+                            " bytes e não é uma tabela; ele não foi lido.");
+        start = end + 1;
+    }
+}
+
 void LoadFromFile(const std::string& path, Grid& grid) {
-    loadGridFromBytes(readFileBytes(path), grid);
+    // A folder, a device or a file larger than any table is refused before it is read.
+    if (!fileExists(path))
+        throw FileError("Não foi possível abrir o arquivo " + path);
+    requireFileSizeAtMost(path, kMaxTableFileBytes);
+    const std::string bytes = readFileBytes(path);
+    if (bytes.size() > static_cast<std::size_t>(kMaxTableFileBytes))
+        throw FileError("O arquivo " + path + " é grande demais e não foi lido.");
+    requireTableLinesAtMost(bytes, path);
+    loadGridFromBytes(bytes, grid);
 }
 
 } // namespace quorvel

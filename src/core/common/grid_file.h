@@ -14,9 +14,19 @@ std::string gridToFileBytes(const Grid& grid);
 // Windows-1252; CR LF, LF and CR end lines.
 void loadGridFromBytes(std::string_view bytes, Grid& grid);
 
+// The one limit of every table load (at start, by the launchers, by the editors): the real
+// tables are a few hundred kilobytes with lines of a few hundred bytes, and a damaged or foreign
+// file beyond these would take minutes and gigabytes to load.
+constexpr long long kMaxTableFileBytes = 8LL * 1024 * 1024;
+constexpr long long kMaxTableLineBytes = 64LL * 1024;
+
 // SaveToFile: writes atomically, replacing the file. Throws FileError.
 void SaveToFile(const std::string& path, const Grid& grid);
-// LoadFromFile: throws FileError when the file cannot be opened.
+// LoadFromFile: throws FileError when the file is not a regular file, cannot be opened, is
+// larger than kMaxTableFileBytes or has a line longer than kMaxTableLineBytes; the grid is
+// untouched then.
 void LoadFromFile(const std::string& path, Grid& grid);
+// Throws FileError (naming path) when a line of bytes is longer than kMaxTableLineBytes.
+void requireTableLinesAtMost(std::string_view bytes, const std::string& path);
 
 } // namespace quorvel

@@ -103,6 +103,39 @@ std::vector<std::string> fromRowText(std::string_view text, std::size_t maxItems
     return items;
 }
 
+bool rowTextQuotesClosed(std::string_view text) {
+    std::size_t pos = 0;
+    skipBlanks(text, pos);
+    while (pos < text.size()) {
+        if (text[pos] == '"') {
+            // The same walk as readQuoted, without keeping the item.
+            bool closed = false;
+            ++pos;
+            while (pos < text.size()) {
+                if (text[pos++] != '"')
+                    continue;
+                if (pos < text.size() && text[pos] == '"') {
+                    ++pos;
+                    continue;
+                }
+                closed = true;
+                break;
+            }
+            if (!closed)
+                return false;
+        } else {
+            while (pos < text.size() && !isBlankOrControl(text[pos]) && text[pos] != ',')
+                ++pos;
+        }
+        skipBlanks(text, pos);
+        if (pos < text.size() && text[pos] == ',') {
+            ++pos;
+            skipBlanks(text, pos);
+        }
+    }
+    return true;
+}
+
 void restoreRow(Grid& grid, int row, std::string_view text) {
     const auto items = itemsForCells(text);
     for (int c = 0; c < grid.colCount(); ++c)

@@ -19,6 +19,9 @@ std::vector<std::string> fromRowText(std::string_view text);
 // The same, stopping after maxItems items: a row of a file from outside may hold millions of
 // commas, of which a grid keeps only as many items as it has columns.
 std::vector<std::string> fromRowText(std::string_view text, std::size_t maxItems);
+// False when a quoted item has no closing quote: the text was cut short (a composition always
+// closes its quotes).
+bool rowTextQuotesClosed(std::string_view text);
 
 // Empties the row, then fills it from column 0; an empty item becomes a single blank " ";
 // surplus items are dropped; the row is not widened.

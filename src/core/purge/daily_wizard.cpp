@@ -1,15 +1,14 @@
 #include "purge/daily_wizard.h"
 
 #include "common/conventions.h"
-#include "common/cp1252.h"
 #include "common/dates.h"
 #include "common/errors.h"
-#include "common/file_io.h"
 #include "common/index_table.h"
 #include "common/plan_table.h"
 #include "configured/configured_collor_wizard.h"
 #include "purge/plan_selection.h"
 #include "purge/purge_interest.h"
+#include "purge/purge_pages.h"
 #include "purge/purge_report.h"
 #include "purge/state_debt_wizard.h"
 #include "shell/backup.h"
@@ -18,19 +17,14 @@
 #include "shell/snapshot.h"
 #include "shell/window_registry.h"
 
-#include <cmath>
 #include <optional>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 namespace quorvel {
 
 namespace {
-
-void setCaptions(Grid& grid, std::initializer_list<const char*> captions) {
-    int col = 0;
-    for (const char* caption : captions)
-        grid.setCell(col++, 0, caption);
-}
 
 // The month of a month key as a serial, or nothing when the key is not a month (an index
 // grid with no table loaded has an empty last month).
@@ -40,13 +34,6 @@ std::optional<double> tryMonth(const std::string& key) {
     } catch (const ConversionError&) {
         return std::nullopt;
     }
-}
-
-std::string linesToFileBytes(const Memo& memo) {
-    std::string text;
-    for (const std::string& line : memo.lines)
-        text += line + "\r\n";
-    return utf8ToCp1252(text);
 }
 
 } // namespace
@@ -141,9 +128,7 @@ void PurgeWizard::SpeedButton2Click() {
                         STJuros.setCell(3, r, STJuros.cell(3, r) + "%");
             break;
         case TabBresser:
-            for (int r = 1; r < planilha.rowCount(); ++r)
-                for (int c = 0; c < planilha.colCount(); ++c)
-                    planilha.setCell(c, r, "");
+            emptyDataRows(planilha);
             planilha.setRowCount(2);
             planocollor();
             break;
@@ -199,35 +184,16 @@ bool PurgeWizard::arriveOnSaldo() {
             return refuse("A data " + month + " não existe na tabela, atualize o índice");
     }
 
-    fillSaldoDefaults();
-
-    if (SPlanos.rowCount() > 2) {
-        SSaldo.setRowCount(SPlanos.rowCount() - 1);
-        for (int i = 1; i < SPlanos.rowCount() - 1; ++i) {
-            SSaldo.setCell(0, i, SPlanos.cell(0, i));
-            SSaldo.setCell(1, i, SPlanos.cell(1, i));
-        }
-    }
-
-    if (variant.currencyFromIndexTable)
+    fillSaldoDefaults(SSaldo);
+    if (variant.currencyFromIndexTable) {
+        copyPlanRows(SPlanos, SSaldo);
         saldoCurrencyFromIndexTable();
-    else
-        saldoCurrencyFromPlanTable();
+    } else {
+        fillSaldoRows(SPlanos, context_.plans, SSaldo);
+    }
 
     amortizarx(*this);
     return true;
-}
-
-void PurgeWizard::saldoCurrencyFromPlanTable() {
-    const Grid& plans = context_.plans;
-    for (int i = 1; i < SSaldo.rowCount(); ++i) {
-        for (int k = 1; k < plans.rowCount(); ++k) {
-            if (plans.cell(plan_table::kName, k) == SSaldo.cell(0, i)) {
-                SSaldo.setCell(2, i, plans.cell(plan_table::kCurrency, k));
-                break;
-            }
-        }
-    }
 }
 
 void PurgeWizard::saldoCurrencyFromIndexTable() {
@@ -243,36 +209,8 @@ void PurgeWizard::saldoCurrencyFromIndexTable() {
     }
 }
 
-void PurgeWizard::fillSaldoDefaults() {
-    for (int r = 1; r < SSaldo.rowCount(); ++r) {
-        if (!checkinteiro(SSaldo.cell(3, r)))
-            SSaldo.setCell(3, r, "1");
-        if (!checkinteiro(SSaldo.cell(4, r)))
-            SSaldo.setCell(4, r, "0,00");
-    }
-}
-
 void PurgeWizard::arriveOnDiferenca() {
-    fillSaldoDefaults();
-    const Grid& plans = context_.plans;
-    for (int i = 1; i < SSaldo.rowCount(); ++i) {
-        if (!checkinteiro(SSaldo.cell(4, i)))
-            SSaldo.setCell(4, i, "0");
-        if (!checkinteiro(SBase.cell(2, i)))
-            SBase.setCell(2, i, "0");
-
-        // The currency change of the plan's month: the last plan-table row of that name.
-        long double divisor = 1;
-        for (int k = 1; k < plans.rowCount(); ++k) {
-            if (plans.cell(plan_table::kName, k) != SBase.cell(0, i))
-                continue;
-            const std::string& change = plans.cell(plan_table::kCurrencyChange, k);
-            divisor = checkinteiro(change) ? RemovePontoPlain(change) : 1;
-        }
-        const long double base = RemovePontoPlain(SSaldo.cell(4, i)) *
-                                 RemovePontoPlain(SBase.cell(2, i)) / 100 / divisor;
-        SBase.setCell(4, i, formatfloatx(kMoney, base));
-    }
+    computeBaseAmounts(SSaldo, SBase, context_.plans);
 }
 
 std::optional<std::string> PurgeWizard::walkToEndAndFinish() {
@@ -304,8 +242,16 @@ void PurgeWizard::SpeedButton3Click() {
 
     // The worksheet is dressed for the report (amortizations as deductions, the interest
     // columns); a report that cannot be written puts it back, so a second "Finalizar" does not
-    // negate the amortizations twice.
-    const Grid worksheet = planilha;
+    // negate the amortizations twice. Only the columns dressed are kept aside, not a copy of
+    // the whole worksheet.
+    constexpr int kDressedColumns[] = {6, 7, kWorksheetAmortizationColumn};
+    std::vector<std::vector<std::string>> dressed;
+    for (const int c : kDressedColumns) {
+        std::vector<std::string>& column = dressed.emplace_back();
+        column.reserve(static_cast<std::size_t>(planilha.rowCount()));
+        for (int r = 0; r < planilha.rowCount(); ++r)
+            column.push_back(planilha.cell(c, r));
+    }
     try {
         if (variant.minusOnEveryAmortizationText)
             showEveryAmortizationAsDeduction(planilha);
@@ -321,7 +267,9 @@ void PurgeWizard::SpeedButton3Click() {
         }
         writeReport();
     } catch (...) {
-        planilha = worksheet;
+        for (std::size_t k = 0; k < dressed.size(); ++k)
+            for (int r = 0; r < planilha.rowCount(); ++r)
+                planilha.setCell(kDressedColumns[k], r, std::move(dressed[k][r]));
         throw;
     }
     afterReport();
@@ -396,14 +344,11 @@ void PurgeWizard::Button3Click() {
 }
 
 void PurgeWizard::Button2Click() {
-    writeFileAtomic(context_.dataPath("cabecalho.dat"), linesToFileBytes(Memo1));
-    writeFileAtomic(context_.dataPath("rodape.dat"), linesToFileBytes(Memo2));
+    writeHeaderAndFooter(context_.dataDirectory, Memo1, Memo2);
 }
 
 void PurgeWizard::Button4Click() {
-    for (int r = 1; r < STJuros.rowCount(); ++r)
-        for (int c = 0; c < STJuros.colCount(); ++c)
-            STJuros.setCell(c, r, "");
+    emptyDataRows(STJuros);
     STJuros.setRowCount(3);
     STJuros.setColCount(3);
 }
@@ -430,51 +375,16 @@ void PurgeWizard::CPlanosx() {
 }
 
 void PurgeWizard::SPlanosExit() {
-    for (int r = 1; r < SPlanos.rowCount(); ++r) {
-        const std::string& month = SPlanos.cell(1, r);
-        SPlanos.setCell(1, r, checkinteiro(month) ? validadataMA(month) : "");
-    }
+    normalisePlanMonths(SPlanos);
 }
 
 void PurgeWizard::SSaldoExit() {
-    for (int r = 1; r < SSaldo.rowCount(); ++r) {
-        if (checkinteiro(SSaldo.cell(3, r))) {
-            long double day = std::trunc(RemovePontoPlain(SSaldo.cell(3, r)));
-            if (day > 28) {
-                SSaldo.setCell(3, r, "28");
-                day = 28;
-            }
-            if (day < 10)
-                SSaldo.setCell(3, r, formatfloatx("0", day));
-        }
-        if (checkinteiro(SSaldo.cell(4, r)))
-            SSaldo.setCell(4, r, formatfloatx(kMoney, RemovePontoLimited(SSaldo.cell(4, r))));
-    }
+    normaliseBalances(SSaldo);
 }
 
 void PurgeWizard::SBaseExit() {
-    for (int r = 1; r < SBase.rowCount(); ++r)
-        for (int c : {1, 3})
-            if (checkinteiro(SBase.cell(c, r)))
-                SBase.setCell(c, r, validadataMA(SBase.cell(c, r)));
+    normaliseBaseMonths(SBase);
 }
-
-namespace {
-
-void normaliseDates(Grid& grid) {
-    for (int r = 1; r < grid.rowCount(); ++r)
-        for (int c : {0, 1})
-            if (checkinteiro(grid.cell(c, r)))
-                grid.setCell(c, r, validadata(grid.cell(c, r)));
-}
-
-void emptyUntypedDates(Grid& grid, int row) {
-    for (int c : {0, 1})
-        if (grid.cell(c, row) == kEmptyDateMask)
-            grid.setCell(c, row, "");
-}
-
-} // namespace
 
 void PurgeWizard::STJurosExit() {
     normaliseDates(STJuros);
@@ -492,24 +402,12 @@ void PurgeWizard::JmesSetEditText(int row) {
     emptyUntypedDates(Jmes, row);
 }
 
-namespace {
-
-std::string maskByCaption(const Grid& grid, int col,
-                          std::initializer_list<std::pair<const char*, const char*>> masks) {
-    for (const auto& [caption, mask] : masks)
-        if (grid.cell(col, 0) == caption)
-            return mask;
-    return "";
-}
-
-} // namespace
-
 std::string PurgeWizard::SPlanosGetEditMask(int col) const {
     return maskByCaption(SPlanos, col, {{"Data", kMonthMask}});
 }
 
 std::string PurgeWizard::SSaldoGetEditMask(int col) const {
-    return maskByCaption(SSaldo, col, {{"Dia base", "!00;1"}});
+    return maskByCaption(SSaldo, col, {{"Dia base", kDayMask}});
 }
 
 std::string PurgeWizard::SBaseGetEditMask(int col) const {

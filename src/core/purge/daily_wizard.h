@@ -228,8 +228,6 @@ private:
     // The arrival steps of "Próximo"; false sends the wizard elsewhere (already done).
     bool arriveOnSaldo();
     void arriveOnDiferenca();
-    void fillSaldoDefaults();
-    void saldoCurrencyFromPlanTable();
     void saldoCurrencyFromIndexTable();
 
     int jmesCol_ = -1;

@@ -10,7 +10,7 @@
 #include "purge/purge_interest.h"
 
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 namespace quorvel {
@@ -49,9 +49,10 @@ bool hasDigit(const std::string& text) {
 struct Build {
     Build(Grid& worksheet, const Grid& index, const Grid* overrideTable, const Grid& amortizations)
         : w(worksheet), indice(index), overrides(overrideTable), amortizacao(amortizations) {
+        // The first row of a month with an amount counts, as when the grid is read from the top.
         for (int r = 1; r < amortizacao.rowCount(); ++r)
             if (hasDigit(amortizacao.cell(2, r)))
-                amortizedMonths.insert(amortizacao.cell(0, r));
+                amortizationRow.try_emplace(amortizacao.cell(0, r), r);
     }
 
     Grid& w;
@@ -76,18 +77,18 @@ struct Build {
         h = currencyDivisor(indice, row);
     }
 
-    // The months that have an amortization at all, so that the rows of the many months
-    // without one do not scan the whole amortization grid.
-    std::unordered_set<std::string> amortizedMonths;
+    // The amortization grid indexed once: month -> the row whose amount counts. Scanning the
+    // grid from the top for every worksheet row made a calculation with an amortization in
+    // every month quadratic.
+    std::unordered_map<std::string, int> amortizationRow;
 
     // The amortization typed for the month credited in the row before.
     void applyAmortization(int i) {
-        const std::string& month = at(cMesCredito, i - 1);
-        if (amortizedMonths.contains(month)) {
-            if (auto a = amortizationForMonth(amortizacao, month)) {
-                put(cDescricaoAmortizacao, i, a->description);
-                put(cAmortizacao, i, a->amount);
-            }
+        const auto found = amortizationRow.find(at(cMesCredito, i - 1));
+        if (found != amortizationRow.end()) {
+            const Amortization a = amortizationAt(amortizacao, found->second);
+            put(cDescricaoAmortizacao, i, a.description);
+            put(cAmortizacao, i, a.amount);
         }
         if (!hasDigit(at(cAmortizacao, i)))
             put(cAmortizacao, i, "0");

@@ -26,7 +26,7 @@ constexpr int kAmortizacaoDescricao = 1;
 constexpr int kAmortizacaoValor = 2;
 
 // planilha column holding the amortization applied in a row.
-constexpr int kPlanilhaAmortizacao = 11;
+constexpr int kPlanilhaAmortizacao = kWorksheetAmortizationColumn;
 
 bool periodIsComplete(const Grid& grid, int row) {
     return checkinteiro(grid.cell(kDataInicial, row)) && checkinteiro(grid.cell(kDataFinal, row)) &&
@@ -69,14 +69,18 @@ void amortizarx(PurgeWizard& form) {
     }
 }
 
+Amortization amortizationAt(const Grid& amortizacao, int row) {
+    return Amortization{
+        amortizacao.cell(kAmortizacaoDescricao, row),
+        formatfloatx(kMoney, RemovePontoPlain(amortizacao.cell(kAmortizacaoValor, row)))};
+}
+
 std::optional<Amortization> amortizationForMonth(const Grid& amortizacao,
                                                  std::string_view monthKey) {
     for (int r = 1; r < amortizacao.rowCount(); ++r) {
         if (amortizacao.cell(kAmortizacaoMes, r) == monthKey &&
             checkinteiro(amortizacao.cell(kAmortizacaoValor, r))) {
-            return Amortization{
-                amortizacao.cell(kAmortizacaoDescricao, r),
-                formatfloatx(kMoney, RemovePontoPlain(amortizacao.cell(kAmortizacaoValor, r)))};
+            return amortizationAt(amortizacao, r);
         }
     }
     return std::nullopt;

@@ -26,6 +26,11 @@ struct Amortization {
 };
 std::optional<Amortization> amortizationForMonth(const Grid& amortizacao,
                                                  std::string_view monthKey);
+// The amortization of one row of the grid (its amount formatted).
+Amortization amortizationAt(const Grid& amortizacao, int row);
+
+// The worksheet column of the amortization subtracted in a row.
+constexpr int kWorksheetAmortizationColumn = 11;
 
 // "Finalizar" shows the amortizations as deductions: every data row whose column 11 is neither
 // "0" nor blank gets a minus sign in front of it.

@@ -8,6 +8,8 @@
 #include "common/row_text.h"
 #include "purge/daily_wizard.h"
 #include "purge/federal_court_wizard.h"
+#include "purge/purge_pages.h"
+#include "purge/state_debt_wizard.h"
 #include "purge/state_monthly_wizard.h"
 #include "shell/settings_files.h"
 #include "shell/snapshot.h"
@@ -34,8 +36,7 @@ constexpr const char* kVers121 = "Vers 1.21";
 constexpr const char* kVers122 = "Vers 1.22";
 constexpr const char* kStates = "estados";
 
-constexpr const char* kStateWizardNotBuilt =
-    "Este arquivo é um cálculo de Débitos Judiciais (estados), que esta versão ainda não abre.";
+constexpr const char* kStateTable = "t0001.tab";
 
 // The lines of a backup or earlier-version file: Windows-1252, CR LF, LF or CR.
 std::vector<std::string> readLines(const std::string& path) {
@@ -64,9 +65,23 @@ public:
                             " indica " + std::to_string(rows) +
                             " linhas, fora do intervalo de 1 a " + std::to_string(kMaxGridRows) +
                             ".");
+        // A file that ends inside a grid, or a row whose quotes do not close, was cut short: read
+        // on, it would give the calculation fewer rows or an empty balance.
+        std::vector<std::string> texts;
+        for (int r = 1; r < rows; ++r) {
+            if (!hasLines())
+                throw FileError("O arquivo " + path_ + " está incompleto: a grade " + name +
+                                " indica " + std::to_string(rows) + " linhas, mas o arquivo " +
+                                "termina na linha " + std::to_string(r) + " dela.");
+            texts.push_back(next());
+            if (!rowTextQuotesClosed(texts.back()))
+                throw FileError("O arquivo " + path_ + " está danificado: a linha " +
+                                std::to_string(r) + " da grade " + name + " (\"" + texts.back() +
+                                "\") abre aspas sem fechá-las.");
+        }
         grid.setRowCount(rows);
         for (int r = 1; r < rows; ++r)
-            restoreSavedRow(grid, r, next());
+            restoreSavedRow(grid, r, texts[static_cast<std::size_t>(r - 1)]);
     }
 
 private:
@@ -79,7 +94,7 @@ bool isDailyVersion(const std::string& marker) {
     return marker == kVers12 || marker == kVers121 || marker == kVers122;
 }
 
-void setRadio(PurgeWizard& form, RadioButton& radio, bool on) {
+template <class Form> void setRadio(Form& form, RadioButton& radio, bool on) {
     if (on)
         form.selectRadio(radio);
     else
@@ -154,10 +169,10 @@ std::string plansRefused(int extra) {
     return "O arquivo possui " + std::to_string(extra) + " Plano(s) adicionai(s), impossível abrir";
 }
 
-// Memo1 and Memo2 of a purge wizard from cabecalho.dat and rodape.dat, each when it exists.
-void reloadHeaderAndFooter(Workspace& ws, PurgeWizard& form) {
-    const std::pair<const char*, Memo*> files[] = {{"cabecalho.dat", &form.Memo1},
-                                                   {"rodape.dat", &form.Memo2}};
+// A wizard's Memo1 and Memo2 from cabecalho.dat and rodape.dat, each when it exists.
+void reloadHeaderAndFooter(Workspace& ws, Memo& header, Memo& footer) {
+    const std::pair<const char*, Memo*> files[] = {{"cabecalho.dat", &header},
+                                                   {"rodape.dat", &footer}};
     for (const auto& [name, memo] : files) {
         const std::string path = ws.dataPath(name);
         if (!fileExists(path))
@@ -167,10 +182,63 @@ void reloadHeaderAndFooter(Workspace& ws, PurgeWizard& form) {
     }
 }
 
-void emptyDataRows(Grid& grid) {
-    for (int r = 1; r < grid.rowCount(); ++r)
-        for (int c = 0; c < grid.colCount(); ++c)
-            grid.setCell(c, r, "");
+// Layout S after its marker into StateDebtWizard: items 2 to 13, then items 14 to 26 each when
+// present. Returns the number of plans the file lists beyond the wizard's list when it is
+// refused (nothing more is read), else 0.
+int readState(LineReader& in, StateDebtWizard& form) {
+    const int plans = in.count();
+    if (plans > form.CPlanos.count())
+        return plans - form.CPlanos.count();
+    for (int i = 0; i < plans; ++i)
+        form.CPlanos.checked[i] = in.flag();
+    in.gridBlock(form.SPlanos, "SPlanos");
+    in.gridBlock(form.SSaldo, "SSaldo");
+    in.gridBlock(form.SBase, "SBase");
+    // Items 7 to 9 are never taken from the file: the interest is always simple.
+    in.next();
+    in.next();
+    in.next();
+    form.selectRadio(form.Rsimples);
+    form.Cprorata.checked = in.flag();
+    in.gridBlock(form.STJuros, "STJuros");
+    form.selectRadio(in.flag() ? form.RComjuros : form.Rsemjuros);
+    in.gridBlock(form.Jmes, "Jmes");
+    const auto flagIfPresent = [&](auto&& apply) {
+        if (in.hasLines())
+            apply(in.flag());
+    };
+    const auto textIfPresent = [&](auto&& apply) {
+        if (in.hasLines())
+            apply(in.next());
+    };
+    flagIfPresent([&](bool on) { setRadio(form, form.Rencogenexp, on); });
+    flagIfPresent([&](bool on) { setRadio(form, form.Rencogeexp, on); });
+    flagIfPresent([&](bool on) { form.Cjc.checked = on; });
+    textIfPresent([&](const std::string& text) { form.Datejurcompinicial.text = text; });
+    textIfPresent([&](const std::string& text) { form.Datejurcompfinal.text = text; });
+    textIfPresent([&](const std::string& text) { form.Ejurcomp.setText(text); });
+    flagIfPresent([&](bool on) { form.Chono.checked = on; });
+    flagIfPresent([&](bool on) { setRadio(form, form.Rpor, on); });
+    flagIfPresent([&](bool on) { setRadio(form, form.Rvalor, on); });
+    textIfPresent([&](const std::string& text) { form.Ehono.setText(text); });
+    flagIfPresent([&](bool on) { setRadio(form, form.Rtjmg, on); });
+    flagIfPresent([&](bool on) { form.Cnaou.checked = on; });
+    flagIfPresent([&](bool on) { setRadio(form, form.Rtjdf, on); });
+    // The file has no line for the TJSP table, the one chosen when no other is: a file made with
+    // it must not leave the window without a table.
+    if (!form.Rtjmg.checked && !form.Rtjdf.checked && !form.Rencogenexp.checked &&
+        !form.Rencogeexp.checked)
+        form.selectRadio(form.Rtjsp);
+    return 0;
+}
+
+// The index grid emptied and t0001.tab loaded into it when it exists.
+void loadStateTable(Workspace& ws) {
+    ws.indice.clear();
+    ws.indice.setRowCount(2);
+    ws.indice.setColCount(1);
+    if (fileExists(ws.dataPath(kStateTable)))
+        LoadFromFile(ws.dataPath(kStateTable), ws.indice);
 }
 
 // --- Writing ---------------------------------------------------------------------------------
@@ -270,7 +338,7 @@ void newCalculation(Workspace& ws, PurgeWizard& form, const char* table) {
     emptyDataRows(form.planilha);
     form.Memo1.lines.clear();
     form.Memo2.lines.clear();
-    reloadHeaderAndFooter(ws, form);
+    reloadHeaderAndFooter(ws, form.Memo1, form.Memo2);
     ws.ui.showWindow(form.name());
 }
 
@@ -302,11 +370,27 @@ void Salvarjf(Workspace& ws, const std::string& path) {
     }
 }
 
+namespace {
+
+// An "estados" file after its marker: the state wizard's table into the index grid, the file
+// read, the wizard shown.
+void openStateFile(Workspace& ws, LineReader& in) {
+    StateDebtWizard& form = ws.window<StateDebtWizard>();
+    loadStateTable(ws);
+    const int extra = readState(in, form);
+    ws.ui.showWindow(form.name());
+    if (extra > 0)
+        ws.ui.message(plansRefused(extra));
+    reloadHeaderAndFooter(ws, ws.window<DailyWizard>().Memo1, ws.window<DailyWizard>().Memo2);
+}
+
+} // namespace
+
 void Abrir1_Click(Workspace& ws, const std::string& path) {
     LineReader in(readLines(path), path);
     const std::string marker = in.next();
     if (marker == kStates) {
-        ws.ui.message(kStateWizardNotBuilt);
+        openStateFile(ws, in);
         return;
     }
     StateMonthlyWizard& form = ws.window<StateMonthlyWizard>();
@@ -318,7 +402,7 @@ void Abrir1_Click(Workspace& ws, const std::string& path) {
     } else {
         ws.ui.message(kOlderVersionRefused);
     }
-    reloadHeaderAndFooter(ws, form);
+    reloadHeaderAndFooter(ws, form.Memo1, form.Memo2);
 }
 
 void Abrirjf_Click(Workspace& ws, const std::string& path) {
@@ -333,7 +417,7 @@ void Abrirjf_Click(Workspace& ws, const std::string& path) {
     } else {
         ws.ui.message(kOlderVersionRefused);
     }
-    reloadHeaderAndFooter(ws, form);
+    reloadHeaderAndFooter(ws, form.Memo1, form.Memo2);
 }
 
 void Abrirbackstj(Workspace& ws) {
@@ -408,7 +492,7 @@ void Abrir1Click(Workspace& ws, const std::string& path) {
     LineReader in(readLines(path), path);
     const std::string marker = in.next();
     if (marker == kStates) {
-        ws.ui.message(kStateWizardNotBuilt);
+        openStateFile(ws, in);
         return;
     }
     // The daily wizard's launcher: viduvida13.tab into the index grid, the wizard shown.
@@ -417,7 +501,7 @@ void Abrir1Click(Workspace& ws, const std::string& path) {
         if (const int extra = readDaily(in, ws.window<DailyWizard>(), marker); extra > 0)
             ws.ui.message(plansRefused(extra));
     }
-    reloadHeaderAndFooter(ws, ws.window<DailyWizard>());
+    reloadHeaderAndFooter(ws, ws.window<DailyWizard>().Memo1, ws.window<DailyWizard>().Memo2);
 }
 
 void Abrirback(Workspace& ws) {
@@ -443,8 +527,27 @@ void Abrirback2(Workspace& ws) {
     if (!fileExists(path))
         return;
     LineReader in(readLines(path), path);
-    if (in.next() == kStates)
-        ws.ui.message(kStateWizardNotBuilt);
+    loadStateTable(ws);
+    if (in.next() != kStates)
+        return;
+    if (const int extra = readState(in, ws.window<StateDebtWizard>()); extra > 0)
+        ws.ui.message(plansRefused(extra));
+}
+
+std::string SalvarspSource(const Workspace& ws) {
+    const std::string source = ws.dataPath(kStateBackup);
+    return fileExists(source) ? source : std::string();
+}
+
+void SalvarspClick(Workspace& ws, const std::string& path) {
+    const std::string source = SalvarspSource(ws);
+    if (source.empty())
+        return;
+    try {
+        writeFileAtomic(path, readFileBytes(source));
+    } catch (const FileError&) {
+        ws.ui.message("Erro ao copiar " + source + " para " + path);
+    }
 }
 
 void abrirpoupx(Workspace& ws) {
@@ -468,7 +571,31 @@ void abrirpoupx(Workspace& ws) {
     emptyDataRows(form.planilha);
     form.Memo1.lines.clear();
     form.Memo2.lines.clear();
-    reloadHeaderAndFooter(ws, ws.window<DailyWizard>());
+    reloadHeaderAndFooter(ws, form.Memo1, form.Memo2);
+}
+
+void DbitosJudiciaisSoPaulo2Click(Workspace& ws) {
+    StateDebtWizard& form = ws.window<StateDebtWizard>();
+    const std::string monthByMonthBackup = ws.dataPath(kMonthByMonthBackup);
+    if (fileExists(monthByMonthBackup))
+        removeFile(monthByMonthBackup);
+    ws.ui.setDesignMode(true);
+    loadStateTable(ws);
+    for (int i = 0; i < form.CPlanos.count(); ++i)
+        form.CPlanos.checked[i] = false;
+    for (Grid* grid : {&form.SPlanos, &form.SSaldo, &form.SBase, &form.STJuros})
+        emptyDataRows(*grid);
+    form.selectRadio(form.Rsimples);
+    form.Cprorata.checked = false;
+    form.Jmes.setRowCount(5);
+    for (int r = 1; r < form.Jmes.rowCount(); ++r)
+        if (form.Jmes.cell(3, r).empty())
+            form.Jmes.setCell(3, r, "Não");
+    emptyDataRows(form.planilha);
+    form.Memo1.lines.clear();
+    form.Memo2.lines.clear();
+    reloadHeaderAndFooter(ws, form.Memo1, form.Memo2);
+    ws.ui.showWindow(form.name());
 }
 
 } // namespace quorvel

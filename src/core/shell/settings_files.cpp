@@ -19,13 +19,6 @@ std::string acceptedSize(const std::string& size) {
 }
 } // namespace
 
-void requireFileSizeAtMost(const std::string& path, long long maxBytes) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(toPath(path), ec);
-    if (!ec && size > static_cast<std::uintmax_t>(maxBytes))
-        throw FileError("O arquivo " + path + " é grande demais e não foi lido.");
-}
-
 std::vector<std::string> textLines(std::string_view fileBytes) {
     return splitLines(cp1252ToUtf8(fileBytes));
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The small settings files of the data directory: font.ini (report font), cabecalho.dat and
 // rodape.dat (report header and footer lines). Windows-1252 text with CR LF.
+#include "common/file_io.h"
+#include "common/grid_file.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,14 +11,10 @@
 
 namespace quorvel {
 
-// Files read at start larger than these are refused: the real ones are a few kilobytes (settings)
-// or a few hundred (index tables), and a damaged or foreign file of that size would stall the
-// start and fill the plan lists with millions of rows.
+// Settings files read at start larger than this are refused: the real ones are a few kilobytes,
+// and a damaged or foreign file of that size would stall the start and fill the plan lists with
+// millions of rows. Index tables have their own limit, kMaxTableFileBytes (grid_file.h).
 constexpr long long kMaxSettingsFileBytes = 256LL * 1024;
-constexpr long long kMaxTableFileBytes = 8LL * 1024 * 1024;
-
-// Throws FileError (naming the file) when the file is larger than maxBytes.
-void requireFileSizeAtMost(const std::string& path, long long maxBytes);
 
 // The lines of a Windows-1252 text file, as UTF-8.
 std::vector<std::string> textLines(std::string_view fileBytes);

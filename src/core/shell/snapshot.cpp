@@ -193,6 +193,129 @@ void checkSizes(Workspace& ws, const IniFile& file, const std::string& path) {
     }
 }
 
+template <class Control> constexpr bool holdsData() {
+    return isKind<Control, Edit> || isKind<Control, ComboText> || isKind<Control, MaskEdit> ||
+           isKind<Control, MoneyEdit> || isKind<Control, Memo> || isKind<Control, Grid> ||
+           isKind<Control, RadioButton> || isKind<Control, CheckBox> || isKind<Control, CheckList>;
+}
+
+// A count as a composition writes it: decimal digits only, no sign, no blanks.
+bool isPlainCount(const std::string& value) {
+    return !value.empty() && value.size() <= 18 &&
+           std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A file that carries the composition header ("Versao" in [Inicio]) was written whole by
+// "Salvar": every section, every grid row and list item its counts announce, and a line end
+// after the last line. One that ends early, or holds a count or a row that does not parse,
+// would re-run into other figures than the ones saved, so it is refused, naming what is wrong.
+// Files without that header are read leniently, as any INI text.
+void checkComplete(Workspace& ws, const IniFile& file, std::string_view bytes,
+                   const std::string& path) {
+    if (!file.hasKey("Inicio", "Versao"))
+        return;
+    const auto refuse = [&](const std::string& what) {
+        throw FileError("O arquivo " + path + " não pode ser aberto: o cálculo salvo " + what +
+                        ".");
+    };
+    const auto lineOf = [&](const std::string& section, const std::string& key) {
+        return "a linha \"" + key + "=" + file.readString(section, key) + "\" da seção [" +
+               section + "]";
+    };
+    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
+        refuse("termina no meio de uma linha (o arquivo foi cortado)");
+    for (std::string_view windowName : snapshotSectionOrder())
+        if (!file.hasSection(windowName))
+            refuse("está incompleto: falta a seção [" + std::string(windowName) + "]");
+
+    const auto count = [&](const std::string& section, const std::string& key) -> long long {
+        if (!file.hasKey(section, key))
+            return -1;
+        if (!isPlainCount(file.readString(section, key)))
+            refuse("está danificado: " + lineOf(section, key) + " não é um número");
+        return file.readInteger(section, key);
+    };
+    const auto requireKey = [&](const std::string& section, const std::string& key) {
+        if (!file.hasKey(section, key))
+            refuse("está incompleto: falta a linha " + key + " da seção [" + section + "]");
+    };
+    const auto requireRowText = [&](const std::string& section, const std::string& key) {
+        if (!rowTextQuotesClosed(file.readString(section, key)))
+            refuse("está danificado: " + lineOf(section, key) + " abre aspas sem fechá-las");
+    };
+    std::string lastKey;
+    for (std::string_view windowName : snapshotSectionOrder()) {
+        Window* window = ws.findWindow(std::string(windowName));
+        if (!window)
+            continue;
+        const std::string& section = window->name();
+        lastKey.clear();
+        window->forEachControl([&](const char* controlName, auto& control) {
+            using Control = std::decay_t<decltype(control)>;
+            const std::string name = controlName;
+            if constexpr (holdsData<Control>())
+                lastKey = name;
+            if constexpr (isKind<Control, Grid>) {
+                count(section, name + "@c");
+                const long long rows = count(section, name);
+                for (long long r = 0; r < rows; ++r) {
+                    const std::string key = name + indexed(static_cast<int>(r));
+                    requireKey(section, key);
+                    requireRowText(section, key);
+                }
+                if (rows > 0)
+                    lastKey = name + indexed(static_cast<int>(rows) - 1);
+            } else if constexpr (isKind<Control, Memo>) {
+                requireRowText(section, name);
+            } else if constexpr (isKind<Control, CheckList>) {
+                const long long items = count(section, name);
+                for (long long i = 0; i < items; ++i) {
+                    requireKey(section, name + indexed(static_cast<int>(i), "itc"));
+                    requireKey(section, name + indexed(static_cast<int>(i)));
+                }
+            }
+        });
+    }
+    // The last section ends with the last control its window writes.
+    if (!lastKey.empty())
+        requireKey(std::string(snapshotSectionOrder().back()), lastKey);
+}
+
+// A plan ticked in the saved calculation is ticked again by its position in the plan list,
+// which comes from the current plan table. When that list no longer holds the same plan at that
+// position (planos.ini edited, missing or unreadable), the re-run would silently compute
+// without it or with another plan: the calculation is refused instead.
+void checkTickedPlans(Workspace& ws, const IniFile& file, const std::string& path) {
+    if (!file.hasKey("Inicio", "Versao"))
+        return;
+    const std::string opcao = file.readString("opcaoini", "Opcao");
+    withSnapshotWindow(ws, opcao, [&](Window& window) {
+        const std::string& section = window.name();
+        window.forEachControl([&](const char* controlName, auto& control) {
+            if constexpr (isKind<decltype(control), CheckList>) {
+                const std::string name = controlName;
+                const long long saved = file.readInteger(section, name);
+                for (long long i = 0; i < saved; ++i) {
+                    const int item = static_cast<int>(i);
+                    if (file.readString(section, name + indexed(item)) != "true")
+                        continue;
+                    const std::string plan = file.readString(section, name + indexed(item, "itc"));
+                    if (item < control.count() && control.items[item] == plan)
+                        continue;
+                    std::string why = "a tabela de planos atual (planos.ini) não o traz";
+                    if (!fileExists(ws.dataPath("planos.ini")))
+                        why = "a tabela de planos (planos.ini) não existe ou não pode ser lida";
+                    else if (item < control.count())
+                        why += " nessa posição";
+                    throw FileError(
+                        "O arquivo " + path + " não pode ser refeito: o plano marcado \"" + plan +
+                        "\" na janela " + section + " não pode ser calculado, pois " + why + ".");
+                }
+            }
+        });
+    });
+}
+
 // Shows the calculator named by opx the way its launcher does, index table included, so the
 // index grid matches the calculation that was opened.
 void showCalculator(Workspace& ws) {
@@ -284,8 +407,11 @@ void novox(Workspace& ws, const std::string& path) {
     if (!fileExists(path))
         return;
     requireFileSizeAtMost(path, kMaxSnapshotBytes);
-    const IniFile file = IniFile::parse(cp1252ToUtf8(readFileBytes(path)));
+    const std::string bytes = readFileBytes(path);
+    const IniFile file = IniFile::parse(cp1252ToUtf8(bytes));
     checkSizes(ws, file, path);
+    checkComplete(ws, file, bytes, path);
+    checkTickedPlans(ws, file, path);
     const std::string opcao = file.readString("opcaoini", "Opcao");
     ws.opx = opcao;
     for (std::string_view window : snapshotReadOrder())

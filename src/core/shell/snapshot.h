@@ -39,7 +39,10 @@ void abrir30(Workspace& ws, const std::string& path);
 // Reads the snapshot file into all windows; `opx` becomes its "Opcao". A missing file reads
 // nothing. Throws FileError when the file cannot be read, is larger than kMaxSnapshotBytes or
 // gives a grid more rows or columns, or a memo more lines, than the limits below; nothing is
-// restored then.
+// restored then. A file with the composition header ("Versao" in [Inicio]) must also be whole:
+// every section, every row and item its counts announce, counts that are numbers, rows whose
+// quotes close, a line end after the last line, and every plan ticked in the calculator's window
+// still in the current plan list at its position. Otherwise FileError names what is wrong.
 void novox(Workspace& ws, const std::string& path);
 // Restores window fmx from a parsed snapshot; a name that is not a calculator does nothing.
 void abrir_edit(Workspace& ws, const std::string& fmx, const IniFile& file);

@@ -35,6 +35,12 @@ public:
     std::string meudir;   // data directory, no trailing separator
     std::string meudirx2; // program directory, with trailing separator
     Grid indice{8, 5, 0, 1};
+    // The table file `indice` was last loaded from (empty when it holds none), so that a re-run
+    // can say which table it computed with.
+    std::string indiceFile;
+    // Whether FormShow loads the savings table into `indice`. A headless re-run clears it: the
+    // calculator's launcher loads its own table anyway, and reading it twice doubles the cost.
+    bool loadIndexAtStart = true;
     ComboText Cnomefont{"Arial", {}};
     ComboText Cfont{"8", {"12", "11", "10", "9", "8", "7"}};
     Button Ssalvar{"Salvar", false, true};

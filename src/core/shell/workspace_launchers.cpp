@@ -26,6 +26,7 @@ constexpr const char* kFgtsTable = "fgts.tab";
 } // namespace
 
 void Workspace::resetIndex() {
+    indiceFile.clear();
     indice.clear();
     indice.setRowCount(2);
     indice.setColCount(1);
@@ -33,6 +34,7 @@ void Workspace::resetIndex() {
 
 void Workspace::loadIndex(const std::string& tableFile) {
     LoadFromFile(dataPath(tableFile), indice);
+    indiceFile = tableFile;
 }
 
 bool Workspace::requireTable(const std::string& tableFile) {

@@ -15,6 +15,7 @@
 namespace quorvel {
 
 namespace {
+constexpr std::chrono::minutes kStaleTemporaryAge{10};
 constexpr const char* kAskDownload =
     "O programa está ainda sem tabelas, é necessário baixá-las da Internet, continuar?";
 
@@ -66,12 +67,15 @@ void Workspace::loadAtStart(const std::string& fileName, long long maxBytes,
 
 bool Workspace::FormShow(const std::vector<std::string>& installedFonts) {
     opx.clear();
+    // Temporaries of writes a crash cut short; younger ones may belong to a running updater.
+    removeStaleTemporaryFiles(meudir, kStaleTemporaryAge);
     Cnomefont.items = installedFonts;
     for (CheckList* list : planLists())
         list->clear();
 
     loadAtStart("fgtsjuros.tab", kMaxTableFileBytes, [this](const std::string& path) {
         const std::string bytes = readFileBytes(path);
+        requireTableLinesAtMost(bytes, path);
         loadGridFromBytes(bytes, window<FgtsProgressiveInterest>().sfgts);
         loadGridFromBytes(bytes, window<FgtsProgressiveInterest>().svalores);
         Grid& svalores = window<FgtsProgressiveInterest>().svalores;
@@ -112,8 +116,11 @@ bool Workspace::FormShow(const std::vector<std::string>& installedFonts) {
 
     loadAtStart("indice.ini", kMaxSettingsFileBytes,
                 [this](const std::string& path) { LoadFromFile(path, overrides); });
-    loadAtStart("viduvida13.tab", kMaxTableFileBytes,
-                [this](const std::string& path) { LoadFromFile(path, indice); });
+    if (loadIndexAtStart)
+        loadAtStart("viduvida13.tab", kMaxTableFileBytes, [this](const std::string& path) {
+            LoadFromFile(path, indice);
+            indiceFile = "viduvida13.tab";
+        });
 
     return tablePresenceCheck();
 }

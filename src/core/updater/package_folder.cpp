@@ -11,7 +11,8 @@
 namespace quorvel {
 namespace fs = std::filesystem;
 
-std::vector<PackageFile> readPackageFolder(const std::string& folder) {
+std::vector<PackageFile> readPackageFolder(const std::string& folder,
+                                           std::vector<std::string>* skipped) {
     const fs::path root = toPath(folder);
     std::error_code ec;
     fs::directory_iterator entries(root, ec);
@@ -23,9 +24,17 @@ std::vector<PackageFile> readPackageFolder(const std::string& folder) {
             continue;
         PackageFile file;
         file.name = pathText(entry.path().filename());
+        // What a write cut short left behind is not a table.
+        if (isTemporaryFileName(file.name)) {
+            if (skipped)
+                skipped->push_back(file.name);
+            continue;
+        }
         file.contents = readFileBytes(joinPath(folder, file.name));
         files.push_back(std::move(file));
     }
+    if (skipped)
+        std::sort(skipped->begin(), skipped->end());
     std::sort(files.begin(), files.end(),
               [](const PackageFile& a, const PackageFile& b) { return a.name < b.name; });
     return files;

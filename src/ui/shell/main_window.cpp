@@ -2,6 +2,7 @@
 
 #include "purge/daily_wizard.h"
 #include "purge/federal_court_wizard.h"
+#include "purge/state_debt_wizard.h"
 #include "purge/state_monthly_wizard.h"
 #include "shell/backup.h"
 #include "shell/snapshot.h"
@@ -238,7 +239,8 @@ void MainWindow::buildPopups() {
             QStringLiteral("Poupança Configurada - com Plano Collor I e II (01/1991)"));
     anteriores->addSeparator();
     addItem(anteriores, "DbitosJudiciaisSoPauloeENCOGE1",
-            QStringLiteral("Débitos Judiciais São Paulo e ENCOGE"));
+            QStringLiteral("Débitos Judiciais São Paulo e ENCOGE"),
+            &MainWindow::DbitosJudiciaisSoPauloeENCOGE1Click);
     addItem(anteriores, "DbitosJudiciaisSoPaulomsams3",
             QStringLiteral("Débitos Judiciais São Paulo (mês a mês)"),
             &MainWindow::DbitosJudiciaisSoPaulomsams3Click);
@@ -543,6 +545,12 @@ void MainWindow::JustiaFederal3Click() {
     dropFocus();
     if (const auto file = FileDialogs::openFile(this, kFederalFileFilter, QStringLiteral("ejf")))
         run([&] { ws_.window<FederalCourtWizard>().SpeedButton5Click(*file); });
+}
+
+void MainWindow::DbitosJudiciaisSoPauloeENCOGE1Click() {
+    dropFocus();
+    if (const auto file = FileDialogs::openFile(this, kDailyFileFilter, QStringLiteral("e12")))
+        run([&] { ws_.window<StateDebtWizard>().SpeedButton5Click(*file); });
 }
 
 void MainWindow::CnomefontChange() {

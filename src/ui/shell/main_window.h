@@ -115,6 +115,9 @@ public slots:
     void PoupanaDiriacomopesdeconfigurao1Click();
     void DbitosJudiciaisSoPaulomsams3Click();
     void JustiaFederal3Click();
+    // "Versões anteriores" > "Débitos Judiciais São Paulo e ENCOGE": the state wizard's first
+    // page, then an ".e12" file opened.
+    void DbitosJudiciaisSoPauloeENCOGE1Click();
     // "Configurar Fonte".
     void CnomefontChange();
     void CfontChange();

@@ -2,6 +2,7 @@
 
 #include "purge/daily_wizard.h"
 #include "purge/federal_court_wizard.h"
+#include "purge/state_debt_wizard.h"
 #include "purge/state_monthly_wizard.h"
 #include "shell/about_box.h"
 #include "shell/index_override_editor.h"
@@ -10,6 +11,7 @@
 #include "shell/workspace.h"
 #include "ui/purge/daily_wizard_view.h"
 #include "ui/purge/monthly_wizard_views.h"
+#include "ui/purge/state_debt_wizard_view.h"
 #include "ui/shell/about_box_view.h"
 #include "ui/shell/index_override_editor_view.h"
 #include "ui/shell/plan_table_editor_view.h"
@@ -52,6 +54,7 @@ const std::vector<ViewMaker>& viewMakers() {
         view<DailyWizard, DailyWizardView>(),
         view<StateMonthlyWizard, StateMonthlyWizardView>(),
         view<FederalCourtWizard, FederalCourtWizardView>(),
+        view<StateDebtWizard, StateDebtWizardView>(),
         view<AboutBox, AboutBoxView>(),
         view<PlanTableEditor, PlanTableEditorView>(),
         view<IndexOverrideEditor, IndexOverrideEditorView>(),

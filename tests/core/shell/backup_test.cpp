@@ -281,6 +281,45 @@ TEST(DailyBackup, DamagedCountsStopTheReading) {
     }
 }
 
+// A file that ends inside a grid, or a row whose quote does not close, used to be read on into
+// fewer rows or an empty balance.
+TEST(DailyBackup, AGridCutShortOrAnOpenQuoteIsRefused) {
+    std::vector<std::string> cutInSPlanos = dailyLines("Vers 1.22", {});
+    cutInSPlanos.resize(7); // the count says 3 rows, only row 1 follows
+    std::vector<std::string> openQuote = dailyLines("Vers 1.22", {});
+    openQuote[9] = "\"Plano 1\",06/1987,Cz$,5,\"1.000,00";
+    const struct {
+        const char* name;
+        std::vector<std::string> lines;
+        std::string expected;
+    } cases[] = {
+        {"cut inside a grid", cutInSPlanos,
+         "está incompleto: a grade SPlanos indica 3 linhas, mas o arquivo termina na linha 2 "
+         "dela."},
+        {"a balance row with an open quote", openQuote,
+         "está danificado: a linha 1 da grade SSaldo (\"\"Plano 1\",06/1987,Cz$,5,\"1.000,00\") "
+         "abre aspas sem fechá-las."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        Desk desk(dir);
+        dir.write("temp2diaria.back", joinCrLf(c.lines));
+        try {
+            Abrirback(desk.ws);
+            ADD_FAILURE() << "read without complaint";
+        } catch (const FileError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos)
+                << error.what();
+        }
+    }
+    // The whole file still reads.
+    TempDir dir;
+    Desk desk(dir);
+    dir.write("temp2diaria.back", joinCrLf(dailyLines("Vers 1.22", {})));
+    EXPECT_NO_THROW(Abrirback(desk.ws));
+}
+
 TEST(DailyBackup, HugeLinesAndGarbageStayInBounds) {
     {
         TempDir dir;
@@ -318,23 +357,6 @@ TEST(DailyBackup, OpeningAnE12LoadsTheDailyTableAndTheHeaderFiles) {
     EXPECT_EQ(desk.ui.shownWindows, std::vector<std::string>{"Form2"});
     EXPECT_EQ(desk.ws.window<DailyWizard>().SBase.cell(4, 1), "80,40");
     EXPECT_EQ(desk.ws.window<DailyWizard>().Memo1.lines, std::vector<std::string>{"Cabeçalho"});
-}
-
-TEST(DailyBackup, StateWizardFilesAreRefusedUntilThatWizardExists) {
-    TempDir dir;
-    Desk desk(dir);
-    desk.ws.indice.setCell(0, 1, "intacto");
-    dir.write("estado.e12", "estados\r\n3\r\ntrue\r\n");
-    Abrir1Click(desk.ws, dir.path("estado.e12"));
-    dir.write("temp2diaria.back", "estados\r\n");
-    dir.write("tempsp.back", "estados\r\n");
-    Abrirback(desk.ws);
-    const std::string refusal =
-        "Este arquivo é um cálculo de Débitos Judiciais (estados), que esta versão ainda não abre.";
-    EXPECT_EQ(desk.ui.messages, (std::vector<std::string>{refusal, refusal}));
-    EXPECT_TRUE(desk.ui.shownWindows.empty());
-    EXPECT_EQ(desk.ws.indice.cell(0, 1), "intacto");
-    EXPECT_FALSE(desk.ws.window<DailyWizard>().CPlanos.checked[0]);
 }
 
 TEST(DailyBackup, SavingCopiesTheBackupAndTheSecondSaveTakesTheOtherOne) {

@@ -78,7 +78,7 @@ template <class Wizard> std::string finishAgain(Fresh& f) {
         f.ws.dataPath(std::is_same_v<Wizard, FederalCourtWizard> ? "jf.html" : "teste.html"));
 }
 
-class StateFiles : public MonthlyWizardTest<StateMonthlyWizard> {
+class MonthByMonthFiles : public MonthlyWizardTest<StateMonthlyWizard> {
 protected:
     void SetUp() override {
         setUp(kPlans, table(), "tjmg.tab");
@@ -94,7 +94,7 @@ protected:
     std::string report;
 };
 
-TEST_F(StateFiles, BackupAndE12ReopenToTheSameReport) {
+TEST_F(MonthByMonthFiles, BackupAndE12ReopenToTheSameReport) {
     ASSERT_TRUE(fileExists(ws.dataPath("temp2.back")));
     ASSERT_EQ(readFileBytes(ws.dataPath("temp2.back")).substr(0, 10), "Vers 1.22\r");
     const std::string e12 = ws.dataPath("calculo.e12");
@@ -119,7 +119,7 @@ TEST_F(StateFiles, BackupAndE12ReopenToTheSameReport) {
     }
 }
 
-TEST_F(StateFiles, BackupListingMorePlansIsRefusedAndDeleted) {
+TEST_F(MonthByMonthFiles, BackupListingMorePlansIsRefusedAndDeleted) {
     std::string text = readFileBytes(ws.dataPath("temp2.back"));
     text.replace(text.find("\r\n2\r\n"), 5, "\r\n3\r\n");
     writeFileAtomic(ws.dataPath("temp2.back"), text);
@@ -130,7 +130,7 @@ TEST_F(StateFiles, BackupListingMorePlansIsRefusedAndDeleted) {
     EXPECT_FALSE(fileExists(f.ws.dataPath("temp2.back")));
 }
 
-TEST_F(StateFiles, UnknownMarkerIsRefused) {
+TEST_F(MonthByMonthFiles, UnknownMarkerIsRefused) {
     std::string text = readFileBytes(ws.dataPath("temp2.back"));
     text.replace(0, 9, "Vers 1.21");
     writeFileAtomic(ws.dataPath("antigo.e12"), text);

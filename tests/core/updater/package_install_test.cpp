@@ -88,6 +88,12 @@ TEST(InstallPackage, WritesTheFilesAPackageNames) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir folder;
+        if (c.expected.empty()) {
+            // A package with no table that can be installed is not a successful install.
+            EXPECT_THROW(installPackage(c.package, folder.path()), FileError);
+            EXPECT_TRUE(folderContents(folder.root()).empty());
+            continue;
+        }
         const InstallReport report = installPackage(c.package, folder.path());
         EXPECT_EQ(folderContents(folder.root()), c.expected);
         EXPECT_EQ(report.refused, c.refused);
