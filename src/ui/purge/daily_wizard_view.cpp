@@ -1,6 +1,7 @@
 #include "ui/purge/daily_wizard_view.h"
 
 #include "purge/daily_wizard.h"
+#include "ui/purge/wizard_widgets.h"
 #include "ui/widgets/check_list.h"
 #include "ui/widgets/file_dialogs.h"
 #include "ui/widgets/grid_view.h"
@@ -23,6 +24,10 @@
 
 namespace quorvel::ui {
 
+using wizard::page;
+using wizard::speedButton;
+using wizard::wrappedLabel;
+
 namespace {
 
 QString q(const std::string& s) {
@@ -33,33 +38,6 @@ constexpr int kTrimestraisColumn = 3;
 // Earlier-version calculation files.
 constexpr const char* kE12Filter = "Quorvel (*.e12)|*.E12";
 constexpr const char* kE12Suffix = "e12";
-
-// A button of the top or bottom panel. Like a speed button it never takes the focus, so a
-// click on it leaves the grid being edited where it is (the core ends that edit itself).
-QPushButton* speedButton(const char* name, QStyle::StandardPixmap glyph, const QString& hint,
-                         QWidget* parent) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(parent->style()->standardIcon(glyph));
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setAutoDefault(false);
-    if (!hint.isEmpty())
-        button->setToolTip(hint);
-    return button;
-}
-
-QLabel* wrappedLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    return label;
-}
-
-QWidget* page(const char* name, const QString& caption) {
-    auto* widget = new QWidget;
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setAccessibleName(caption);
-    return widget;
-}
 
 } // namespace
 
