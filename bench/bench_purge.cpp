@@ -3,6 +3,7 @@
 // from the first page to the last (writing the backup), "Finalizar" writing teste.html and
 // composing the snapshot, and the ORTN/BTN/TR report teste2.html written from the same state.
 // A second case stops at the last page, to show the wizard's own share.
+#include "core/support/temp_workspace.h"
 #include "purge/daily_wizard.h"
 #include "purge/purge_report.h"
 #include "shell/plan_table_editor.h"
@@ -10,7 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -35,7 +36,9 @@ public:
 std::string monthKey(int monthIndex) { // 0 is 06/1987
     const int month = (5 + monthIndex) % 12 + 1;
     const int year = 1987 + (5 + monthIndex) / 12;
-    return (month < 10 ? "0" : "") + std::to_string(month) + "/" + std::to_string(year);
+    std::string key = month < 10 ? "0" : "";
+    key += std::to_string(month) + "/" + std::to_string(year);
+    return key;
 }
 
 void fillTables(Workspace& ws) {
@@ -81,47 +84,44 @@ void fillTables(Workspace& ws) {
     f.Memo2.lines = {"São Paulo"};
 }
 
-void walkToLastPage(DailyWizard& f, SilentUi& ui) {
+// Shows the wizard and walks to the "Saldo" page, where the balances and payments are typed.
+void typeBalances(DailyWizard& f, SilentUi& ui) {
     f.FormShow();
+    f.SpeedButton2Click();
+    if (f.pagina != DailyWizard::TBBresser)
+        throw std::runtime_error("the wizard stopped: " + ui.lastMessage);
+    for (int r = 1; r < f.SSaldo.rowCount(); ++r) {
+        f.SSaldo.setCell(3, r, std::to_string(r * 5));
+        f.SSaldo.setCell(4, r, "12.345,67");
+    }
+    for (int r = 12; r < f.amortizacao.rowCount(); r += 60) {
+        f.amortizacao.setCell(1, r, "Pagamento parcial");
+        f.amortizacao.setCell(2, r, "100,00");
+    }
+}
+
+void walkToLastPage(DailyWizard& f, SilentUi& ui) {
+    typeBalances(f, ui);
     while (f.pagina < DailyWizard::kLastPage) {
         const int before = f.pagina;
         f.SpeedButton2Click();
-        if (f.pagina == DailyWizard::TBBresser) {
-            for (int r = 1; r < f.SSaldo.rowCount(); ++r) {
-                f.SSaldo.setCell(3, r, std::to_string(r * 5));
-                f.SSaldo.setCell(4, r, "12.345,67");
-            }
-            for (int r = 12; r < f.amortizacao.rowCount(); r += 60) {
-                f.amortizacao.setCell(1, r, "Pagamento parcial");
-                f.amortizacao.setCell(2, r, "100,00");
-            }
-        }
         if (f.pagina <= before)
             throw std::runtime_error("the wizard stopped: " + ui.lastMessage);
     }
 }
 
 // A workspace on its own scratch data directory with the tables filled in, removed afterwards.
-struct BenchDesk {
-    explicit BenchDesk(const char* folder)
-        : dir(std::filesystem::temp_directory_path() / folder), ws{ui} {
-        std::filesystem::create_directories(dir);
-        ws.meudir = dir.string();
-        fillTables(ws);
-    }
-    ~BenchDesk() { std::filesystem::remove_all(dir); }
-
-    std::filesystem::path dir;
-    SilentUi ui;
-    Workspace ws;
+struct BenchDesk : test::TempWorkspace<SilentUi> {
+    BenchDesk() { fillTables(ws); }
 };
 
 void BM_PurgeFullCalculation(benchmark::State& state) {
-    BenchDesk desk("quorvel-bench-purge");
+    BenchDesk desk;
     DailyWizard& f = desk.ws.window<DailyWizard>();
     for (auto _ : state) {
-        walkToLastPage(f, desk.ui);
-        f.SpeedButton3Click();
+        typeBalances(f, desk.ui);
+        if (const auto failure = f.walkToEndAndFinish())
+            throw std::runtime_error("the calculation stopped: " + *failure);
         impx2(f, desk.ws);
         benchmark::DoNotOptimize(f.planilha.cell(5, f.planilha.rowCount() - 1));
     }
@@ -132,7 +132,7 @@ BENCHMARK(BM_PurgeFullCalculation)->Unit(benchmark::kMillisecond);
 // The same calculation up to the last page (the backup included), without the reports and the
 // snapshot: the wizard's own share.
 void BM_PurgeWizardPages(benchmark::State& state) {
-    BenchDesk desk("quorvel-bench-purge-pages");
+    BenchDesk desk;
     DailyWizard& f = desk.ws.window<DailyWizard>();
     for (auto _ : state) {
         walkToLastPage(f, desk.ui);

@@ -3,7 +3,7 @@
 # the final month it was saved with.
 include(${HELPERS})
 
-set(examples ${FIXTURES}/../../../examples)
+set(examples ${SOURCE}/examples)
 set(data ${WORK}/data)
 file(COPY ${examples}/data/ DESTINATION ${data})
 

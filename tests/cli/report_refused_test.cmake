@@ -2,9 +2,11 @@
 # wizard's own messages reach standard error one a line.
 include(${HELPERS})
 
-set(case ${FIXTURES}/../../fixtures/cli/report)
+# The refused calculations of fixtures/cli/report run on the data folder of the bresser case.
+set(case ${FIXTURES}/report)
+set(bresser ${CASES}/bresser)
 set(data ${WORK}/data)
-file(COPY ${case}/data/ DESTINATION ${data})
+file(COPY ${bresser}/data/ DESTINATION ${data})
 
 cli_run(1 report ${case}/sem_opcao.exp30 --data ${data})
 expect_contains("${CLI_ERR}" "falta a chave Opcao na seção [opcaoini]")
@@ -15,10 +17,7 @@ expect_contains("${CLI_ERR}" "calculadora desconhecida: Opcao=Form99")
 cli_run(1 report ${case}/estadual.exp30 --data ${data})
 expect_contains("${CLI_ERR}" "(Opcao=Form5) ainda não é suportado")
 
-# A final date after the last month of the table sends the wizard back to its first page.
-cli_run(1 report ${case}/data_fora_da_tabela.exp30 --data ${data})
-expect_contains("${CLI_ERR}" "A data 11/1987 não existe na tabela, atualize o índice\n")
-expect_contains("${CLI_ERR}" "voltou à primeira página")
+# A final date after the last month of the table: the case tests/cases/data_fora_da_tabela.
 
 cli_run(1 report ${case}/saldo_invalido.exp30 --data ${data})
 expect_contains("${CLI_ERR}" "'1,,5' não é um valor numérico válido")
@@ -29,7 +28,7 @@ expect_contains("${CLI_ERR}" "nao-existe.exp30")
 file(WRITE ${WORK}/lixo.exp30 "\x01\x02[\n]=\r=\x7f\n[opcaoini\nOpcao\n")
 cli_run(1 report ${WORK}/lixo.exp30 --data ${data})
 
-cli_run(1 report ${case}/bresser.exp30 --data ${WORK}/sem-pasta)
+cli_run(1 report ${bresser}/calculo.exp30 --data ${WORK}/sem-pasta)
 expect_contains("${CLI_ERR}" "sem-pasta")
 
 # None of these wrote a report.
@@ -38,7 +37,7 @@ if(EXISTS ${data}/teste.html)
 endif()
 
 cli_run(2 report)
-cli_run(2 report ${case}/bresser.exp30 --formato pdf)
+cli_run(2 report ${bresser}/calculo.exp30 --formato pdf)
 cli_run(0 report --help)
 expect_contains("${CLI_OUT}" "quorvel-cli report CALCULO.exp30 [--data PASTA] [-o RELATORIO.html]")
 cli_run(0 --help)

@@ -253,9 +253,7 @@ long double RemovePontoLimited(std::string_view texto) {
         if (counted <= kMaxAfterComma && (c != ',' || counted == 1))
             kept += c;
     }
-    if (!hasDigit(kept))
-        kept = "0";
-    return strToFloat(kept);
+    return hasDigit(kept) ? strToFloat(kept) : 0.0L;
 }
 
 long double RemovePontoPlain(std::string_view texto) {

@@ -199,13 +199,12 @@ GrandTotal grandTotal(const DailyWizard& form, const std::string& worksheetTotal
         total.T = RemovePontoPlain(total.V);
         return total;
     }
-    total.J = stjuros.cell(kJurosCalculados, stjuros.rowCount() - 1);
-    if (!checkinteiro(total.V)) {
-        total.V = "0";
-    }
-    if (!checkinteiro(total.J)) {
-        total.J = "0";
-    }
+    // A figure without a digit counts as "0".
+    const auto figureOrZero = [](const std::string& text) {
+        return checkinteiro(text) ? text : std::string("0");
+    };
+    total.V = figureOrZero(total.V);
+    total.J = figureOrZero(stjuros.cell(kJurosCalculados, stjuros.rowCount() - 1));
     const long double v = RemovePontoPlain(total.V);
     total.T = v + v * RemovePontoPlain(total.J) / 100;
     return total;

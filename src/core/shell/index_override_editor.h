@@ -22,6 +22,7 @@ public:
 
     // Writes the three column captions into row 0.
     void FormShow();
+    void shown() override { FormShow(); }
     // "Gravar": ends the cell edit and writes indice.ini (no sorting). Throws FileError.
     void SpeedButton1Click();
     // "Nova Linha": appends one empty row.

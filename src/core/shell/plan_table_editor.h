@@ -19,6 +19,7 @@ public:
 
     // Writes the ten column captions into row 0.
     void FormShow();
+    void shown() override { FormShow(); }
     // "Nova Linha": appends one empty row.
     void Button1Click();
     // "Excluir Linha": asks, then removes the data row of the last selected cell. The plan lists

@@ -1,7 +1,6 @@
 #include "ui/purge/daily_wizard_view.h"
 
 #include "purge/daily_wizard.h"
-#include "ui/shell/event_guard.h"
 #include "ui/widgets/check_list.h"
 #include "ui/widgets/file_dialogs.h"
 #include "ui/widgets/grid_view.h"
@@ -9,7 +8,6 @@
 #include "ui/widgets/money_edit.h"
 #include "ui/widgets/picture_delegate.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -19,15 +17,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QStackedWidget>
 #include <QStyle>
-#include <QTextLayout>
 #include <QVBoxLayout>
-#include <QtMath>
-
-#include <algorithm>
-#include <type_traits>
 
 namespace quorvel::ui {
 
@@ -37,14 +29,10 @@ QString q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-template <class T> constexpr bool kUnhandledControl = false;
-
 constexpr int kTrimestraisColumn = 3;
 // Earlier-version calculation files.
 constexpr const char* kE12Filter = "Quorvel (*.e12)|*.E12";
 constexpr const char* kE12Suffix = "e12";
-// Room a grid cell leaves around its text (left + right, top + bottom).
-constexpr int kCellTextMargins = 8;
 
 // A button of the top or bottom panel. Like a speed button it never takes the focus, so a
 // click on it leaves the grid being edited where it is (the core ends that edit itself).
@@ -60,22 +48,6 @@ QPushButton* speedButton(const char* name, QStyle::StandardPixmap glyph, const Q
     return button;
 }
 
-QPushButton* plainButton(const char* name, QWidget* parent) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-// Check boxes and radio buttons take their captions and states from the core in refresh().
-template <class W> W* choice(const char* name, QWidget* parent) {
-    auto* widget = new W(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    if constexpr (std::is_same_v<W, QRadioButton>)
-        widget->setAutoExclusive(false); // the core's selectRadio unchecks the group
-    return widget;
-}
-
 QLabel* wrappedLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setWordWrap(true);
@@ -89,73 +61,14 @@ QWidget* page(const char* name, const QString& caption) {
     return widget;
 }
 
-QString memoText(const Memo& memo) {
-    QStringList lines;
-    for (const std::string& line : memo.lines)
-        lines << q(line);
-    return lines.join(u'\n');
-}
-
-void setMemoLines(Memo& memo, const QString& text) {
-    memo.lines.clear();
-    if (text.isEmpty())
-        return;
-    for (const QString& line : text.split(u'\n'))
-        memo.lines.push_back(line.toStdString());
-}
-
-// The height of a text laid out in `width` pixels the way a grid cell draws it: wrapped at word
-// boundaries (a word wider than the cell stays whole and is elided; its heading's tool tip
-// shows it).
-qreal wrappedTextHeight(const QFont& font, const QString& text, int width) {
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    qreal height = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        height += line.height();
-    }
-    layout.endLayout();
-    return height;
-}
-
-// The heading row tall enough for every caption wrapped in its column's width.
-int wrappedHeadingHeight(const GridView* view) {
-    const Grid& g = view->grid();
-    int height = view->rowHeight(0);
-    for (int c = 0; c < g.colCount(); ++c) {
-        const int width = std::max(1, view->columnWidth(c) - kCellTextMargins);
-        const qreal text = wrappedTextHeight(view->font(), q(g.cell(c, 0)), width);
-        height = std::max(height, qCeil(text) + kCellTextMargins);
-    }
-    return height;
-}
-
-// Whether the check list already shows the core's items and ticks. Rebuilding it is left for
-// when they differ, so a tick being handled is never torn down under the click.
-bool showsList(const CheckListWidget* view, const CheckList& list) {
-    if (view->count() != list.count())
-        return false;
-    for (int i = 0; i < list.count(); ++i) {
-        const QListWidgetItem* item = view->item(i);
-        if (item->text() != q(list.items[i]) ||
-            (item->checkState() == Qt::Checked) != list.isChecked(i))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 DailyWizardView::DailyWizardView(quorvel::DailyWizard& form, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
+    : ControlBoundView(form, parent,
+                       Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
       form_(form) {
-    setObjectName(q(form_.name()));
-    setModal(false);
     setFixedSize(kClientWidth, kClientHeight);
+    setCentredOverParent(true);
 
     PageControl1 = new QStackedWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -172,7 +85,6 @@ DailyWizardView::DailyWizardView(quorvel::DailyWizard& form, QWidget* parent)
 
     bindControls();
     connectGridEvents();
-    refresh();
 }
 
 QWidget* DailyWizardView::buildTopPanel() {
@@ -217,18 +129,6 @@ QWidget* DailyWizardView::buildBottomPanel() {
     return panel;
 }
 
-GridView* DailyWizardView::grid(Grid& core, const char* name, std::initializer_list<int> widths,
-                                bool readOnly) {
-    auto* view = new GridView(core);
-    view->setObjectName(QString::fromLatin1(name));
-    view->setColumnWidths(widths);
-    view->gridModel()->setReadOnly(readOnly);
-    if (readOnly)
-        view->setEditingEnabled(false);
-    grids_ << view;
-    return view;
-}
-
 QWidget* DailyWizardView::buildPage0() {
     QWidget* p = page("Tab01", QStringLiteral("Escolha o plano  "));
     Label5 = new QLabel(p);
@@ -242,9 +142,8 @@ QWidget* DailyWizardView::buildPage0() {
 
     auto* GB1 = new QGroupBox(QStringLiteral(" Escolha os Expurgos"), p);
     GB1->setObjectName(QStringLiteral("GB1"));
-    CPlanos = new CheckListWidget(form_.CPlanos, GB1);
-    CPlanos->setObjectName(QStringLiteral("CPlanos"));
-    SPlanos = grid(form_.SPlanos, "SPlanos", {122, 89}, false);
+    CPlanos = checkList("CPlanos", GB1);
+    SPlanos = gridView("SPlanos", {122, 89});
     SPlanos->setItemDelegate(new MaskDelegate(
         [this](int col, int) { return q(form_.SPlanosGetEditMask(col)); }, SPlanos));
     SPlanos->setFixedWidth(122 + 89 + 2 * SPlanos->frameWidth() +
@@ -253,16 +152,16 @@ QWidget* DailyWizardView::buildPage0() {
     plans->addWidget(CPlanos, 1);
     plans->addWidget(SPlanos);
 
-    Button1 = plainButton("Button1", p);
-    Button3 = plainButton("Button3", p);
+    Button1 = button("Button1", p);
+    Button3 = button("Button3", p);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Button1);
     buttons->addWidget(Button3);
     buttons->addStretch();
 
-    Rtr = choice<QRadioButton>("Rtr", p);
-    Rpoup = choice<QRadioButton>("Rpoup", p);
-    Cnaou = choice<QCheckBox>("Cnaou", p);
+    Rtr = radioButton("Rtr", p);
+    Rpoup = radioButton("Rpoup", p);
+    Cnaou = checkBox("Cnaou", p);
 
     auto* layout = new QVBoxLayout(p);
     layout->addWidget(Label5);
@@ -284,10 +183,10 @@ QWidget* DailyWizardView::buildPage1() {
                                          "no dia indicado e na moeda indicada: "),
                           p);
     Lmoeda->setObjectName(QStringLiteral("Lmoeda"));
-    SSaldo = grid(form_.SSaldo, "SSaldo", {109, 64, 70, 64, 64}, false);
+    SSaldo = gridView("SSaldo", {109, 64, 70, 64, 64});
     SSaldo->setItemDelegate(
         new MaskDelegate([this](int col, int) { return q(form_.SSaldoGetEditMask(col)); }, SSaldo));
-    headingHeights_.insert(SSaldo, 28);
+    setHeadingHeight(SSaldo, 28);
     auto* layout = new QVBoxLayout(p);
     layout->addWidget(Lmoeda);
     layout->addWidget(SSaldo, 1);
@@ -296,8 +195,8 @@ QWidget* DailyWizardView::buildPage1() {
 
 QWidget* DailyWizardView::buildPage2() {
     QWidget* p = page("TabSheet3", QStringLiteral("Diferença"));
-    SBase = grid(form_.SBase, "SBase", {64, 103, 132, 101, 81}, true);
-    headingHeights_.insert(SBase, 0);
+    SBase = gridView("SBase", {64, 103, 132, 101, 81}, true);
+    setHeadingHeight(SBase, 0);
     (new QVBoxLayout(p))->addWidget(SBase);
     return p;
 }
@@ -312,15 +211,15 @@ QWidget* DailyWizardView::buildPage3() {
         wrappedLabel(QStringLiteral("Aplicar Juros Processuais - Digite o valor e a data inicial e "
                                     "final para contagem dos juros "),
                      processuais);
-    Cprorata = choice<QCheckBox>("Cprorata", processuais);
-    Button4 = plainButton("Button4", processuais);
-    STJuros = grid(form_.STJuros, "STJuros", {80, 80, 64}, false);
+    Cprorata = checkBox("Cprorata", processuais);
+    Button4 = button("Button4", processuais);
+    STJuros = gridView("STJuros", {80, 80, 64});
     STJuros->setItemDelegate(new MaskDelegate(
         [this](int col, int) { return q(form_.STJurosGetEditMask(col)); }, STJuros));
     // Kept for the backup only, never shown.
-    Rcomposto = choice<QRadioButton>("Rcomposto", processuais);
-    Rsimples = choice<QRadioButton>("Rsimples", processuais);
-    Rmes = choice<QRadioButton>("Rmes", processuais);
+    Rcomposto = radioButton("Rcomposto", processuais);
+    Rsimples = radioButton("Rsimples", processuais);
+    Rmes = radioButton("Rmes", processuais);
     for (QRadioButton* hidden : {Rcomposto, Rsimples, Rmes})
         hidden->hide();
     auto* processuaisSide = new QVBoxLayout;
@@ -337,10 +236,10 @@ QWidget* DailyWizardView::buildPage3() {
 
     auto* mensais =
         new QGroupBox(QStringLiteral("Aplicar Juros  mês a mês (juros capitalizados)  "), p);
-    Rsemjuros = choice<QRadioButton>("Rsemjuros", mensais);
-    RComjuros = choice<QRadioButton>("RComjuros", mensais);
-    Button5 = plainButton("Button5", mensais);
-    Jmes = grid(form_.Jmes, "Jmes", {80, 80, 64, 120}, false);
+    Rsemjuros = radioButton("Rsemjuros", mensais);
+    RComjuros = radioButton("RComjuros", mensais);
+    Button5 = button("Button5", mensais);
+    Jmes = gridView("Jmes", {80, 80, 64, 120});
     Jmes->setItemDelegate(
         new MaskDelegate([this](int col, int) { return q(form_.JmesGetEditMask(col)); }, Jmes));
     // Image 0 of the window's image list stands for "Não", image 1 for "Sim".
@@ -376,8 +275,8 @@ QWidget* DailyWizardView::buildPage4() {
                                               "banco - Valor Incontroverso"),
                                p);
     auto* intro2 = new QLabel(QStringLiteral("ou outro valor para amortização."), p);
-    Button6 = plainButton("Button6", p);
-    amortizacao = grid(form_.amortizacao, "amortizacao", {64, 161, 64}, false);
+    Button6 = button("Button6", p);
+    amortizacao = gridView("amortizacao", {64, 161, 64});
     auto* side = new QVBoxLayout;
     side->addWidget(Button6);
     side->addStretch();
@@ -388,12 +287,11 @@ QWidget* DailyWizardView::buildPage4() {
     auto* separator = new QFrame(p);
     separator->setFrameStyle(QFrame::HLine | QFrame::Sunken);
 
-    Chono = choice<QCheckBox>("Chono", p);
-    Rpor = choice<QRadioButton>("Rpor", p);
-    Rvalor = choice<QRadioButton>("Rvalor", p);
+    Chono = checkBox("Chono", p);
+    Rpor = radioButton("Rpor", p);
+    Rvalor = radioButton("Rvalor", p);
     auto* honorariosLabel = new QLabel(QStringLiteral("Honorários"), p);
-    Ehono = new MoneyEdit(form_.Ehono, p);
-    Ehono->setObjectName(QStringLiteral("Ehono"));
+    Ehono = moneyEdit("Ehono", p);
     Ehono->setFixedWidth(120);
     honorariosLabel->setBuddy(Ehono);
     auto* honorarios = new QGridLayout;
@@ -417,8 +315,8 @@ QWidget* DailyWizardView::buildPage4() {
 
 QWidget* DailyWizardView::buildPage5() {
     QWidget* p = page("TabBresser", QStringLiteral("Planilha"));
-    planilha = grid(form_.planilha, "planilha", {125}, true);
-    headingHeights_.insert(planilha, 0);
+    planilha = gridView("planilha", {125}, true);
+    setHeadingHeight(planilha, 0);
     auto* layout = new QVBoxLayout(p);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(planilha);
@@ -427,16 +325,14 @@ QWidget* DailyWizardView::buildPage5() {
 
 QWidget* DailyWizardView::buildPage6() {
     QWidget* p = page("TabSheet1", QStringLiteral("Cabeçalho/Rodapé/Notas"));
-    Cnotas = choice<QCheckBox>("Cnotas", p);
-    Memo1 = new QPlainTextEdit(p);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo2 = new QPlainTextEdit(p);
-    Memo2->setObjectName(QStringLiteral("Memo2"));
+    Cnotas = checkBox("Cnotas", p);
+    Memo1 = memo("Memo1", p);
+    Memo2 = memo("Memo2", p);
     auto* cabecalho = new QLabel(QStringLiteral("Cabeçalho"), p);
     auto* rodape = new QLabel(QStringLiteral("Rodapé"), p);
     cabecalho->setBuddy(Memo1);
     rodape->setBuddy(Memo2);
-    Button2 = plainButton("Button2", p);
+    Button2 = button("Button2", p);
 
     auto* note = wrappedLabel(QStringLiteral("Obs: junte ao processo os extratos do mês anterior "
                                              "e posterior ao expurgo"),
@@ -451,7 +347,7 @@ QWidget* DailyWizardView::buildPage6() {
         QStringLiteral("O cálculo está completo, para visualizar o Formulário\n clique no botão "
                        "Finalizar."),
         p);
-    SpeedButton8 = plainButton("SpeedButton8", p);
+    SpeedButton8 = button("SpeedButton8", p);
 
     auto* gravar = new QHBoxLayout;
     gravar->addWidget(Button2);
@@ -474,142 +370,41 @@ QWidget* DailyWizardView::buildPage6() {
 
 QWidget* DailyWizardView::buildPage7() {
     QWidget* p = page("TabSheet2", QStringLiteral("TabSheet2"));
-    planilha2 = grid(form_.planilha2, "planilha2", {}, true);
+    planilha2 = gridView("planilha2", {}, true);
     (new QVBoxLayout(p))->addWidget(planilha2);
     return p;
 }
 
-void DailyWizardView::bindControls() {
-    form_.visit([this](const char* name, auto& control) {
-        using T = std::decay_t<decltype(control)>;
-        if constexpr (std::is_same_v<T, CheckBox>) {
-            connect(findChild<QCheckBox*>(name), &QCheckBox::clicked, this,
-                    [&control](bool on) { control.checked = on; });
-        } else if constexpr (std::is_same_v<T, RadioButton>) {
-            connect(findChild<QRadioButton*>(name), &QRadioButton::clicked, this, [this, &control] {
-                form_.selectRadio(control);
-                refresh();
-            });
-        } else if constexpr (std::is_same_v<T, Memo>) {
-            QPlainTextEdit* memo = findChild<QPlainTextEdit*>(name);
-            connect(memo, &QPlainTextEdit::textChanged, this,
-                    [memo, &control] { setMemoLines(control, memo->toPlainText()); });
-        }
-    });
-}
-
 void DailyWizardView::connectGridEvents() {
-    const auto onExit = [this](GridView* view, void (quorvel::DailyWizard::*exit)()) {
-        connect(view, &GridView::exited, this, [this, exit] {
-            if (focusStaysInWindow())
-                run([this, exit] { (form_.*exit)(); });
-        });
-    };
-    onExit(SPlanos, &quorvel::DailyWizard::SPlanosExit);
-    onExit(SSaldo, &quorvel::DailyWizard::SSaldoExit);
-    onExit(SBase, &quorvel::DailyWizard::SBaseExit);
-    onExit(STJuros, &quorvel::DailyWizard::STJurosExit);
-    onExit(Jmes, &quorvel::DailyWizard::JmesExit);
+    onGridExit(SPlanos, [this] { form_.SPlanosExit(); });
+    onGridExit(SSaldo, [this] { form_.SSaldoExit(); });
+    onGridExit(SBase, [this] { form_.SBaseExit(); });
+    onGridExit(STJuros, [this] { form_.STJurosExit(); });
+    onGridExit(Jmes, [this] { form_.JmesExit(); });
 
     // Only the edited row's date cells change, so a redraw is enough; the grid is not reset
     // while its editor is being closed.
     connect(STJuros->gridModel(), &GridModel::cellEdited, this, [this](int, int row) {
-        form_.STJurosSetEditText(row);
+        runInPlace([this, row] { form_.STJurosSetEditText(row); });
         STJuros->viewport()->update();
     });
     connect(Jmes->gridModel(), &GridModel::cellEdited, this, [this](int, int row) {
-        form_.JmesSetEditText(row);
+        runInPlace([this, row] { form_.JmesSetEditText(row); });
         Jmes->viewport()->update();
     });
 
     // "Juros Trimestrais" is toggled by clicks, never typed into.
     connect(Jmes, &GridView::cellSelected, this, [this](int col, int row) {
-        form_.JmesSelectCell(col, row);
+        runInPlace([this, col, row] { form_.JmesSelectCell(col, row); });
         Jmes->setEditingEnabled(form_.JmesEditable);
     });
     connect(Jmes, &GridView::cellClicked, this, [this] { run([this] { form_.JmesClick(); }); });
 }
 
-template <class F> void DailyWizardView::run(F&& event) {
-    // A text being typed reaches the grid before the core acts; the redraw after it would
-    // otherwise drop the open editor with its text.
-    endEdits();
-    guarded(this, std::forward<F>(event));
-    refresh();
-}
-
-void DailyWizardView::refresh() {
-    setWindowTitle(q(form_.caption));
+void DailyWizardView::refreshView() {
     Label5->setText(q(form_.Label5));
-    form_.visit([this](const char* name, auto& control) {
-        using T = std::decay_t<decltype(control)>;
-        if constexpr (std::is_same_v<T, Grid>) {
-            reloadGrid(findChild<GridView*>(name));
-        } else if constexpr (std::is_same_v<T, CheckList>) {
-            CheckListWidget* list = findChild<CheckListWidget*>(name);
-            if (!showsList(list, control))
-                list->refresh();
-        } else if constexpr (std::is_same_v<T, Button>) {
-            QPushButton* button = findChild<QPushButton*>(name);
-            button->setText(q(control.caption));
-            button->setEnabled(control.enabled);
-            button->setVisible(control.visible);
-        } else if constexpr (std::is_same_v<T, CheckBox>) {
-            QCheckBox* box = findChild<QCheckBox*>(name);
-            box->setText(q(control.caption));
-            box->setChecked(control.checked);
-            box->setEnabled(control.enabled);
-            box->setVisible(control.visible);
-        } else if constexpr (std::is_same_v<T, RadioButton>) {
-            QRadioButton* radio = findChild<QRadioButton*>(name);
-            radio->setText(q(control.caption));
-            radio->setChecked(control.checked);
-            radio->setEnabled(control.enabled);
-        } else if constexpr (std::is_same_v<T, MoneyField>) {
-            findChild<MoneyEdit*>(name)->refresh();
-        } else if constexpr (std::is_same_v<T, Memo>) {
-            QPlainTextEdit* memo = findChild<QPlainTextEdit*>(name);
-            const QString text = memoText(control);
-            if (memo->toPlainText() != text) {
-                const QSignalBlocker block(memo);
-                memo->setPlainText(text);
-            }
-        } else {
-            static_assert(kUnhandledControl<T>, "a control of the wizard has no view");
-        }
-    });
     Jmes->setEditingEnabled(form_.JmesEditable);
     PageControl1->setCurrentIndex(form_.ActivePageIndex);
-}
-
-void DailyWizardView::reloadGrid(GridView* view) {
-    view->reload();
-    const int heading = headingHeights_.value(view, -1);
-    if (heading > 0)
-        view->setRowHeight(0, heading);
-    else if (heading == 0)
-        view->setRowHeight(0, wrappedHeadingHeight(view));
-}
-
-void DailyWizardView::endEdits() {
-    for (GridView* view : std::as_const(grids_))
-        view->endEdit();
-}
-
-bool DailyWizardView::focusStaysInWindow() const {
-    const QWidget* now = QApplication::focusWidget();
-    return now && now->window() == this;
-}
-
-void DailyWizardView::showEvent(QShowEvent* event) {
-    // A window brought back from the task bar is not shown anew: the page stays.
-    if (!event->spontaneous()) {
-        if (QWidget* main = parentWidget())
-            move(main->frameGeometry().center() - rect().center());
-        form_.FormShow();
-        refresh();
-    }
-    QDialog::showEvent(event);
 }
 
 void DailyWizardView::ToolbarButton971Click() {
@@ -621,10 +416,12 @@ void DailyWizardView::SpeedButton18Click() {
 }
 
 void DailyWizardView::SpeedButton5Click() {
-    const std::optional<std::string> path = FileDialogs::openFile(
-        this, QString::fromLatin1(kE12Filter), QString::fromLatin1(kE12Suffix));
-    if (path)
-        run([this, &path] { form_.SpeedButton5Click(*path); });
+    run([this] {
+        const std::optional<std::string> path = FileDialogs::openFile(
+            this, QString::fromLatin1(kE12Filter), QString::fromLatin1(kE12Suffix));
+        if (path)
+            form_.SpeedButton5Click(*path);
+    });
 }
 
 void DailyWizardView::SpeedButton2Click() {

@@ -3,14 +3,11 @@
 // fixed 548 x 446 dialog that stays on top: the file buttons above, the navigation buttons below
 // and, between them, the pages in a stack without tabs, so only the wizard turns them.
 //
-// Every widget is named like its core control and shows it: grids edit the core grids in place,
-// check boxes, radio buttons, memos, the check list and the amount field write straight into
-// theirs. Every handler passes to the core in one or two lines inside the event guard and then
-// redraws the whole window from the core (refresh), the page shown included.
-#include <QDialog>
-#include <QHash>
-
-#include <initializer_list>
+// Every widget is named like its core control and shows it (ControlBoundView binds them): grids
+// edit the core grids in place, check boxes, radio buttons, memos, the check list and the amount
+// field write straight into theirs. Every handler passes to the core in one or two lines through
+// run() and the whole window is then redrawn from the core, the page shown included.
+#include "ui/widgets/control_bound_view.h"
 
 class QCheckBox;
 class QLabel;
@@ -20,7 +17,6 @@ class QRadioButton;
 class QStackedWidget;
 
 namespace quorvel {
-class Grid;
 class DailyWizard;
 } // namespace quorvel
 
@@ -30,16 +26,13 @@ class CheckListWidget;
 class GridView;
 class MoneyEdit;
 
-class DailyWizardView : public QDialog {
+class DailyWizardView : public ControlBoundView {
     Q_OBJECT
 public:
     static constexpr int kClientWidth = 548;
     static constexpr int kClientHeight = 446;
 
     DailyWizardView(quorvel::DailyWizard& form, QWidget* parent = nullptr);
-
-    // Redraws every control from the core state, caption and page included.
-    void refresh();
 
     QStackedWidget* PageControl1;
 
@@ -116,7 +109,8 @@ public slots:
     void CPlanosClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    // The label of the table's last month, the "Juros Trimestrais" lock and the page shown.
+    void refreshView() override;
 
 private:
     QWidget* buildTopPanel();
@@ -129,25 +123,9 @@ private:
     QWidget* buildPage5();
     QWidget* buildPage6();
     QWidget* buildPage7();
-    // A grid view over a core grid, named like it, with its column widths.
-    GridView* grid(Grid& core, const char* name, std::initializer_list<int> widths, bool readOnly);
-    // Ties the widgets of the core's check boxes, radio buttons and memos to them.
-    void bindControls();
     void connectGridEvents();
-    // Runs a core event inside the event guard, after ending any cell edit, then redraws the
-    // window.
-    template <class F> void run(F&& event);
-    // Commits the cell editor of every grid (the panel buttons never take the focus from it).
-    void endEdits();
-    // A grid's exit handler runs only when the focus moved to another control of this window,
-    // not when a message box or another window took it.
-    bool focusStaysInWindow() const;
-    void reloadGrid(GridView* view);
 
     quorvel::DailyWizard& form_;
-    QList<GridView*> grids_;
-    // Height of a grid's heading row: a fixed height, or 0 to fit the wrapped captions.
-    QHash<const GridView*, int> headingHeights_;
 };
 
 } // namespace quorvel::ui

@@ -1,7 +1,6 @@
 #include "ui/shell/index_override_editor_view.h"
 
 #include "shell/index_override_editor.h"
-#include "ui/shell/event_guard.h"
 #include "ui/widgets/grid_view.h"
 #include "ui/widgets/mask_delegate.h"
 #include "ui/widgets/picture_delegate.h"
@@ -18,8 +17,7 @@ constexpr int kApplyColumn = 2;
 
 IndexOverrideEditorView::IndexOverrideEditorView(quorvel::IndexOverrideEditor& form,
                                                  QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::WindowStaysOnTopHint), form_(form) {
-    setModal(false);
+    : ControlBoundView(form, parent, Qt::Window | Qt::WindowStaysOnTopHint), form_(form) {
     auto* layout = new QVBoxLayout(this);
     auto* panel = new QHBoxLayout;
     SpeedButton1 = new QPushButton(QStringLiteral("Gravar"), this);
@@ -34,9 +32,7 @@ IndexOverrideEditorView::IndexOverrideEditorView(quorvel::IndexOverrideEditor& f
     panel->addStretch();
     layout->addLayout(panel);
 
-    SPlanosini = new GridView(form_.SPlanosini, this);
-    SPlanosini->setObjectName(QStringLiteral("SPlanosini"));
-    SPlanosini->setColumnWidths({64, 134, 112});
+    SPlanosini = gridView("SPlanosini", {64, 134, 112});
     SPlanosini->setItemDelegate(new MaskDelegate(
         [this](int col, int row) {
             return QString::fromStdString(form_.SPlanosiniGetEditMask(col, row));
@@ -50,6 +46,7 @@ IndexOverrideEditorView::IndexOverrideEditorView(quorvel::IndexOverrideEditor& f
             [this](int col, int row) { return form_.cellImageIndex(col, row); }, SPlanosini));
     layout->addWidget(SPlanosini);
     resize(620, 360);
+    bindControls();
 
     connect(SpeedButton1, &QPushButton::clicked, this, &IndexOverrideEditorView::SpeedButton1Click);
     connect(Button1, &QPushButton::clicked, this, &IndexOverrideEditorView::Button1Click);
@@ -59,60 +56,41 @@ IndexOverrideEditorView::IndexOverrideEditorView(quorvel::IndexOverrideEditor& f
     connect(SPlanosini, &GridView::cellSelected, this,
             &IndexOverrideEditorView::SPlanosiniSelectCell);
     connect(SPlanosini, &GridView::cellClicked, this, &IndexOverrideEditorView::SPlanosiniClick);
-    connect(SPlanosini, &GridView::exited, this, &IndexOverrideEditorView::SPlanosiniExit);
-    refresh();
-}
-
-void IndexOverrideEditorView::refresh() {
-    setWindowTitle(QString::fromStdString(form_.caption));
-    SPlanosini->reload();
-}
-
-void IndexOverrideEditorView::showEvent(QShowEvent* event) {
-    form_.FormShow();
-    refresh();
-    QDialog::showEvent(event);
+    onGridExit(SPlanosini, [this] { form_.SPlanosiniExit(); });
 }
 
 void IndexOverrideEditorView::SpeedButton1Click() {
-    SPlanosini->endEdit();
-    guarded(this, [this] { form_.SpeedButton1Click(); });
-    SPlanosini->reload();
+    run([this] { form_.SpeedButton1Click(); });
 }
 
 void IndexOverrideEditorView::Button1Click() {
-    form_.Button1Click();
-    SPlanosini->reload();
+    run([this] { form_.Button1Click(); });
 }
 
 void IndexOverrideEditorView::Button2Click() {
-    form_.Button2Click();
-    SPlanosini->reload();
+    run([this] { form_.Button2Click(); });
 }
 
 void IndexOverrideEditorView::Button4Click() {
-    form_.Button4Click();
+    run([this] { form_.Button4Click(); });
 }
 
 void IndexOverrideEditorView::Button5Click() {
-    guarded(this, [this] { form_.Button5Click(); });
-    SPlanosini->reload();
+    run([this] { form_.Button5Click(); });
 }
 
 void IndexOverrideEditorView::SPlanosiniSelectCell(int col, int row) {
-    form_.SPlanosiniSelectCell(col, row);
+    runInPlace([this, col, row] { form_.SPlanosiniSelectCell(col, row); });
     // The "Aplicar ao índice" cells are toggled by clicks, never typed into.
     SPlanosini->setEditingEnabled(form_.editable);
 }
 
 void IndexOverrideEditorView::SPlanosiniClick() {
-    form_.SPlanosiniClick();
-    SPlanosini->reload();
+    run([this] { form_.SPlanosiniClick(); });
 }
 
 void IndexOverrideEditorView::SPlanosiniExit() {
-    guarded(this, [this] { form_.SPlanosiniExit(); });
-    SPlanosini->reload();
+    run([this] { form_.SPlanosiniExit(); });
 }
 
 } // namespace quorvel::ui

@@ -2,7 +2,7 @@
 // "Aplicar Expurgos": the index-override editor over the core IndexOverrideEditorView. Stays on
 // top, modeless; five buttons above the grid SPlanosini. The "Aplicar ao índice" column is not
 // typed into: a click toggles it between "Sim" and "Não", and each is drawn with its small picture.
-#include <QDialog>
+#include "ui/widgets/control_bound_view.h"
 
 class QPushButton;
 
@@ -14,13 +14,10 @@ namespace quorvel::ui {
 
 class GridView;
 
-class IndexOverrideEditorView : public QDialog {
+class IndexOverrideEditorView : public ControlBoundView {
     Q_OBJECT
 public:
     IndexOverrideEditorView(quorvel::IndexOverrideEditor& form, QWidget* parent = nullptr);
-
-    // Redraws every control from the core state, caption included.
-    void refresh();
 
     QPushButton* SpeedButton1; // "Gravar"
     QPushButton* Button1;      // "Nova Linha"
@@ -38,9 +35,6 @@ public slots:
     void SPlanosiniSelectCell(int col, int row);
     void SPlanosiniClick();
     void SPlanosiniExit();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     quorvel::IndexOverrideEditor& form_;

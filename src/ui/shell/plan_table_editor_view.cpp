@@ -1,7 +1,6 @@
 #include "ui/shell/plan_table_editor_view.h"
 
 #include "shell/plan_table_editor.h"
-#include "ui/shell/event_guard.h"
 #include "ui/widgets/grid_view.h"
 #include "ui/widgets/mask_delegate.h"
 
@@ -12,8 +11,7 @@
 namespace quorvel::ui {
 
 PlanTableEditorView::PlanTableEditorView(quorvel::PlanTableEditor& form, QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::WindowStaysOnTopHint), form_(form) {
-    setModal(false);
+    : ControlBoundView(form, parent, Qt::Window | Qt::WindowStaysOnTopHint), form_(form) {
     auto* layout = new QVBoxLayout(this);
     auto* panel = new QHBoxLayout;
     Button1 = new QPushButton(QStringLiteral("Nova Linha"), this);
@@ -28,9 +26,7 @@ PlanTableEditorView::PlanTableEditorView(quorvel::PlanTableEditor& form, QWidget
     panel->addStretch();
     layout->addLayout(panel);
 
-    SPlanosini = new GridView(form_.SPlanosini, this);
-    SPlanosini->setObjectName(QStringLiteral("SPlanosini"));
-    SPlanosini->setColumnWidths({90, 80, 179, 146, 64, 118, 136, 134, 132, 128});
+    SPlanosini = gridView("SPlanosini", {90, 80, 179, 146, 64, 118, 136, 134, 132, 128});
     SPlanosini->setItemDelegate(new MaskDelegate(
         [this](int col, int row) {
             return QString::fromStdString(form_.SPlanosiniGetEditMask(col, row));
@@ -38,60 +34,44 @@ PlanTableEditorView::PlanTableEditorView(quorvel::PlanTableEditor& form, QWidget
         SPlanosini));
     layout->addWidget(SPlanosini);
     resize(1260, 360);
+    bindControls();
 
     connect(Button1, &QPushButton::clicked, this, &PlanTableEditorView::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &PlanTableEditorView::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &PlanTableEditorView::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &PlanTableEditorView::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &PlanTableEditorView::Button5Click);
-    connect(SPlanosini, &GridView::cellSelected, this,
-            [this](int col, int row) { form_.SPlanosiniSelectCell(col, row); });
-    connect(SPlanosini, &GridView::exited, this, &PlanTableEditorView::SPlanosiniExit);
-    refresh();
-}
-
-void PlanTableEditorView::refresh() {
-    setWindowTitle(QString::fromStdString(form_.caption));
-    SPlanosini->reload();
-}
-
-void PlanTableEditorView::showEvent(QShowEvent* event) {
-    form_.FormShow();
-    refresh();
-    QDialog::showEvent(event);
+    connect(SPlanosini, &GridView::cellSelected, this, [this](int col, int row) {
+        runInPlace([this, col, row] { form_.SPlanosiniSelectCell(col, row); });
+    });
+    onGridExit(SPlanosini, [this] { form_.SPlanosiniExit(); });
 }
 
 void PlanTableEditorView::Button1Click() {
-    form_.Button1Click();
-    SPlanosini->reload();
+    run([this] { form_.Button1Click(); });
 }
 
 void PlanTableEditorView::Button2Click() {
-    form_.Button2Click();
-    SPlanosini->reload();
+    run([this] { form_.Button2Click(); });
     emit planListsChanged();
 }
 
 void PlanTableEditorView::Button3Click() {
-    SPlanosini->endEdit();
-    guarded(this, [this] { form_.Button3Click(); });
-    SPlanosini->reload();
+    run([this] { form_.Button3Click(); });
     emit planListsChanged();
 }
 
 void PlanTableEditorView::Button4Click() {
-    form_.Button4Click();
+    run([this] { form_.Button4Click(); });
 }
 
 void PlanTableEditorView::Button5Click() {
-    guarded(this, [this] { form_.Button5Click(); });
-    SPlanosini->reload();
+    run([this] { form_.Button5Click(); });
     emit planListsChanged();
 }
 
 void PlanTableEditorView::SPlanosiniExit() {
-    guarded(this, [this] { form_.SPlanosiniExit(); });
-    SPlanosini->reload();
+    run([this] { form_.SPlanosiniExit(); });
 }
 
 } // namespace quorvel::ui

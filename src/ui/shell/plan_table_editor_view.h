@@ -1,8 +1,8 @@
 #pragma once
 // "Incluir Expurgo": the plan-table editor over the core PlanTableEditorView. Stays on top,
-// modeless; five buttons above the plan grid SPlanosini. Every handler passes to the core and
-// redraws.
-#include <QDialog>
+// modeless; five buttons above the plan grid SPlanosini. Every handler passes to the core
+// through run() and redraws.
+#include "ui/widgets/control_bound_view.h"
 
 class QPushButton;
 
@@ -14,13 +14,10 @@ namespace quorvel::ui {
 
 class GridView;
 
-class PlanTableEditorView : public QDialog {
+class PlanTableEditorView : public ControlBoundView {
     Q_OBJECT
 public:
     PlanTableEditorView(quorvel::PlanTableEditor& form, QWidget* parent = nullptr);
-
-    // Redraws every control from the core state, caption included.
-    void refresh();
 
     QPushButton* Button1; // "Nova Linha"
     QPushButton* Button2; // "Excluir Linha"
@@ -41,9 +38,6 @@ public slots:
     void Button4Click();
     void Button5Click();
     void SPlanosiniExit();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     quorvel::PlanTableEditor& form_;

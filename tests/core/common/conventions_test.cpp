@@ -85,7 +85,7 @@ TEST(StrToFloat, ReadsCommaDecimalsAndRejectsTheRest) {
 
     for (const char* texto : {"", " ", ",", "-", "12.5", "1 2", "1e", "1,5x", "1e99999"})
         EXPECT_EQ(conversionMessage([&] { strToFloat(texto); }),
-                  "'" + std::string(texto) + "' não é um valor numérico válido")
+                  std::string("'") + texto + "' não é um valor numérico válido")
             << texto;
 }
 
@@ -104,7 +104,7 @@ TEST(StrToInt, SkipsLeadingBlanksAndRejectsTheRest) {
 
     for (const char* texto : {"", "-", "1/", "/1", "12 ", "1,5", "2147483648", "x"})
         EXPECT_EQ(conversionMessage([&] { strToInt(texto); }),
-                  "'" + std::string(texto) + "' não é um valor inteiro válido")
+                  std::string("'") + texto + "' não é um valor inteiro válido")
             << texto;
 }
 

@@ -3,15 +3,14 @@
 // data directory of its own, and small index and plan tables built row by row, so each case
 // shows every figure its expectations are computed from.
 #include "core/support/recording_ui.h"
+#include "core/support/temp_workspace.h"
 #include "purge/daily_wizard.h"
 #include "shell/plan_table_editor.h"
 #include "shell/workspace.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -68,19 +67,9 @@ inline Grid planTable(const std::vector<Plan>& plans) {
 }
 
 // Public throughout, so a table-driven test can build a fresh one per case.
-class Tform2Test : public ::testing::Test {
+// The workspace (`ws`, `ui`) works on a temporary data directory of its own.
+class Tform2Test : public ::testing::Test, public TempWorkspace<RecordingUi> {
 public:
-    Tform2Test() {
-        std::random_device random;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("quorvel-purge-" + std::to_string(random()) + std::to_string(random()));
-        std::filesystem::create_directories(dir_);
-        ws.meudir = dir_.string();
-    }
-    ~Tform2Test() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
     // A fixture built by hand as one case of a table-driven test runs no body of its own.
     void TestBody() override {}
 
@@ -114,12 +103,7 @@ public:
 
     std::string cell(int col, int row) const { return form.planilha.cell(col, row); }
 
-    RecordingUi ui;
-    Workspace ws{ui};
     DailyWizard& form = ws.window<DailyWizard>();
-
-private:
-    std::filesystem::path dir_;
 };
 
 } // namespace quorvel::test

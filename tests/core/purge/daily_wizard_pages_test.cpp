@@ -18,8 +18,8 @@ std::vector<IndexMonth> monthsFrom1987(int count) {
     std::vector<IndexMonth> months;
     int month = 6, year = 1987;
     for (int i = 0; i < count; ++i) {
-        const std::string key =
-            (month < 10 ? "0" : "") + std::to_string(month) + "/" + std::to_string(year);
+        std::string key = month < 10 ? "0" : "";
+        key += std::to_string(month) + "/" + std::to_string(year);
         months.push_back({key, "1,0000", "Cz$"});
         if (++month > 12) {
             month = 1;

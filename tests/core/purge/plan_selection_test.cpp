@@ -56,7 +56,7 @@ TEST(PlanSelectionTest, TickedPlansInTableOrderThenTheFinalDate) {
         std::vector<std::vector<std::string>> planRows;
         std::vector<std::vector<std::string>> baseRows;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {"two plans",
          {true, false, false, true},
          {},

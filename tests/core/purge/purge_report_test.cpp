@@ -6,6 +6,7 @@
 #include "common/errors.h"
 #include "common/file_io.h"
 #include "core/support/recording_ui.h"
+#include "core/support/temp_workspace.h"
 #include "purge/daily_wizard.h"
 #include "shell/plan_table_editor.h"
 #include "shell/workspace.h"
@@ -13,8 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <random>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,14 +77,10 @@ std::vector<std::string> verao() {
             "LFT",         "22,36",   "IPC",   "70,28", "NCz$"};
 }
 
-class PurgeReportTest : public ::testing::Test {
+// The workspace (`ws`, `ui`) works on a temporary data directory of its own.
+class PurgeReportTest : public ::testing::Test, public test::TempWorkspace<test::RecordingUi> {
 protected:
     PurgeReportTest() {
-        std::random_device random;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("quorvel-report-" + std::to_string(random()) + std::to_string(random()));
-        std::filesystem::create_directories(dir_);
-        ws.meudir = dir_.string();
         // One plan, 06/1987, balance 1.000,00, final month 12/1987.
         usePlans({bresser()}, {true});
         setRows(form.SSaldo, {{"Plano Bresser", "06/1987", "Cz$", "1", "1.000,00"}});
@@ -95,10 +91,6 @@ protected:
         setRow(form.planilha, 1, {"", "", "", "", "07/1987", "80,40", "0", "80,40"});
         setRow(form.planilha, 2, {"Cz$", "12/1987", "", "", "", "1.000,00", "", ""});
         form.Cnotas.checked = true;
-    }
-    ~PurgeReportTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
     }
 
     void usePlans(const Rows& plans, const std::vector<bool>& ticked) {
@@ -118,11 +110,8 @@ protected:
         return buildImpx2(form, ws.window<PlanTableEditor>().SPlanosini, font).lines();
     }
 
-    test::RecordingUi ui;
-    Workspace ws{ui};
     DailyWizard& form = ws.window<DailyWizard>();
     ReportFont font{"Verdana", "10"};
-    std::filesystem::path dir_;
 };
 
 TEST(ReportSkeletonTest, FontSpanCarriesSizeAndFamily) {
@@ -648,11 +637,9 @@ TEST_F(PurgeReportTest, FinalizarFilesTheAmortizationAsADeduction) {
     ASSERT_EQ(form.amortizacao.cell(0, 2), "08/1987");
     form.amortizacao.setCell(1, 2, "Pagamento");
     form.amortizacao.setCell(2, 2, "10,00");
-    while (form.pagina < DailyWizard::kLastPage) {
-        form.SpeedButton2Click();
-    }
+    ASSERT_EQ(form.walkToEndAndFinish(), std::nullopt)
+        << (ui.messages.empty() ? "" : ui.messages.back());
     ASSERT_EQ(form.SBase.cell(4, 1), "80,40");
-    form.SpeedButton3Click();
 
     // 80,40 -> 88,44 (credited in 08/1987) -> (88,44 - 10,00) x 1,1 = 86,28 -> 94,91.
     EXPECT_EQ(form.planilha.cell(5, 3), "86,28");
@@ -697,7 +684,7 @@ TEST_F(PurgeReportTest, ReportsAreFiledInTheDataDirectoryAndShown) {
 }
 
 TEST_F(PurgeReportTest, AReportThatCannotBeWrittenLeavesTheViewAlone) {
-    ws.meudir = (dir_ / "missing" / "folder").string();
+    ws.meudir = dataDir().path("missing/folder");
     EXPECT_THROW(impx(form, ws), FileError);
     EXPECT_TRUE(ui.navigations.empty());
     EXPECT_EQ(ui.previewEnables, 0);

@@ -5,6 +5,7 @@
 #include "common/file_io.h"
 #include "core/support/recording_ui.h"
 #include "core/support/temp_dir.h"
+#include "core/support/temp_workspace.h"
 #include "purge/daily_wizard.h"
 #include "shell/backup.h"
 #include "shell/workspace.h"
@@ -17,14 +18,12 @@
 namespace quorvel::test {
 namespace {
 
-struct Desk {
-    explicit Desk(const TempDir& dir, int plans = 3) {
-        ws.meudir = dir.path();
+// A workspace on the test's data directory, its daily wizard listing `plans` plans.
+struct Desk : TempWorkspace<RecordingUi> {
+    explicit Desk(const TempDir& dir, int plans = 3) : TempWorkspace(dir) {
         for (int i = 0; i < plans; ++i)
             ws.window<DailyWizard>().CPlanos.add("Plano " + std::to_string(i + 1));
     }
-    RecordingUi ui;
-    Workspace ws{ui};
 };
 
 std::string joinCrLf(const std::vector<std::string>& lines) {

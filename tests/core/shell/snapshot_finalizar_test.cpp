@@ -7,6 +7,10 @@
 #include "shell/plan_table_editor.h"
 #include "shell/snapshot.h"
 
+#include <filesystem>
+#include <optional>
+#include <string>
+
 namespace quorvel::test {
 namespace {
 
@@ -29,9 +33,8 @@ TEST_F(Tform2Test, ReopenedSnapshotGivesTheIdenticalReport) {
     form.Chono.checked = true;
     form.Ehono.setText("1000");
     form.Memo1.lines = {"Autor: Fulano de Tal", "Processo nº 123"};
-    walkTo(DailyWizard::kLastPage);
-    ASSERT_EQ(form.pagina, DailyWizard::kLastPage) << (ui.messages.empty() ? "" : ui.messages[0]);
-    form.SpeedButton3Click();
+    ASSERT_EQ(form.walkToEndAndFinish(), std::nullopt)
+        << (ui.messages.empty() ? "" : ui.messages[0]);
     const std::string report = readFileBytes(ws.dataPath("teste.html"));
     ASSERT_NE(report.find("91,10"), std::string::npos); // 80,40 x 1,01 x 1,02 x 1,10
     // "Finalizar" composed the snapshot; "Salvar" writes it.
@@ -41,22 +44,16 @@ TEST_F(Tform2Test, ReopenedSnapshotGivesTheIdenticalReport) {
     ASSERT_TRUE(ui.messages.empty());
     std::filesystem::remove(ws.dataPath("teste.html"));
 
-    RecordingUi freshUi;
-    Workspace fresh(freshUi);
-    fresh.meudir = ws.meudir;
-    fresh.FormShow();
-    abrir30(fresh, snapshot);
-    ASSERT_EQ(freshUi.shownWindows.back(), "Form2");
-    DailyWizard& reopened = fresh.window<DailyWizard>();
+    TempWorkspace<RecordingUi> fresh(dataDir());
+    fresh.ws.FormShow();
+    abrir30(fresh.ws, snapshot);
+    ASSERT_EQ(fresh.ui.shownWindows.back(), "Form2");
+    DailyWizard& reopened = fresh.ws.window<DailyWizard>();
     reopened.FormShow(); // what showing the window runs
-    while (reopened.pagina < DailyWizard::kLastPage) {
-        const int before = reopened.pagina;
-        reopened.SpeedButton2Click();
-        ASSERT_GT(reopened.pagina, before) << (freshUi.messages.empty() ? "" : freshUi.messages[0]);
-    }
-    reopened.SpeedButton3Click();
-    EXPECT_EQ(readFileBytes(fresh.dataPath("teste.html")), report);
-    EXPECT_TRUE(freshUi.messages.empty());
+    ASSERT_EQ(reopened.walkToEndAndFinish(), std::nullopt)
+        << (fresh.ui.messages.empty() ? "" : fresh.ui.messages[0]);
+    EXPECT_EQ(readFileBytes(fresh.ws.dataPath("teste.html")), report);
+    EXPECT_TRUE(fresh.ui.messages.empty());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "common/grid_file.h"
 #include "core/support/recording_ui.h"
 #include "core/support/temp_dir.h"
+#include "core/support/temp_workspace.h"
 #include "fgts/fgts_progressive_interest.h"
 #include "purge/daily_wizard.h"
 #include "purge/state_monthly_wizard.h"
@@ -24,12 +25,8 @@
 namespace quorvel::test {
 namespace {
 
-// A workspace on a data directory of its own.
-struct Desk {
-    explicit Desk(const TempDir& dir) { ws.meudir = dir.path(); }
-    RecordingUi ui;
-    Workspace ws{ui};
-};
+// A workspace on the test's data directory.
+using Desk = TempWorkspace<RecordingUi>;
 
 std::vector<std::string> lines(const std::string& text) {
     return splitLines(text);
