@@ -32,7 +32,7 @@ FgtsProgressiveInterestView::FgtsProgressiveInterestView(quorvel::FgtsProgressiv
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     svalores = gridView("svalores", {70, 110}, false, splitter);
-    sfgts = gridView("sfgts", {60, 80, 70, 80, 60, 60, 60, 80, 80, 80, 90, 50}, true, splitter);
+    sfgts = gridView("sfgts", {60, 80, 70, 80, 70, 70, 70, 80, 80, 80, 90, 50}, true, splitter);
     splitter->addWidget(svalores);
     splitter->addWidget(sfgts);
     splitter->setStretchFactor(1, 1);
