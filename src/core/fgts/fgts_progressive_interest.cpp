@@ -59,36 +59,54 @@ void FgtsProgressiveInterest::recalc() {
     Grid& g = sfgts;
     const auto has = [&g](int col, int row) { return checkinteiro(g.cell(col, row)); };
     const auto value = [&g](int col, int row) { return RemovePontoPlain(g.cell(col, row)); };
+    // Writes an amount and gives it back as the next step reads it from the cell: rounded to the
+    // cents of "#,##0.00".
+    const auto put = [&g](int col, int row, long double amount) {
+        g.setCell(col, row, money(amount));
+        return RemovePontoPlain(g.cell(col, row));
+    };
+    // A cell this pass did not write keeps what it held, and the steps after it read that.
+    struct Amount {
+        bool present;
+        long double value;
+    };
+    const auto kept = [&](int col, int row) {
+        return has(col, row) ? Amount{true, value(col, row)} : Amount{false, 0};
+    };
     for (int r = 1; r < g.rowCount(); ++r) {
-        g.setCell(kCredited, r, svalores.cell(1, r));
-        if (!has(kCredited, r))
+        const std::string& typed = svalores.cell(1, r);
+        g.setCell(kCredited, r, typed);
+        if (!checkinteiro(typed))
             continue;
-        g.setCell(kCredited, r, money(value(kCredited, r)));
-        if (has(kCredited, r) && has(kBankRate, r))
-            g.setCell(kBase, r, money(divide(value(kCredited, r), value(kBankRate, r))));
-        if (has(kBase, r))
-            for (int k = kRate1; k <= kRate3; ++k)
-                if (has(k, r))
-                    g.setCell(kDue, r, money(value(kBase, r) * value(k, r)));
-        if (has(kDue, r) && has(kCredited, r))
-            g.setCell(kDifference, r, money(value(kDue, r) - value(kCredited, r)));
-        const bool carried = has(kAccumulated, r - 1);
-        long double h = carried ? value(kAccumulated, r - 1) : 0;
-        if (carried)
-            for (int k = kRate1; k <= kRate3; ++k)
-                if (has(k, r))
-                    g.setCell(kYield, r, money(value(kAccumulated, r - 1) * value(k, r)));
+        const long double a = put(kCredited, r, RemovePontoPlain(typed));
+        // d: the rightmost of the three rate columns that holds a digit.
+        Amount d{false, 0};
+        for (int k = kRate1; k <= kRate3; ++k)
+            if (has(k, r))
+                d = {true, value(k, r)};
+
+        const Amount c = has(kBankRate, r)
+                             ? Amount{true, put(kBase, r, divide(a, value(kBankRate, r)))}
+                             : kept(kBase, r);
+        const Amount e =
+            c.present && d.present ? Amount{true, put(kDue, r, c.value * d.value)} : kept(kDue, r);
+        const Amount f =
+            e.present ? Amount{true, put(kDifference, r, e.value - a)} : kept(kDifference, r);
+        const Amount above = kept(kAccumulated, r - 1);
+        Amount yield = above.present && d.present
+                           ? Amount{true, put(kYield, r, above.value * d.value)}
+                           : kept(kYield, r);
         if (Cipc89_90.checked) {
             const std::string& month = g.cell(kMonth, r);
             if (month == "mar/89")
-                g.setCell(kYield, r, money(value(kAccumulated, r - 1) * kReflexVerao));
+                yield = {true, put(kYield, r, above.value * kReflexVerao)};
             else if (month == "mai/90")
-                g.setCell(kYield, r, money(value(kAccumulated, r - 1) * kReflexCollor));
+                yield = {true, put(kYield, r, above.value * kReflexCollor)};
         }
-        if (has(kDifference, r) && has(kYield, r)) {
-            h += value(kYield, r);
-            h /= currencyDivisor(g.cell(kMonth, r));
-            g.setCell(kAccumulated, r, money(h + value(kDifference, r)));
+        if (f.present && yield.present) {
+            const long double carried =
+                (above.value + yield.value) / currencyDivisor(g.cell(kMonth, r));
+            put(kAccumulated, r, carried + f.value);
         }
     }
 }
@@ -150,10 +168,14 @@ void FgtsProgressiveInterest::Button4Click() {
             if (chosen)
                 break;
         }
+        const bool heading = r == 0;
         std::string row = "<tr>\r\n";
-        for (int c = 0; c < sfgts.colCount(); ++c)
-            row += r == 0 ? "<td><div align=Right><b>" + sfgts.cell(c, r) + "</b></div></td>"
-                          : "<td><div align=Right>" + sfgts.cell(c, r) + "</div></td>";
+        row.reserve(64 * static_cast<std::size_t>(sfgts.colCount()));
+        for (int c = 0; c < sfgts.colCount(); ++c) {
+            row += heading ? "<td><div align=Right><b>" : "<td><div align=Right>";
+            row += sfgts.cell(c, r);
+            row += heading ? "</b></div></td>" : "</div></td>";
+        }
         doc.add(std::move(row));
         doc.add("</tr>");
         if (r >= 2)

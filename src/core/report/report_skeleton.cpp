@@ -7,7 +7,11 @@
 namespace quorvel {
 
 std::string ReportDocument::text() const {
+    std::size_t size = 0;
+    for (const std::string& line : lines_)
+        size += line.size() + 2;
     std::string text;
+    text.reserve(size);
     for (const std::string& line : lines_) {
         text += line;
         text += "\r\n";
