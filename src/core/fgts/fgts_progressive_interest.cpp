@@ -6,6 +6,7 @@
 #include "common/file_io.h"
 #include "common/grid_file.h"
 #include "common/row_text.h"
+#include "fgts/fgts_grid_shapes.h"
 #include "report/report_skeleton.h"
 #include "shell/snapshot.h"
 #include "shell/workspace.h"
@@ -43,6 +44,12 @@ long double currencyDivisor(const std::string& month) {
 
 FgtsProgressiveInterest::FgtsProgressiveInterest(WindowContext& context)
     : WindowOf("Cálculo de Diferenças dos Juros Progressivos no FGTS"), context_(context) {}
+
+std::optional<std::string> FgtsProgressiveInterest::damagedGrid(std::string_view grid,
+                                                                long long columns) const {
+    static const FgtsGridShape shapes[] = {{"sfgts", kColumns, false}, {"svalores", 2, false}};
+    return damagedFgtsGrid(shapes, grid, columns);
+}
 
 void FgtsProgressiveInterest::svaloresSelectCell(int col, int row) {
     selectedCol = col;

@@ -72,6 +72,9 @@ public:
         v("sfgts", sfgts);
     }
 
+    // The table keeps its twelve columns and the typed values their two.
+    std::optional<std::string> damagedGrid(std::string_view grid, long long columns) const override;
+
     // --- Events ---
     void svaloresSelectCell(int col, int row);
     // A typed value: the cell takes the text, every row is recomputed, the row is selected in

@@ -7,6 +7,7 @@
 #include "common/file_io.h"
 #include "common/grid_file.h"
 #include "common/grid_ops.h"
+#include "fgts/fgts_grid_shapes.h"
 #include "report/report_skeleton.h"
 #include "shell/snapshot.h"
 #include "shell/workspace.h"
@@ -78,6 +79,13 @@ void addGridTable(ReportDocument& doc, const ReportFont& font, const Grid& grid)
 FgtsPurgeWizard::FgtsPurgeWizard(WindowContext& context)
     : WindowOf("Expurgos FGTS"), context_(context) {
     setLabels();
+}
+
+std::optional<std::string> FgtsPurgeWizard::damagedGrid(std::string_view grid,
+                                                        long long columns) const {
+    static const FgtsGridShape shapes[] = {
+        {"planilha", 7, false}, {"mes", kMesCollor + 1, true}, {"Sfimes", 2, false}};
+    return damagedFgtsGrid(shapes, grid, columns);
 }
 
 void FgtsPurgeWizard::selectRadio(RadioButton& radio) {

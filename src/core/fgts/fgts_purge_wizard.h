@@ -120,6 +120,8 @@ public:
     // --- Events ---
     void FormShow();
     void shown() override { FormShow(); }
+    // The sheet, the month table and the summary keep the widths their steps write.
+    std::optional<std::string> damagedGrid(std::string_view grid, long long columns) const override;
     // "Próximo" and "Anterior": the pages the options leave out are skipped.
     void SpeedButton2Click();
     void SpeedButton1Click();
