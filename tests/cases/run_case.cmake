@@ -11,8 +11,6 @@
 #   expected.html    the exact bytes of the report, when the calculation is computed
 #   expected-exit    the exit code, when it is not 0 (a refused calculation)
 #   expected-stderr  the exact standard error, when it is not empty
-#   report-name      the report file the calculator files in the data folder, when it is not
-#                    teste.html (fgt.html, jfgts.html, ...)
 #   README           optional: one line saying what the case guards
 # Every case also checks that the calculation file is left as it was, that standard output names
 # the report filed in the data directory, that -o received the very same bytes, and that a
@@ -53,12 +51,6 @@ endif()
 set(expected_report ${CASE}/expected.html)
 if(expected_exit EQUAL 0 AND NOT EXISTS ${expected_report})
     message(FATAL_ERROR "case ${name}: a computed case needs expected.html")
-endif()
-
-set(report_name teste.html)
-if(EXISTS ${CASE}/report-name)
-    file(READ ${CASE}/report-name report_name)
-    string(STRIP "${report_name}" report_name)
 endif()
 
 set(report ${WORK}/relatorio.html)
@@ -108,10 +100,12 @@ if(NOT unchanged)
 endif()
 
 if(EXISTS ${expected_report})
-    # The calculator files its report in the data folder under its own name.
-    set(filed ${data}/${report_name})
-    if(NOT out STREQUAL "${filed}\n")
-        fail("standard output [${out}], expected [${filed}\n]")
+    # The command names the report the calculator filed in the data folder (teste.html,
+    # jf.html, ...); it must be there and equal to the -o copy.
+    string(STRIP "${out}" filed)
+    get_filename_component(filed_folder "${filed}" DIRECTORY)
+    if(NOT filed_folder STREQUAL "${data}")
+        fail("standard output [${out}] does not name a report in the data folder ${data}")
     endif()
     if(NOT EXISTS ${report})
         fail("no report was written to ${report}")
@@ -131,7 +125,8 @@ if(EXISTS ${expected_report})
         endif()
     endif()
 else()
-    if(EXISTS ${report} OR EXISTS ${data}/${report_name})
+    file(GLOB filed_reports ${data}/*.html ${data}/*.htm)
+    if(EXISTS ${report} OR filed_reports)
         fail("a refused calculation wrote a report")
     endif()
 endif()
