@@ -176,6 +176,8 @@ void checkSizes(Workspace& ws, const IniFile& file, const std::string& path) {
                     if (columns > kMaxGridColumns)
                         refuse(section,
                                "a grade " + name + count(columns, "colunas", kMaxGridColumns));
+                    if (const auto damage = window.damagedGrid(name, columns))
+                        refuse(section, "a grade " + name + *damage);
                     const long long rows = file.readInteger(section, name);
                     if (rows > kMaxGridRows)
                         refuse(section, "a grade " + name + count(rows, "linhas", kMaxGridRows));

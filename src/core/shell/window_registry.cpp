@@ -66,10 +66,14 @@ std::vector<WindowEntry> makeRegistry() {
     windows.push_back(entry<ConfiguredSavingsWizard>(
         "Form7", [](Workspace& ws) { ws.PoupanaJustiaFederal1Click(); }));
     windows.push_back(entry<February1989Notice>("Form8"));
-    windows.push_back(
-        entry<FgtsPurgeWizard>("FormFGTS", [](Workspace& ws) { ws.ExpurgosdoFGTS1Click(); }));
+    windows.push_back(entry<FgtsPurgeWizard>(
+        "FormFGTS", [](Workspace& ws) { ws.ExpurgosdoFGTS1Click(); },
+        [](Window& w) { return static_cast<FgtsPurgeWizard&>(w).walkToEndAndFinish(); },
+        {FgtsPurgeWizard::kReportFile}));
     windows.push_back(entry<FgtsProgressiveInterest>(
-        "Form_FGTS", [](Workspace& ws) { ws.FGTSJurosProgressivos1Click(); }));
+        "Form_FGTS", [](Workspace& ws) { ws.FGTSJurosProgressivos1Click(); },
+        [](Window& w) { return static_cast<FgtsProgressiveInterest&>(w).walkToEndAndFinish(); },
+        {FgtsProgressiveInterest::kReportFile}));
     windows.push_back(entry<ConfiguredCollorIIWizard>("Form_conftodosII", [](Workspace& ws) {
         ws.PoupanaConfiguradacomPlanoCollorIeII0119911Click();
     }));

@@ -1,5 +1,7 @@
 #include "ui/shell/windows.h"
 
+#include "fgts/fgts_progressive_interest.h"
+#include "fgts/fgts_purge_wizard.h"
 #include "purge/daily_wizard.h"
 #include "purge/state_debt_wizard.h"
 #include "shell/about_box.h"
@@ -7,6 +9,8 @@
 #include "shell/plan_table_editor.h"
 #include "shell/progress_window.h"
 #include "shell/workspace.h"
+#include "ui/fgts/fgts_progressive_interest_view.h"
+#include "ui/fgts/fgts_purge_wizard_view.h"
 #include "ui/purge/daily_wizard_view.h"
 #include "ui/purge/state_debt_wizard_view.h"
 #include "ui/shell/about_box_view.h"
@@ -54,6 +58,8 @@ const std::vector<ViewMaker>& viewMakers() {
         view<PlanTableEditor, PlanTableEditorView>(),
         view<IndexOverrideEditor, IndexOverrideEditorView>(),
         view<ProgressWindow, ProgressWindowView>(),
+        view<FgtsPurgeWizard, FgtsPurgeWizardView>(),
+        view<FgtsProgressiveInterest, FgtsProgressiveInterestView>(),
     };
     return makers;
 }
