@@ -58,6 +58,9 @@ execute_process(COMMAND ${CLI} report ${WORK}/${calculation} --data ${data} -o $
                 WORKING_DIRECTORY ${WORK}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 
+# The line naming the tables used carries the scratch folder's path; the cases compare the rest.
+string(REGEX REPLACE "quorvel-cli: tabelas usadas [^\n]*\n" "" err "${err}")
+
 set(failures "")
 macro(fail text)
     string(APPEND failures "\n- ${text}")

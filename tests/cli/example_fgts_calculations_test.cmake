@@ -11,8 +11,8 @@ string(ASCII 243 o_acute)
 
 cli_run(0 report ${examples}/calculos/fgts_expurgos_verao_collor.exp30 --data ${data}
         -o ${WORK}/fgts.html)
-if(NOT CLI_ERR STREQUAL "")
-    message(FATAL_ERROR "unexpected messages: [${CLI_ERR}]")
+if(NOT CLI_MESSAGES STREQUAL "")
+    message(FATAL_ERROR "unexpected messages: [${CLI_MESSAGES}]")
 endif()
 file(READ ${data}/fgt.html report)
 foreach(part "<p><b>Saldo em conta em 01/12/1988: </b>12.345.678,00 x 0,1665 x 1,879083 "
@@ -36,7 +36,7 @@ endforeach()
 
 file(REMOVE ${data}/fgts.tab ${data}/fgt.html)
 cli_run(1 report ${examples}/calculos/fgts_expurgos_verao_collor.exp30 --data ${data})
-expect_contains("${CLI_ERR}" "quorvel-cli: A tabela não foi encontrada, atualize os índices")
+expect_contains("${CLI_MESSAGES}" "quorvel-cli: A tabela não foi encontrada, atualize os índices")
 if(EXISTS ${data}/fgt.html)
     message(FATAL_ERROR "a report was written without fgts.tab")
 endif()
