@@ -7,6 +7,7 @@
 #include "common/file_io.h"
 #include "common/ini.h"
 #include "common/paths.h"
+#include "configured/configured_wizard.h"
 #include "shell/settings_files.h"
 #include "shell/snapshot.h"
 #include "shell/user_interface.h"
@@ -123,7 +124,11 @@ int runReportCommand(const std::vector<std::string>& arguments) {
     if (!fileExists(snapshot))
         return fail("o arquivo do cálculo não existe: " + snapshot);
 
-    const std::string calculator = snapshotCalculator(snapshot);
+    // A configured wizard's own calculation file (.e20, .ex20, .ex21) names its window by its
+    // extension.
+    const std::optional<std::string> configuredWindow = configuredWindowOfFile(snapshot);
+    const std::string calculator =
+        configuredWindow ? *configuredWindow : snapshotCalculator(snapshot);
     if (calculator.empty())
         return fail("o arquivo " + snapshot +
                     " não é um cálculo salvo: falta a chave Opcao na seção [opcaoini].");
@@ -149,8 +154,15 @@ int runReportCommand(const std::vector<std::string>& arguments) {
                         " tem o nome do relatório que o programa grava e seria substituído.");
     ws.FormShow();
 
-    // Opening runs the calculator's launcher: its index table, then the wizard shown.
-    abrir30(ws, snapshot);
+    // Opening runs the calculator's launcher: its index table, then the wizard shown. A
+    // configured wizard's file is read as "Versões anteriores" reads it: the launcher, then the
+    // file into the fields (refused whole when damaged).
+    if (configuredWindow) {
+        entry->launch(ws);
+        static_cast<ConfiguredWizard&>(*ws.findWindow(calculator)).abrirarq(snapshot);
+    } else {
+        abrir30(ws, snapshot);
+    }
 
     if (const FinishFailure failure = entry->finish(*ws.findWindow(calculator)))
         return fail(*failure);

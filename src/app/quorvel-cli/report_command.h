@@ -1,5 +1,6 @@
 #pragma once
-// quorvel-cli report: re-runs a saved calculation (".exp30") on the index tables of a data
+// quorvel-cli report: re-runs a saved calculation (".exp30", or a configured wizard's ".e20",
+// ".ex20", ".ex21") on the index tables of a data
 // directory and writes its report, as opening it and pressing "Finalizar" would.
 #include <string>
 #include <string_view>
@@ -13,8 +14,10 @@ inline constexpr std::string_view kReportHelp =
     "      avança o assistente até a última página e pressiona \"Finalizar\". O relatório é\n"
     "      gravado na pasta de dados, como faz o programa, e também em RELATORIO.html quando\n"
     "      informado; o caminho do relatório sai na saída padrão e cada mensagem do assistente\n"
-    "      na saída de erro, uma por linha. O arquivo do cálculo nunca é alterado. Por enquanto\n"
-    "      só os cálculos da Poupança Diária (Opcao=Form2) são refeitos.\n";
+    "      na saída de erro, uma por linha. O arquivo do cálculo nunca é alterado.\n"
+    "  quorvel-cli report CALCULO.e20|.ex20|.ex21 [--data PASTA] [-o RELATORIO.html]\n"
+    "      o mesmo para um cálculo da Poupança Configurada (.e20) ou das variantes com os\n"
+    "      planos Collor I e II (.ex20, .ex21), aberto como em \"Versões anteriores\".\n";
 
 int runReportCommand(const std::vector<std::string>& arguments);
 
