@@ -245,8 +245,10 @@ std::optional<std::string> ConfiguredWizard::walkToEndAndFinish() {
         while (!(pageIndex == kLastPage && SpeedButton3.enabled)) {
             const int before = pageIndex;
             SpeedButton2Click();
-            if (pageIndex == before && !SpeedButton3.enabled)
-                return "o assistente não avançou da página " + std::to_string(before) +
+            // Stopped by a message: the page did not change, or the final page was reached
+            // without a computation.
+            if (!SpeedButton3.enabled && (pageIndex == before || pageIndex == kLastPage))
+                return "o assistente parou na página " + std::to_string(pageIndex) +
                        "; o cálculo não foi refeito.";
         }
         SpeedButton3Click();
