@@ -123,8 +123,7 @@ void ConfiguredWizard::abrirback() {
 std::vector<std::string> ConfiguredWizard::checkedFileLines(const std::string& path) const {
     const auto refuse = [&](const std::string& why) {
         throw FileError("O arquivo " + pathText(toPath(path).filename()) +
-                        " não é um cálculo válido: " + why +
-                        ". Nada foi alterado.");
+                        " não é um cálculo válido: " + why + ". Nada foi alterado.");
     };
     requireFileSizeAtMost(path, kMaxConfiguredFileBytes);
     const std::string bytes = readFileBytes(path);
