@@ -1,17 +1,24 @@
 #include "ui/shell/windows.h"
 
+#include "configured/configured_collor2_wizard.h"
+#include "configured/configured_collor_wizard.h"
+#include "configured/configured_savings_wizard.h"
 #include "purge/daily_wizard.h"
 #include "shell/about_box.h"
 #include "shell/index_override_editor.h"
 #include "shell/plan_table_editor.h"
 #include "shell/progress_window.h"
 #include "shell/workspace.h"
+#include "tools/february_1989_notice.h"
+#include "tools/month_yield_tool.h"
+#include "ui/configured/configured_wizard_view.h"
 #include "ui/purge/daily_wizard_view.h"
 #include "ui/shell/about_box_view.h"
 #include "ui/shell/index_override_editor_view.h"
 #include "ui/shell/plan_table_editor_view.h"
 #include "ui/shell/progress_window_view.h"
 #include "ui/shell/qt_user_interface.h"
+#include "ui/tools/month_yield_tool_view.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -51,6 +58,11 @@ const std::vector<ViewMaker>& viewMakers() {
         view<PlanTableEditor, PlanTableEditorView>(),
         view<IndexOverrideEditor, IndexOverrideEditorView>(),
         view<ProgressWindow, ProgressWindowView>(),
+        view<ConfiguredSavingsWizard, ConfiguredWizardView>(),
+        view<ConfiguredCollorWizard, ConfiguredWizardView>(),
+        view<ConfiguredCollorIIWizard, ConfiguredWizardView>(),
+        view<MonthYieldTool, MonthYieldToolView>(),
+        view<February1989Notice, February1989NoticeView>(),
     };
     return makers;
 }
