@@ -3,6 +3,8 @@
 #include "common/errors.h"
 #include "configured/configured_wizard.h"
 #include "core/configured/configured_fixture.h"
+#include "shell/snapshot.h"
+#include "shell/window_registry.h"
 
 #include <gtest/gtest.h>
 
@@ -242,6 +244,40 @@ TEST(ConfiguredFiles, ExtensionsNameTheirWindows) {
     EXPECT_EQ(configuredWindowOfFile("/a/b.EX20"), "Form_conftodos");
     EXPECT_EQ(configuredWindowOfFile("b.Ex21"), "Form_conftodosII");
     EXPECT_EQ(configuredWindowOfFile("b.exp30"), std::nullopt);
+}
+
+} // namespace
+} // namespace quorvel::test
+
+namespace quorvel::test {
+namespace {
+
+// A calculation saved as a snapshot (".exp30") and reopened in a fresh workspace on the same
+// data folder gives the very same report when the registry's finish runs it again.
+template <class W> void checkSnapshotRoundTrip() {
+    ConfiguredFixture<W> f;
+    typeACalculation(f);
+    f.form.SpeedButton3Click();
+    const std::string report = f.report();
+    const std::string snapshot = f.desk.dataDir().path() + "/calculo.exp30";
+    SsalvarClick(f.ws, snapshot);
+    ASSERT_TRUE(fileExists(snapshot));
+
+    TempWorkspace<RecordingUi> again(f.desk.dataDir());
+    removeFile(again.ws.dataPath(f.form.variant().reportFile));
+    abrir30(again.ws, snapshot);
+    const std::string name(savedNameOf<W>());
+    ASSERT_EQ(again.ws.opx, name);
+    const WindowEntry* entry = findWindowEntry(name);
+    ASSERT_TRUE(entry && entry->finish);
+    ASSERT_EQ(entry->finish(*again.ws.findWindow(name)), std::nullopt);
+    EXPECT_EQ(cp1252ToUtf8(readFileBytes(again.ws.dataPath(f.form.variant().reportFile))), report);
+}
+
+TEST(ConfiguredFiles, SnapshotRoundTripGivesTheSameReport) {
+    checkSnapshotRoundTrip<ConfiguredSavingsWizard>();
+    checkSnapshotRoundTrip<ConfiguredCollorWizard>();
+    checkSnapshotRoundTrip<ConfiguredCollorIIWizard>();
 }
 
 } // namespace
