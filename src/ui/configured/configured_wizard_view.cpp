@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -62,6 +64,11 @@ const char* kPageHeadings[4][2] = {
      "tiver apenas o extrato do mês anterior, uma opção é fazer uma projeção. "},
     {"Se você tiver apenas o extrato do mês seguinte, poderá optar em fazer uma ", "estimativa."},
 };
+
+// Rates are typed as digits and the comma ("1" or "0,5").
+QValidator* rateValidator(QObject* parent) {
+    return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), parent);
+}
 
 } // namespace
 
@@ -156,6 +163,10 @@ QWidget* ConfiguredWizardView::buildPage0() {
     fields->addRow(QStringLiteral("Número da Conta"), lineEdit("Econta", p));
     QLineEdit* dia = lineEdit("Edia", p);
     dia->setMaxLength(2);
+    // The Collor variants take only digits for the anniversary day.
+    if (form_.months().size() == 6)
+        dia->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), dia));
     fields->addRow(QStringLiteral("Dia de Aniversário da conta"), dia);
     fields->addRow(QStringLiteral("Atualizar o cálculo até a data"), lineEdit("Dateate", p));
     layout->addLayout(fields);
@@ -241,7 +252,9 @@ QWidget* ConfiguredWizardView::buildPage6() {
     layout->addRow(new QLabel(QStringLiteral("Lance aqui os Juros Remuneratórios"), p));
     layout->addRow(QStringLiteral("Data Inicial"), lineEdit("Datejurcompinicial", p));
     layout->addRow(QStringLiteral("Data Final"), lineEdit("Datejurcompfinal", p));
-    layout->addRow(QStringLiteral("Juros"), lineEdit("Ejurcomp", p));
+    QLineEdit* rate = lineEdit("Ejurcomp", p);
+    rate->setValidator(rateValidator(rate));
+    layout->addRow(QStringLiteral("Juros"), rate);
     return p;
 }
 
@@ -252,7 +265,9 @@ QWidget* ConfiguredWizardView::buildPage7() {
     layout->addRow(new QLabel(QStringLiteral("Lance aqui os Juros Moratórios"), p));
     layout->addRow(QStringLiteral("Data Inicial"), lineEdit("Datejurmorinicial", p));
     layout->addRow(QStringLiteral("Data Final"), lineEdit("Datejurmorfinal", p));
-    layout->addRow(QStringLiteral("Juros"), lineEdit("Ejurmor", p));
+    QLineEdit* rate = lineEdit("Ejurmor", p);
+    rate->setValidator(rateValidator(rate));
+    layout->addRow(QStringLiteral("Juros"), rate);
     return p;
 }
 
@@ -264,7 +279,10 @@ QWidget* ConfiguredWizardView::buildPage8() {
     layout->addWidget(radioButton("Rhonporcentagem", p));
     layout->addWidget(radioButton("Rhonvalor", p));
     auto* row = new QFormLayout;
-    row->addRow(QStringLiteral("Valor/Porcentagem"), lineEdit("Ehonvalor", p));
+    QLineEdit* fee = lineEdit("Ehonvalor", p);
+    fee->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), fee));
+    row->addRow(QStringLiteral("Valor/Porcentagem"), fee);
     layout->addLayout(row);
     layout->addStretch();
     return p;
