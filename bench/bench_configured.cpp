@@ -51,7 +51,7 @@ void writeTable(const std::string& path) {
 
 // The whole road when finish is true; otherwise the walk alone, stopping on the final page with
 // the computation done (table loaded, backup written), to show what "Finalizar" adds.
-void run(benchmark::State& state, bool finish) {
+void run(benchmark::State& state, bool finish, bool remuneratoryColumns = true) {
     test::TempWorkspace<SilentUserInterface> desk;
     writeTable(desk.ws.dataPath("mes3.tab"));
     ConfiguredCollorIIWizard& form = desk.ws.window<ConfiguredCollorIIWizard>();
@@ -59,7 +59,7 @@ void run(benchmark::State& state, bool finish) {
         form.shown();
         form.Dateate.text = "15/12/2000";
         form.selectRadio(form.Rsaldoant);
-        form.Cjc.checked = true;
+        form.Cjc.checked = remuneratoryColumns;
         form.Cjm.checked = true;
         form.Chonorarios.checked = true;
         for (const CreditMonth& month : form.months()) {
@@ -84,10 +84,15 @@ void run(benchmark::State& state, bool finish) {
 void BM_CollorIIComputationAndReport(benchmark::State& state) {
     run(state, true);
 }
+// The report without the three remuneratory-interest columns.
+void BM_CollorIIComputationAndPlainReport(benchmark::State& state) {
+    run(state, true, false);
+}
 void BM_CollorIIWalkToTheFinalPage(benchmark::State& state) {
     run(state, false);
 }
 BENCHMARK(BM_CollorIIComputationAndReport)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CollorIIComputationAndPlainReport)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CollorIIWalkToTheFinalPage)->Unit(benchmark::kMicrosecond);
 
 } // namespace
