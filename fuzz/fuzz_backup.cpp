@@ -1,8 +1,13 @@
-// Opens arbitrary bytes as the daily wizard's backup and as a chosen ".e12" file: reading ends
-// normally, with a conversion error (a count line that is not a number) or a FileError refusal.
+// Opens arbitrary bytes as the daily wizard's backup, the state wizard's backup (layout S) and a
+// chosen ".e12" file, and once more after the marker "estados" so that every input reaches the
+// layout-S reader: reading ends normally, with a conversion error (a count line that is not a
+// number) or a FileError refusal; no grid grows past the limit, the plan lists keep their
+// items, and the file read is never written.
 #include "common/errors.h"
 #include "common/file_io.h"
 #include "core/support/silent_user_interface.h"
+#include "purge/daily_wizard.h"
+#include "purge/state_debt_wizard.h"
 #include "shell/backup.h"
 #include "shell/snapshot.h"
 #include "shell/workspace.h"
@@ -37,8 +42,10 @@ template <class Read> void readWith(std::string_view bytes, const std::string& f
     SilentUi ui;
     Workspace ws(ui);
     ws.meudir = folder();
-    for (const char* plan : {"Plano Bresser", "Plano Verão", "Plano Collor"})
+    for (const char* plan : {"Plano Bresser", "Plano Verão", "Plano Collor"}) {
         ws.window<DailyWizard>().CPlanos.add(plan);
+        ws.window<StateDebtWizard>().CPlanos.add(plan);
+    }
     try {
         read(ws);
     } catch (const ConversionError&) {
@@ -51,6 +58,15 @@ template <class Read> void readWith(std::string_view bytes, const std::string& f
             std::abort();
     if (form.CPlanos.count() != 3)
         std::abort();
+    const StateDebtWizard& state = ws.window<StateDebtWizard>();
+    for (const Grid* grid :
+         {&state.SPlanos, &state.SSaldo, &state.SBase, &state.STJuros, &state.Jmes})
+        if (grid->rowCount() > kMaxGridRows)
+            std::abort();
+    if (state.CPlanos.count() != 3)
+        std::abort();
+    if (readFileBytes(joinPath(folder(), file)) != bytes)
+        std::abort();
 }
 
 } // namespace
@@ -60,6 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readWith(bytes, "temp2diaria.back", [](Workspace& ws) { Abrirback(ws); });
     readWith(bytes, "tempsp.back", [](Workspace& ws) { Abrirback2(ws); });
     readWith(bytes, "calculo.e12",
+             [](Workspace& ws) { Abrir1Click(ws, joinPath(folder(), "calculo.e12")); });
+    const std::string states = "estados\r\n" + std::string(bytes);
+    readWith(states, "tempsp.back", [](Workspace& ws) { Abrirback2(ws); });
+    readWith(states, "calculo.e12",
              [](Workspace& ws) { Abrir1Click(ws, joinPath(folder(), "calculo.e12")); });
     return 0;
 }

@@ -9,6 +9,7 @@ Outputs (grid files: every cell followed by TAB, every line ended by CR LF, Wind
   data/exp.ini                              comparison table of official indexes
   data/Tribunal de Justiça São Paulo.tab    TJSP accumulated factors (layout B)
   data/tjsp.tab                             TJSP month-by-month variations (layout A)
+  data/t0001.tab                            the state wizard's start table: the TJSP factors
 
 With --check nothing is written; the script fails when a committed file differs from what it
 would write. Every derivation is explained in data/SOURCES.md.
@@ -290,6 +291,10 @@ OUTPUTS = {
     "exp.ini": comparison_table,
     "Tribunal de Justiça São Paulo.tab": accumulated_table,
     "tjsp.tab": month_by_month_table,
+    # The state judicial-debt wizard opens on t0001.tab (its "Tabela atualizada até" and the
+    # default final month) and corrects with the table of the radio button chosen; the only
+    # accumulated table with a published source is São Paulo's, so both hold its factors.
+    "t0001.tab": accumulated_table,
 }
 
 

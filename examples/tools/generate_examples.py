@@ -5,7 +5,8 @@ The index tables written here are FICTITIOUS: made-up yields with real table lay
 calculators can be tried out without the maker's index package. Their heading row says so in
 its first cell. They must never be installed into a user's data directory.
 
-The plan tables (planos.ini, indice.ini) are copies of the factory files in data/.
+The plan tables (planos.ini, indice.ini) and the São Paulo court table ("Tribunal de Justiça
+São Paulo.tab", published factors) are copies of the factory files in data/.
 
 Run from anywhere:  python3 examples/tools/generate_examples.py [--check]
 """
@@ -75,13 +76,14 @@ def layout_a(first, last, by_day):
     return rows
 
 
-def layout_b(first, last):
-    """3 columns: month key, accumulated index, currency."""
+def layout_b(first, last, scale=Decimal(1)):
+    """3 columns: month key, accumulated index, currency. `scale` multiplies the invented
+    monthly rate, so that each court table of the state wizard gives a different result."""
     rows = [[FICTITIOUS, "Índice acumulado", "Moeda"]]
     index = Decimal(100)
     for year, month in months(first, last):
         rows.append([f"{month:02d}/{year}", rate_text(index), currency(year, month)])
-        index = index * (1 + invented_monthly_rate(year, month) / 100)
+        index = index * (1 + invented_monthly_rate(year, month) * scale / 100)
         index /= Decimal(DIVISORS.get((year, month), "1"))
     return rows
 
@@ -129,6 +131,14 @@ def outputs():
         "viduvida13.tab": grid_bytes(layout_a((1987, 1), (1995, 12), by_day=True)),
         "jf.tab": grid_bytes(layout_a((1987, 1), (2000, 12), by_day=False)),
         "t0001.tab": grid_bytes(layout_b((1987, 1), (2000, 12))),
+        # The state wizard's court tables other than São Paulo's, for trying each radio button.
+        "tjmgc2.tab": grid_bytes(layout_b((1987, 1), (2000, 12), Decimal("0.95"))),
+        "tjdf.tab": grid_bytes(layout_b((1987, 1), (2000, 12), Decimal("0.90"))),
+        "tjmgn.tab": grid_bytes(layout_b((1987, 1), (2000, 12), Decimal("0.85"))),
+        "tjmgc.tab": grid_bytes(layout_b((1987, 1), (2000, 12), Decimal("1.05"))),
+        # The São Paulo court's published factors: a copy of the factory table, not invented.
+        "Tribunal de Justiça São Paulo.tab":
+            (ROOT / "data" / "Tribunal de Justiça São Paulo.tab").read_bytes(),
         "mes.tab": grid_bytes(month_table(PURGES_MES, (2000, 12))),
         "mes2.tab": grid_bytes(month_table(PURGES_MES2, (2000, 12))),
         "mes3.tab": grid_bytes(month_table(PURGES_MES3, (2000, 12))),

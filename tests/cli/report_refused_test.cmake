@@ -14,8 +14,8 @@ expect_contains("${CLI_ERR}" "falta a chave Opcao na seção [opcaoini]")
 cli_run(1 report ${case}/desconhecida.exp30 --data ${data})
 expect_contains("${CLI_ERR}" "calculadora desconhecida: Opcao=Form99")
 
-cli_run(1 report ${case}/estadual.exp30 --data ${data})
-expect_contains("${CLI_ERR}" "(Opcao=Form5) ainda não é suportado")
+cli_run(1 report ${case}/federal.exp30 --data ${data})
+expect_contains("${CLI_ERR}" "(Opcao=Form_jf) ainda não é suportado")
 
 # A final date after the last month of the table: the case tests/cases/data_fora_da_tabela.
 

@@ -8,12 +8,14 @@
 #include "common/ini.h"
 #include "common/paths.h"
 #include "configured/configured_wizard.h"
+#include "shell/backup.h"
 #include "shell/settings_files.h"
 #include "shell/snapshot.h"
 #include "shell/user_interface.h"
 #include "shell/window_registry.h"
 #include "shell/workspace.h"
 
+#include <cctype>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -110,6 +112,27 @@ std::string snapshotCalculator(const std::string& path) {
     return IniFile::parse(cp1252ToUtf8(readFileBytes(path))).readString("opcaoini", "Opcao");
 }
 
+// An earlier-version calculation file (".e12", any letter case) rather than a snapshot.
+bool isEarlierVersionFile(const std::string& path) {
+    std::string extension = toPath(path).extension().string();
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".e12";
+}
+
+// The window an ".e12" file opens in, by its first line: the state wizard for "estados", the
+// daily wizard for its versions; empty for anything else.
+std::string earlierVersionCalculator(const std::string& path) {
+    requireFileSizeAtMost(path, kMaxBackupBytes);
+    const std::string text = cp1252ToUtf8(readFileBytes(path));
+    const std::string marker = text.substr(0, text.find_first_of("\r\n"));
+    if (marker == "estados")
+        return "Form5";
+    if (marker == "Vers 1.2" || marker == "Vers 1.21" || marker == "Vers 1.22")
+        return "Form2";
+    return "";
+}
+
 } // namespace
 
 int runReportCommand(const std::vector<std::string>& arguments) {
@@ -127,11 +150,16 @@ int runReportCommand(const std::vector<std::string>& arguments) {
     // A configured wizard's own calculation file (.e20, .ex20, .ex21) names its window by its
     // extension.
     const std::optional<std::string> configuredWindow = configuredWindowOfFile(snapshot);
-    const std::string calculator =
-        configuredWindow ? *configuredWindow : snapshotCalculator(snapshot);
+    const bool earlierVersion = !configuredWindow && isEarlierVersionFile(snapshot);
+    const std::string calculator = configuredWindow ? *configuredWindow
+                                   : earlierVersion ? earlierVersionCalculator(snapshot)
+                                                    : snapshotCalculator(snapshot);
     if (calculator.empty())
-        return fail("o arquivo " + snapshot +
-                    " não é um cálculo salvo: falta a chave Opcao na seção [opcaoini].");
+        return fail(earlierVersion
+                        ? "o arquivo " + snapshot +
+                              " não é um cálculo de versão anterior que o programa abra."
+                        : "o arquivo " + snapshot +
+                              " não é um cálculo salvo: falta a chave Opcao na seção [opcaoini].");
     const WindowEntry* entry = findWindowEntry(calculator);
     if (!entry || !entry->isCalculator())
         return fail("o arquivo " + snapshot +
@@ -154,12 +182,18 @@ int runReportCommand(const std::vector<std::string>& arguments) {
                         " tem o nome do relatório que o programa grava e seria substituído.");
     ws.FormShow();
 
-    // Opening runs the calculator's launcher: its index table, then the wizard shown. A
-    // configured wizard's file is read as "Versões anteriores" reads it: the launcher, then the
-    // file into the fields (refused whole when damaged).
+    // Opening runs the calculator's launcher: its index table, then the wizard shown. An
+    // earlier-version file that the window refuses says why on standard error. A configured
+    // wizard's file is read as "Versões anteriores" reads it: the launcher, then the file into
+    // the fields (refused whole when damaged).
     if (configuredWindow) {
         entry->launch(ws);
         static_cast<ConfiguredWizard&>(*ws.findWindow(calculator)).abrirarq(snapshot);
+    } else if (earlierVersion) {
+        const int before = ui.messageCount;
+        Abrir1Click(ws, snapshot);
+        if (ui.messageCount != before)
+            return fail("o arquivo " + snapshot + " foi recusado; o cálculo não foi refeito.");
     } else {
         abrir30(ws, snapshot);
     }

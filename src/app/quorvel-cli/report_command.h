@@ -1,7 +1,7 @@
 #pragma once
-// quorvel-cli report: re-runs a saved calculation (".exp30", or a configured wizard's ".e20",
-// ".ex20", ".ex21") on the index tables of a data
-// directory and writes its report, as opening it and pressing "Finalizar" would.
+// quorvel-cli report: re-runs a saved calculation (".exp30", an earlier-version ".e12", or a
+// configured wizard's ".e20", ".ex20", ".ex21") on the index tables of a data directory and
+// writes its report, as opening it and pressing "Finalizar" would.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,11 +10,14 @@ namespace quorvel::cli {
 
 inline constexpr std::string_view kReportHelp =
     "  quorvel-cli report CALCULO.exp30 [--data PASTA] [-o RELATORIO.html]\n"
+    "  quorvel-cli report CALCULO.e12 [--data PASTA] [-o RELATORIO.html]\n"
     "      abre o cálculo salvo com as tabelas da PASTA (padrão: a pasta de dados do usuário),\n"
     "      avança o assistente até a última página e pressiona \"Finalizar\". O relatório é\n"
     "      gravado na pasta de dados, como faz o programa, e também em RELATORIO.html quando\n"
     "      informado; o caminho do relatório sai na saída padrão e cada mensagem do assistente\n"
-    "      na saída de erro, uma por linha. O arquivo do cálculo nunca é alterado.\n"
+    "      na saída de erro, uma por linha. O arquivo do cálculo nunca é alterado. São refeitos\n"
+    "      os cálculos da Poupança Diária (Opcao=Form2) e dos Débitos Judiciais por Estado\n"
+    "      (Opcao=Form5); um arquivo .e12 é aberto como o botão \"Abrir\" o abre.\n"
     "  quorvel-cli report CALCULO.e20|.ex20|.ex21 [--data PASTA] [-o RELATORIO.html]\n"
     "      o mesmo para um cálculo da Poupança Configurada (.e20) ou das variantes com os\n"
     "      planos Collor I e II (.ex20, .ex21), aberto como em \"Versões anteriores\".\n";

@@ -13,6 +13,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A computation that divides by zero (an index the table does not have). what() is the standard
+// floating-point message; it abandons the event like a conversion error, so the front ends that
+// catch ConversionError catch it too.
+class ArithmeticError : public ConversionError {
+public:
+    using ConversionError::ConversionError;
+};
+
 // A file that cannot be opened, read or written. what() names the file.
 class FileError : public std::runtime_error {
 public:

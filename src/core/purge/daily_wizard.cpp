@@ -1,15 +1,14 @@
 #include "purge/daily_wizard.h"
 
 #include "common/conventions.h"
-#include "common/cp1252.h"
 #include "common/dates.h"
 #include "common/errors.h"
-#include "common/file_io.h"
 #include "common/index_table.h"
 #include "common/plan_table.h"
 #include "configured/configured_collor_wizard.h"
 #include "purge/plan_selection.h"
 #include "purge/purge_interest.h"
+#include "purge/purge_pages.h"
 #include "purge/purge_report.h"
 #include "purge/state_debt_wizard.h"
 #include "shell/backup.h"
@@ -18,19 +17,12 @@
 #include "shell/snapshot.h"
 #include "shell/window_registry.h"
 
-#include <cmath>
 #include <optional>
 #include <type_traits>
 
 namespace quorvel {
 
 namespace {
-
-void setCaptions(Grid& grid, std::initializer_list<const char*> captions) {
-    int col = 0;
-    for (const char* caption : captions)
-        grid.setCell(col++, 0, caption);
-}
 
 // The month of a month key as a serial, or nothing when the key is not a month (an index
 // grid with no table loaded has an empty last month).
@@ -40,13 +32,6 @@ std::optional<double> tryMonth(const std::string& key) {
     } catch (const ConversionError&) {
         return std::nullopt;
     }
-}
-
-std::string linesToFileBytes(const Memo& memo) {
-    std::string text;
-    for (const std::string& line : memo.lines)
-        text += line + "\r\n";
-    return utf8ToCp1252(text);
 }
 
 } // namespace
@@ -134,9 +119,7 @@ void DailyWizard::SpeedButton2Click() {
             aplicarJurosProcessuais(*this);
             break;
         case TabBresser:
-            for (int r = 1; r < planilha.rowCount(); ++r)
-                for (int c = 0; c < planilha.colCount(); ++c)
-                    planilha.setCell(c, r, "");
+            emptyDataRows(planilha);
             planilha.setRowCount(2);
             planocollor();
             break;
@@ -189,60 +172,15 @@ bool DailyWizard::arriveOnSaldo() {
             return refuse("A data " + month + " não existe na tabela, atualize o índice");
     }
 
-    fillSaldoDefaults();
-
-    if (SPlanos.rowCount() > 2) {
-        SSaldo.setRowCount(SPlanos.rowCount() - 1);
-        for (int i = 1; i < SPlanos.rowCount() - 1; ++i) {
-            SSaldo.setCell(0, i, SPlanos.cell(0, i));
-            SSaldo.setCell(1, i, SPlanos.cell(1, i));
-        }
-    }
-
-    const Grid& plans = context_.plans;
-    for (int i = 1; i < SSaldo.rowCount(); ++i) {
-        for (int k = 1; k < plans.rowCount(); ++k) {
-            if (plans.cell(plan_table::kName, k) == SSaldo.cell(0, i)) {
-                SSaldo.setCell(2, i, plans.cell(plan_table::kCurrency, k));
-                break;
-            }
-        }
-    }
+    fillSaldoDefaults(SSaldo);
+    fillSaldoRows(SPlanos, context_.plans, SSaldo);
 
     amortizarx(*this);
     return true;
 }
 
-void DailyWizard::fillSaldoDefaults() {
-    for (int r = 1; r < SSaldo.rowCount(); ++r) {
-        if (!checkinteiro(SSaldo.cell(3, r)))
-            SSaldo.setCell(3, r, "1");
-        if (!checkinteiro(SSaldo.cell(4, r)))
-            SSaldo.setCell(4, r, "0,00");
-    }
-}
-
 void DailyWizard::arriveOnDiferenca() {
-    fillSaldoDefaults();
-    const Grid& plans = context_.plans;
-    for (int i = 1; i < SSaldo.rowCount(); ++i) {
-        if (!checkinteiro(SSaldo.cell(4, i)))
-            SSaldo.setCell(4, i, "0");
-        if (!checkinteiro(SBase.cell(2, i)))
-            SBase.setCell(2, i, "0");
-
-        // The currency change of the plan's month: the last plan-table row of that name.
-        long double divisor = 1;
-        for (int k = 1; k < plans.rowCount(); ++k) {
-            if (plans.cell(plan_table::kName, k) != SBase.cell(0, i))
-                continue;
-            const std::string& change = plans.cell(plan_table::kCurrencyChange, k);
-            divisor = checkinteiro(change) ? RemovePontoPlain(change) : 1;
-        }
-        const long double base = RemovePontoPlain(SSaldo.cell(4, i)) *
-                                 RemovePontoPlain(SBase.cell(2, i)) / 100 / divisor;
-        SBase.setCell(4, i, formatfloatx(kMoney, base));
-    }
+    computeBaseAmounts(SSaldo, SBase, context_.plans);
 }
 
 std::optional<std::string> DailyWizard::walkToEndAndFinish() {
@@ -351,14 +289,11 @@ void DailyWizard::Button3Click() {
 }
 
 void DailyWizard::Button2Click() {
-    writeFileAtomic(context_.dataPath("cabecalho.dat"), linesToFileBytes(Memo1));
-    writeFileAtomic(context_.dataPath("rodape.dat"), linesToFileBytes(Memo2));
+    writeHeaderAndFooter(context_.dataDirectory, Memo1, Memo2);
 }
 
 void DailyWizard::Button4Click() {
-    for (int r = 1; r < STJuros.rowCount(); ++r)
-        for (int c = 0; c < STJuros.colCount(); ++c)
-            STJuros.setCell(c, r, "");
+    emptyDataRows(STJuros);
     STJuros.setRowCount(3);
     STJuros.setColCount(3);
 }
@@ -385,51 +320,16 @@ void DailyWizard::CPlanosx() {
 }
 
 void DailyWizard::SPlanosExit() {
-    for (int r = 1; r < SPlanos.rowCount(); ++r) {
-        const std::string& month = SPlanos.cell(1, r);
-        SPlanos.setCell(1, r, checkinteiro(month) ? validadataMA(month) : "");
-    }
+    normalisePlanMonths(SPlanos);
 }
 
 void DailyWizard::SSaldoExit() {
-    for (int r = 1; r < SSaldo.rowCount(); ++r) {
-        if (checkinteiro(SSaldo.cell(3, r))) {
-            long double day = std::trunc(RemovePontoPlain(SSaldo.cell(3, r)));
-            if (day > 28) {
-                SSaldo.setCell(3, r, "28");
-                day = 28;
-            }
-            if (day < 10)
-                SSaldo.setCell(3, r, formatfloatx("0", day));
-        }
-        if (checkinteiro(SSaldo.cell(4, r)))
-            SSaldo.setCell(4, r, formatfloatx(kMoney, RemovePontoLimited(SSaldo.cell(4, r))));
-    }
+    normaliseBalances(SSaldo);
 }
 
 void DailyWizard::SBaseExit() {
-    for (int r = 1; r < SBase.rowCount(); ++r)
-        for (int c : {1, 3})
-            if (checkinteiro(SBase.cell(c, r)))
-                SBase.setCell(c, r, validadataMA(SBase.cell(c, r)));
+    normaliseBaseMonths(SBase);
 }
-
-namespace {
-
-void normaliseDates(Grid& grid) {
-    for (int r = 1; r < grid.rowCount(); ++r)
-        for (int c : {0, 1})
-            if (checkinteiro(grid.cell(c, r)))
-                grid.setCell(c, r, validadata(grid.cell(c, r)));
-}
-
-void emptyUntypedDates(Grid& grid, int row) {
-    for (int c : {0, 1})
-        if (grid.cell(c, row) == kEmptyDateMask)
-            grid.setCell(c, row, "");
-}
-
-} // namespace
 
 void DailyWizard::STJurosExit() {
     normaliseDates(STJuros);
@@ -447,24 +347,12 @@ void DailyWizard::JmesSetEditText(int row) {
     emptyUntypedDates(Jmes, row);
 }
 
-namespace {
-
-std::string maskByCaption(const Grid& grid, int col,
-                          std::initializer_list<std::pair<const char*, const char*>> masks) {
-    for (const auto& [caption, mask] : masks)
-        if (grid.cell(col, 0) == caption)
-            return mask;
-    return "";
-}
-
-} // namespace
-
 std::string DailyWizard::SPlanosGetEditMask(int col) const {
     return maskByCaption(SPlanos, col, {{"Data", kMonthMask}});
 }
 
 std::string DailyWizard::SSaldoGetEditMask(int col) const {
-    return maskByCaption(SSaldo, col, {{"Dia base", "!00;1"}});
+    return maskByCaption(SSaldo, col, {{"Dia base", kDayMask}});
 }
 
 std::string DailyWizard::SBaseGetEditMask(int col) const {

@@ -225,7 +225,6 @@ private:
     // The arrival steps of "Próximo"; false sends the wizard elsewhere (already done).
     bool arriveOnSaldo();
     void arriveOnDiferenca();
-    void fillSaldoDefaults();
     void backToPage(int page);
     void startOver();
 

@@ -1,7 +1,9 @@
 #include "purge/purge_report.h"
 
 #include "common/conventions.h"
+#include "common/plan_table.h"
 #include "purge/daily_wizard.h"
+#include "purge/plan_notes.h"
 #include "purge/purge_interest.h"
 #include "shell/workspace.h"
 
@@ -13,24 +15,11 @@ namespace {
 
 constexpr const char* kRate = "#,##0.0000";
 
-// Plan-table columns.
-constexpr int kPlanMes = 1;
-constexpr int kPlanMudancaMoeda = 3;
-constexpr int kPlanMoeda = 4;
-constexpr int kPlanIndiceOficial = 5;
-constexpr int kPlanIndiceOficialValor = 6;
-constexpr int kPlanIndiceRequerido = 7;
-constexpr int kPlanIndiceRequeridoValor = 8;
-constexpr int kPlanMoedaMudanca = 9;
-
 // SSaldo and SBase columns.
-constexpr int kSaldoExpurgo = 0;
 constexpr int kSaldoMes = 1;
 constexpr int kSaldoMoeda = 2;
-constexpr int kSaldoDiaBase = 3;
 constexpr int kSaldo = 4;
 constexpr int kBaseDiferenca = 2;
-constexpr int kBaseMes = 3;
 constexpr int kBaseValor = 4;
 
 constexpr const char* kRemuneratoryRate = "0,5%";
@@ -53,23 +42,6 @@ bool isBlank(const std::string& text) {
         }
     }
     return true;
-}
-
-// A plan the user ticked: its plan-table row and its row in SSaldo and SBase.
-struct TickedPlan {
-    int tableRow;
-    int gridRow;
-};
-
-std::vector<TickedPlan> tickedPlans(const DailyWizard& form, const Grid& planTable) {
-    std::vector<TickedPlan> plans;
-    int gridRow = 0;
-    for (int k = 1; k < planTable.rowCount(); ++k) {
-        if (form.CPlanos.isChecked(k - 1)) {
-            plans.push_back({k, ++gridRow});
-        }
-    }
-    return plans;
 }
 
 // The corrected balance of the notes: a x (1 + (1,005 x index + 0,5) / 100) / m, or without the
@@ -98,10 +70,10 @@ void addNotesTable(ReportDocument& doc, const DailyWizard& form, const Grid& pla
     const std::string interestCell =
         withRemuneratoryInterest ? kRemuneratoryRate : kNoRemuneratoryRate;
     for (const TickedPlan& plan : plans) {
-        const std::string& month = planTable.cell(kPlanMes, plan.tableRow);
-        const std::string& official = planTable.cell(kPlanIndiceOficialValor, plan.tableRow);
-        const std::string& claimed = planTable.cell(kPlanIndiceRequeridoValor, plan.tableRow);
-        const std::string& change = planTable.cell(kPlanMudancaMoeda, plan.tableRow);
+        const std::string& month = planTable.cell(plan_table::kMonth, plan.tableRow);
+        const std::string& official = planTable.cell(plan_table::kOfficialValue, plan.tableRow);
+        const std::string& claimed = planTable.cell(plan_table::kClaimedValue, plan.tableRow);
+        const std::string& change = planTable.cell(plan_table::kCurrencyChange, plan.tableRow);
         // Only the Verão plan's balance is typed in the currency before the cut of zeros.
         const long double divisor = month == "01/1989" && checkinteiro(change) ? number(change) : 1;
         const std::string& saldo = form.SSaldo.cell(kSaldo, plan.gridRow);
@@ -116,55 +88,6 @@ void addNotesTable(ReportDocument& doc, const DailyWizard& form, const Grid& pla
                 form.SBase.cell(kBaseValor, plan.gridRow) + "</td></tr>");
     }
     doc.add("</table></br>");
-}
-
-// impx2's explanation of each plan's difference, after the notes table.
-void addPlanExplanations(ReportDocument& doc, const DailyWizard& form, const Grid& planTable,
-                         const std::vector<TickedPlan>& plans) {
-    for (const TickedPlan& plan : plans) {
-        const int k = plan.tableRow;
-        const int n = plan.gridRow;
-        const std::string& month = planTable.cell(kPlanMes, k);
-        const std::string& official = planTable.cell(kPlanIndiceOficialValor, k);
-        const std::string& claimed = planTable.cell(kPlanIndiceRequeridoValor, k);
-        const std::string& change = planTable.cell(kPlanMudancaMoeda, k);
-        const std::string& saldo = form.SSaldo.cell(kSaldo, n);
-        const std::string& baseMonth = form.SBase.cell(kBaseMes, n);
-        const std::string& baseValue = form.SBase.cell(kBaseValor, n);
-        const long double p = 0.5L + 1.005L * (checkinteiro(official) ? number(official) : 0);
-        const long double q = 0.5L + 1.005L * (checkinteiro(claimed) ? number(claimed) : 0);
-
-        doc.add("<p><tr><td>" + form.SSaldo.cell(kSaldoExpurgo, n) + " - saldo em conta em " +
-                form.SSaldo.cell(kSaldoDiaBase, n) + "/" + month + " = <b>" +
-                form.SSaldo.cell(kSaldoMoeda, n) + saldo + "</b></td></tr>");
-        doc.add("<p><tr><td> Percentual de correção monetária com base na variação da " +
-                planTable.cell(kPlanIndiceOficial, k) + " para " + month + ": " + official +
-                ". </td></tr>");
-        doc.add("<p><tr><td> Variação com base no " + planTable.cell(kPlanIndiceRequerido, k) +
-                " para " + baseMonth + ": " + claimed + " </td></tr>");
-        if (checkinteiro(official)) {
-            doc.add("<p><tr><td> " + official + " + 0,5% de juros = " + rate(p) + "% </td></tr>");
-        }
-        if (checkinteiro(claimed)) {
-            doc.add("<p><tr><td> " + claimed + " + 0,5% de juros = " + rate(q) + "% </td></tr>");
-        }
-        if (checkinteiro(official) && checkinteiro(claimed)) {
-            doc.add("<p><tr><td> " + rate(q) + "% - " + rate(p) + "% = <b>" + rate(q - p) +
-                    "%</b> </td></tr>");
-            std::string line = "<p><tr><td> Valor faltante em conta em " + baseMonth + " = " +
-                               saldo + "X " + rate(q - p);
-            if (checkinteiro(change)) {
-                line += "% : " + change + " = <b>" + planTable.cell(kPlanMoedaMudanca, k) + " " +
-                        baseValue + "</b></td></tr>";
-            } else {
-                line +=
-                    "% = <b>" + planTable.cell(kPlanMoeda, k) + " " + baseValue + "</b></td></tr>";
-            }
-            doc.add(line);
-        }
-    }
-    doc.add("</table>");
-    doc.add("</span>");
 }
 
 void addFirstPlanLines(ReportDocument& doc, const DailyWizard& form) {
@@ -339,7 +262,7 @@ ReportDocument buildImpx(const DailyWizard& form, const Grid& planTable, const R
     doc.add(fontSpan(font));
     addHeaderLines(doc, form.Memo1);
     if (form.Cnotas.checked) {
-        addNotesTable(doc, form, planTable, font, tickedPlans(form, planTable),
+        addNotesTable(doc, form, planTable, font, tickedPlans(form.CPlanos, planTable),
                       "c) Juros remuneratórios (aplicado pelo Banco)", !form.Cnaou.checked);
     }
     addFirstPlanLines(doc, form);
@@ -359,9 +282,11 @@ ReportDocument buildImpx2(const DailyWizard& form, const Grid& planTable, const 
     doc.add(fontSpan(font));
     addHeaderLines(doc, form.Memo1);
     if (form.Cnotas.checked) {
-        const std::vector<TickedPlan> plans = tickedPlans(form, planTable);
+        const std::vector<TickedPlan> plans = tickedPlans(form.CPlanos, planTable);
         addNotesTable(doc, form, planTable, font, plans, "c) Juros remuneratórios", true);
-        addPlanExplanations(doc, form, planTable, plans);
+        addPlanExplanations(doc, form.SSaldo, form.SBase, planTable, plans, {});
+        doc.add("</table>");
+        doc.add("</span>");
     }
     addFirstPlanLines(doc, form);
     addWorksheet2Table(doc, form.planilha2);

@@ -4,8 +4,11 @@
 #include "common/cp1252.h"
 #include "common/errors.h"
 #include "common/file_io.h"
+#include "common/grid_file.h"
 #include "common/row_text.h"
 #include "purge/daily_wizard.h"
+#include "purge/purge_pages.h"
+#include "purge/state_debt_wizard.h"
 #include "shell/settings_files.h"
 #include "shell/snapshot.h"
 #include "shell/workspace.h"
@@ -28,8 +31,7 @@ constexpr const char* kVers121 = "Vers 1.21";
 constexpr const char* kVers122 = "Vers 1.22";
 constexpr const char* kStates = "estados";
 
-constexpr const char* kStateWizardNotBuilt =
-    "Este arquivo é um cálculo de Débitos Judiciais (estados), que esta versão ainda não abre.";
+constexpr const char* kStateTable = "t0001.tab";
 
 // The lines of a backup or earlier-version file: Windows-1252, CR LF, LF or CR.
 std::vector<std::string> readLines(const std::string& path) {
@@ -73,7 +75,7 @@ bool isDailyVersion(const std::string& marker) {
     return marker == kVers12 || marker == kVers121 || marker == kVers122;
 }
 
-void setRadio(DailyWizard& form, RadioButton& radio, bool on) {
+template <class Form> void setRadio(Form& form, RadioButton& radio, bool on) {
     if (on)
         form.selectRadio(radio);
     else
@@ -120,11 +122,10 @@ std::string plansRefused(int extra) {
     return "O arquivo possui " + std::to_string(extra) + " Plano(s) adicionai(s), impossível abrir";
 }
 
-// Memo1 and Memo2 of DailyWizard from cabecalho.dat and rodape.dat, each when it exists.
-void reloadHeaderAndFooter(Workspace& ws) {
-    const std::pair<const char*, Memo*> files[] = {
-        {"cabecalho.dat", &ws.window<DailyWizard>().Memo1},
-        {"rodape.dat", &ws.window<DailyWizard>().Memo2}};
+// A wizard's Memo1 and Memo2 from cabecalho.dat and rodape.dat, each when it exists.
+void reloadHeaderAndFooter(Workspace& ws, Memo& header, Memo& footer) {
+    const std::pair<const char*, Memo*> files[] = {{"cabecalho.dat", &header},
+                                                   {"rodape.dat", &footer}};
     for (const auto& [name, memo] : files) {
         const std::string path = ws.dataPath(name);
         if (!fileExists(path))
@@ -134,10 +135,63 @@ void reloadHeaderAndFooter(Workspace& ws) {
     }
 }
 
-void emptyDataRows(Grid& grid) {
-    for (int r = 1; r < grid.rowCount(); ++r)
-        for (int c = 0; c < grid.colCount(); ++c)
-            grid.setCell(c, r, "");
+// Layout S after its marker into StateDebtWizard: items 2 to 13, then items 14 to 26 each when
+// present. Returns the number of plans the file lists beyond the wizard's list when it is
+// refused (nothing more is read), else 0.
+int readState(LineReader& in, StateDebtWizard& form) {
+    const int plans = in.count();
+    if (plans > form.CPlanos.count())
+        return plans - form.CPlanos.count();
+    for (int i = 0; i < plans; ++i)
+        form.CPlanos.checked[i] = in.flag();
+    in.gridBlock(form.SPlanos, "SPlanos");
+    in.gridBlock(form.SSaldo, "SSaldo");
+    in.gridBlock(form.SBase, "SBase");
+    // Items 7 to 9 are never taken from the file: the interest is always simple.
+    in.next();
+    in.next();
+    in.next();
+    form.selectRadio(form.Rsimples);
+    form.Cprorata.checked = in.flag();
+    in.gridBlock(form.STJuros, "STJuros");
+    form.selectRadio(in.flag() ? form.RComjuros : form.Rsemjuros);
+    in.gridBlock(form.Jmes, "Jmes");
+    const auto flagIfPresent = [&](auto&& apply) {
+        if (in.hasLines())
+            apply(in.flag());
+    };
+    const auto textIfPresent = [&](auto&& apply) {
+        if (in.hasLines())
+            apply(in.next());
+    };
+    flagIfPresent([&](bool on) { setRadio(form, form.Rencogenexp, on); });
+    flagIfPresent([&](bool on) { setRadio(form, form.Rencogeexp, on); });
+    flagIfPresent([&](bool on) { form.Cjc.checked = on; });
+    textIfPresent([&](const std::string& text) { form.Datejurcompinicial.text = text; });
+    textIfPresent([&](const std::string& text) { form.Datejurcompfinal.text = text; });
+    textIfPresent([&](const std::string& text) { form.Ejurcomp.setText(text); });
+    flagIfPresent([&](bool on) { form.Chono.checked = on; });
+    flagIfPresent([&](bool on) { setRadio(form, form.Rpor, on); });
+    flagIfPresent([&](bool on) { setRadio(form, form.Rvalor, on); });
+    textIfPresent([&](const std::string& text) { form.Ehono.setText(text); });
+    flagIfPresent([&](bool on) { setRadio(form, form.Rtjmg, on); });
+    flagIfPresent([&](bool on) { form.Cnaou.checked = on; });
+    flagIfPresent([&](bool on) { setRadio(form, form.Rtjdf, on); });
+    // The file has no line for the TJSP table, the one chosen when no other is: a file made with
+    // it must not leave the window without a table.
+    if (!form.Rtjmg.checked && !form.Rtjdf.checked && !form.Rencogenexp.checked &&
+        !form.Rencogeexp.checked)
+        form.selectRadio(form.Rtjsp);
+    return 0;
+}
+
+// The index grid emptied and t0001.tab loaded into it when it exists.
+void loadStateTable(Workspace& ws) {
+    ws.indice.clear();
+    ws.indice.setRowCount(2);
+    ws.indice.setColCount(1);
+    if (fileExists(ws.dataPath(kStateTable)))
+        LoadFromFile(ws.dataPath(kStateTable), ws.indice);
 }
 
 // --- Writing ---------------------------------------------------------------------------------
@@ -216,7 +270,14 @@ void Abrir1Click(Workspace& ws, const std::string& path) {
     LineReader in(readLines(path), path);
     const std::string marker = in.next();
     if (marker == kStates) {
-        ws.ui.message(kStateWizardNotBuilt);
+        // The state wizard's table into the index grid, the file read, the wizard shown.
+        StateDebtWizard& form = ws.window<StateDebtWizard>();
+        loadStateTable(ws);
+        const int extra = readState(in, form);
+        ws.ui.showWindow(form.name());
+        if (extra > 0)
+            ws.ui.message(plansRefused(extra));
+        reloadHeaderAndFooter(ws, ws.window<DailyWizard>().Memo1, ws.window<DailyWizard>().Memo2);
         return;
     }
     // The daily wizard's launcher: viduvida13.tab into the index grid, the wizard shown.
@@ -225,7 +286,7 @@ void Abrir1Click(Workspace& ws, const std::string& path) {
         if (const int extra = readDaily(in, ws.window<DailyWizard>(), marker); extra > 0)
             ws.ui.message(plansRefused(extra));
     }
-    reloadHeaderAndFooter(ws);
+    reloadHeaderAndFooter(ws, ws.window<DailyWizard>().Memo1, ws.window<DailyWizard>().Memo2);
 }
 
 void Abrirback(Workspace& ws) {
@@ -251,8 +312,27 @@ void Abrirback2(Workspace& ws) {
     if (!fileExists(path))
         return;
     LineReader in(readLines(path), path);
-    if (in.next() == kStates)
-        ws.ui.message(kStateWizardNotBuilt);
+    loadStateTable(ws);
+    if (in.next() != kStates)
+        return;
+    if (const int extra = readState(in, ws.window<StateDebtWizard>()); extra > 0)
+        ws.ui.message(plansRefused(extra));
+}
+
+std::string SalvarspSource(const Workspace& ws) {
+    const std::string source = ws.dataPath(kStateBackup);
+    return fileExists(source) ? source : std::string();
+}
+
+void SalvarspClick(Workspace& ws, const std::string& path) {
+    const std::string source = SalvarspSource(ws);
+    if (source.empty())
+        return;
+    try {
+        writeFileAtomic(path, readFileBytes(source));
+    } catch (const FileError&) {
+        ws.ui.message("Erro ao copiar " + source + " para " + path);
+    }
 }
 
 void abrirpoupx(Workspace& ws) {
@@ -276,7 +356,31 @@ void abrirpoupx(Workspace& ws) {
     emptyDataRows(form.planilha);
     form.Memo1.lines.clear();
     form.Memo2.lines.clear();
-    reloadHeaderAndFooter(ws);
+    reloadHeaderAndFooter(ws, form.Memo1, form.Memo2);
+}
+
+void DbitosJudiciaisSoPaulo2Click(Workspace& ws) {
+    StateDebtWizard& form = ws.window<StateDebtWizard>();
+    const std::string monthByMonthBackup = ws.dataPath(kMonthByMonthBackup);
+    if (fileExists(monthByMonthBackup))
+        removeFile(monthByMonthBackup);
+    ws.ui.setDesignMode(true);
+    loadStateTable(ws);
+    for (int i = 0; i < form.CPlanos.count(); ++i)
+        form.CPlanos.checked[i] = false;
+    for (Grid* grid : {&form.SPlanos, &form.SSaldo, &form.SBase, &form.STJuros})
+        emptyDataRows(*grid);
+    form.selectRadio(form.Rsimples);
+    form.Cprorata.checked = false;
+    form.Jmes.setRowCount(5);
+    for (int r = 1; r < form.Jmes.rowCount(); ++r)
+        if (form.Jmes.cell(3, r).empty())
+            form.Jmes.setCell(3, r, "Não");
+    emptyDataRows(form.planilha);
+    form.Memo1.lines.clear();
+    form.Memo2.lines.clear();
+    reloadHeaderAndFooter(ws, form.Memo1, form.Memo2);
+    ws.ui.showWindow(form.name());
 }
 
 } // namespace quorvel

@@ -1,7 +1,8 @@
 #pragma once
-// The "Poupança Diária" wizard's line-by-line backup (temp2diaria.back) and its earlier-version
-// calculation files (".e12"): writing the backup, saving it as ".e12", opening ".e12" files and
-// the backup, and the wizard's "Novo". Windows-1252 text, one item per line.
+// The line-by-line backups of the "Poupança Diária" wizard (temp2diaria.back, layout D) and of
+// the state wizard (tempsp.back, layout S) and their earlier-version calculation files (".e12"):
+// writing the daily backup, saving a backup as ".e12", opening ".e12" files and the backups,
+// and the wizards' "Novo". Windows-1252 text, one item per line.
 #include <string>
 
 namespace quorvel {
@@ -22,21 +23,34 @@ std::string Salvar1Source(const Workspace& ws);
 // the daily backup clears Edit1.
 void Salvar1Click(Workspace& ws, const std::string& path);
 
-// "Abrir" of DailyWizard and "Versões anteriores" > "Poupança Diária" once the file name is known:
-// loads viduvida13.tab, shows DailyWizard and reads layout D ("Vers 1.2", "Vers 1.21" or
-// "Vers 1.22"), then the header and footer files. A file of the state wizard ("estados") is
-// refused with a message: that wizard cannot hold it yet. Throws FileError when the file cannot
-// be read, ConversionError on a count line that is not a number (what was read stays).
+// "Abrir" of DailyWizard and StateDebtWizard and "Versões anteriores" > "Poupança Diária" or
+// "Débitos Judiciais São Paulo e ENCOGE" once the file name is known. A file of the state wizard
+// (first line "estados") is read as layout S into StateDebtWizard, which is then shown with
+// t0001.tab in the index grid; any other file loads viduvida13.tab, shows DailyWizard and reads
+// layout D ("Vers 1.2", "Vers 1.21" or "Vers 1.22"). Then the header and footer files go to
+// DailyWizard's memos. A file listing more plans than the window is refused with a message.
+// Throws FileError when the file cannot be read, ConversionError on a count line that is not a
+// number (what was read stays). The file is only read.
 void Abrir1Click(Workspace& ws, const std::string& path);
 
 // "Abrir último Backup" of DailyWizard: reads temp2diaria.back into DailyWizard. A backup that
 // lists more plans than the wizard is refused and deleted.
 void Abrirback(Workspace& ws);
-// "Abrir Backup" of StateDebtWizard (tempsp.back, layout "estados").
+// "Abrir Backup" of StateDebtWizard: t0001.tab into the index grid, then tempsp.back (layout
+// S, first line "estados") into StateDebtWizard. Nothing when the file is missing.
 void Abrirback2(Workspace& ws);
+
+// The state wizard's backup, tempsp.back, which only earlier versions wrote; empty when it does
+// not exist (the save button then does nothing and asks for no file name).
+std::string SalvarspSource(const Workspace& ws);
+// "Para Salvar o Cálculo Clique Aqui" of StateDebtWizard once the file name is known: copies
+// tempsp.back to path, replacing it; "Erro ao copiar " + source + " para " + path on failure.
+void SalvarspClick(Workspace& ws, const std::string& path);
 
 // "Novo" of DailyWizard: a fresh calculation.
 void abrirpoupx(Workspace& ws);
+// "Novo" of StateDebtWizard: a fresh calculation on t0001.tab, the wizard shown.
+void DbitosJudiciaisSoPaulo2Click(Workspace& ws);
 
 // Files of this kind larger than this are refused: a real one is a few dozen kilobytes.
 constexpr long long kMaxBackupBytes = 64LL * 1024 * 1024;

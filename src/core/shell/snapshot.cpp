@@ -135,10 +135,11 @@ void restoreControls(Workspace& ws, Window& window, const IniFile& file) {
         if constexpr (isKind<Control, Edit> || isKind<Control, ComboText>) {
             control.text = file.readString(section, name);
         } else if constexpr (isKind<Control, MaskEdit>) {
-            // The value was trimmed on reading; a masked field shows its mask's literals again
-            // ("  /  /    " for a date nobody typed).
+            // The value was trimmed on reading; a masked field saved with only its mask's
+            // literals ("  /  /    " read back as "/  /") shows them again. An empty value stays
+            // empty.
             control.text = file.readString(section, name);
-            if (!control.mask.empty() && !checkinteiro(control.text))
+            if (!control.mask.empty() && !control.text.empty() && !checkinteiro(control.text))
                 control.text = emptyMaskText(control.mask);
         } else if constexpr (isKind<Control, MoneyEdit>) {
             // An amount field rewrites what it is given, as when the text is typed.

@@ -63,8 +63,10 @@ std::vector<WindowEntry> makeRegistry() {
     windows.push_back(entry<AboutBox>("AboutBox"));
     windows.push_back(entry<PlanTableEditor>("Form3"));
     windows.push_back(entry<IndexOverrideEditor>("Form4"));
-    windows.push_back(
-        entry<StateDebtWizard>("Form5", [](Workspace& ws) { ws.DbitosJudiciaisSoPaulo1Click(); }));
+    windows.push_back(entry<StateDebtWizard>(
+        "Form5", [](Workspace& ws) { ws.DbitosJudiciaisSoPaulo1Click(); },
+        [](Window& w) { return static_cast<StateDebtWizard&>(w).walkToEndAndFinish(); },
+        {"teste.html"}));
     windows.push_back(entry<MonthYieldTool>("Form6"));
     windows.push_back(entry<ConfiguredSavingsWizard>(
         "Form7", [](Workspace& ws) { ws.PoupanaJustiaFederal1Click(); }, finishConfigured,

@@ -4,6 +4,7 @@
 #include "configured/configured_collor_wizard.h"
 #include "configured/configured_savings_wizard.h"
 #include "purge/daily_wizard.h"
+#include "purge/state_debt_wizard.h"
 #include "shell/backup.h"
 #include "shell/snapshot.h"
 #include "shell/workspace.h"
@@ -241,7 +242,8 @@ void MainWindow::buildPopups() {
             &MainWindow::PoupanaConfiguradacomPlanoCollorIeII0119913Click);
     anteriores->addSeparator();
     addItem(anteriores, "DbitosJudiciaisSoPauloeENCOGE1",
-            QStringLiteral("Débitos Judiciais São Paulo e ENCOGE"));
+            QStringLiteral("Débitos Judiciais São Paulo e ENCOGE"),
+            &MainWindow::DbitosJudiciaisSoPauloeENCOGE1Click);
     addItem(anteriores, "DbitosJudiciaisSoPaulomsams3",
             QStringLiteral("Débitos Judiciais São Paulo (mês a mês)"));
     addItem(anteriores, "DbitosJudiciaisMGMTMSESmsams2",
@@ -548,6 +550,12 @@ void MainWindow::PoupanaConfiguradacomPlanoCollorIeII2Click() {
 }
 void MainWindow::PoupanaConfiguradacomPlanoCollorIeII0119913Click() {
     openConfigured<ConfiguredCollorIIWizard>();
+}
+
+void MainWindow::DbitosJudiciaisSoPauloeENCOGE1Click() {
+    dropFocus();
+    if (const auto file = FileDialogs::openFile(this, kDailyFileFilter, QStringLiteral("e12")))
+        run([&] { ws_.window<StateDebtWizard>().SpeedButton5Click(*file); });
 }
 
 void MainWindow::CnomefontChange() {

@@ -116,6 +116,9 @@ public slots:
     void Poupanaconfigurado1Click();
     void PoupanaConfiguradacomPlanoCollorIeII2Click();
     void PoupanaConfiguradacomPlanoCollorIeII0119913Click();
+    // "Versões anteriores" > "Débitos Judiciais São Paulo e ENCOGE": the state wizard's first
+    // page, then an ".e12" file opened.
+    void DbitosJudiciaisSoPauloeENCOGE1Click();
     // "Configurar Fonte".
     void CnomefontChange();
     void CfontChange();

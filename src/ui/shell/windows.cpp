@@ -4,6 +4,7 @@
 #include "configured/configured_collor_wizard.h"
 #include "configured/configured_savings_wizard.h"
 #include "purge/daily_wizard.h"
+#include "purge/state_debt_wizard.h"
 #include "shell/about_box.h"
 #include "shell/index_override_editor.h"
 #include "shell/plan_table_editor.h"
@@ -13,6 +14,7 @@
 #include "tools/month_yield_tool.h"
 #include "ui/configured/configured_wizard_view.h"
 #include "ui/purge/daily_wizard_view.h"
+#include "ui/purge/state_debt_wizard_view.h"
 #include "ui/shell/about_box_view.h"
 #include "ui/shell/index_override_editor_view.h"
 #include "ui/shell/plan_table_editor_view.h"
@@ -54,6 +56,7 @@ template <class Core, class View> ViewMaker view() {
 const std::vector<ViewMaker>& viewMakers() {
     static const std::vector<ViewMaker> makers = {
         view<DailyWizard, DailyWizardView>(),
+        view<StateDebtWizard, StateDebtWizardView>(),
         view<AboutBox, AboutBoxView>(),
         view<PlanTableEditor, PlanTableEditorView>(),
         view<IndexOverrideEditor, IndexOverrideEditorView>(),

@@ -64,7 +64,7 @@ TEST(ShippedData, EveryFileIsAGridFileOfItsWidth) {
     };
     const Case cases[] = {
         {"planos2.ini", 10},   {"indice2.ini", 3}, {"exp.ini", 3},
-        {kTjspAccumulated, 3}, {"tjsp.tab", 34},
+        {kTjspAccumulated, 3}, {"tjsp.tab", 34},   {"t0001.tab", 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -296,14 +296,18 @@ TEST(ShippedData, TjspMonthlyVariationsCompoundToTheAccumulatedFactors) {
     }
 }
 
+TEST(ShippedData, StateWizardStartTableIsTheTjspTable) {
+    // The state wizard opens on t0001.tab; the only published accumulated table is São Paulo's.
+    EXPECT_EQ(readFileBytes(kDataDir + "t0001.tab"), readFileBytes(kDataDir + kTjspAccumulated));
+}
+
 TEST(ShippedData, OnlyTablesWithAPublishedSourceAreShipped) {
     // Tables no published source covers, and the marker that would stop the program offering
     // the index download.
-    const char* absent[] = {"viduvida13.tab", "jf.tab",       "t0001.tab",    "tjmg.tab",
-                            "tjmg1.tab",      "tjmgn.tab",    "tjmgc.tab",    "tjmgc2.tab",
-                            "tjdf.tab",       "tjpr.tab",     "tjpre.tab",    "fgts.tab",
-                            "fgtsjuros.tab",  "fgtsmes3.tab", "fgtsmes6.tab", "mes.tab",
-                            "mes2.tab",       "mes3.tab",     "lista.tab"};
+    const char* absent[] = {
+        "viduvida13.tab", "jf.tab",       "tjmg.tab", "tjmg1.tab", "tjmgn.tab", "tjmgc.tab",
+        "tjmgc2.tab",     "tjdf.tab",     "tjpr.tab", "tjpre.tab", "fgts.tab",  "fgtsjuros.tab",
+        "fgtsmes3.tab",   "fgtsmes6.tab", "mes.tab",  "mes2.tab",  "mes3.tab",  "lista.tab"};
     for (const char* name : absent)
         EXPECT_FALSE(fileExists(kDataDir + name)) << name;
 }
@@ -316,9 +320,10 @@ TEST(ShippedData, DemonstrationTablesSayTheyAreFictitious) {
         std::string first, last;
     };
     const Case cases[] = {
-        {"viduvida13.tab", 34, "01/1987", "12/1995"},
-        {"jf.tab", 34, "01/1987", "12/2000"},
-        {"t0001.tab", 3, "01/1987", "12/2000"},
+        {"viduvida13.tab", 34, "01/1987", "12/1995"}, {"jf.tab", 34, "01/1987", "12/2000"},
+        {"t0001.tab", 3, "01/1987", "12/2000"},       {"tjmgc2.tab", 3, "01/1987", "12/2000"},
+        {"tjdf.tab", 3, "01/1987", "12/2000"},        {"tjmgn.tab", 3, "01/1987", "12/2000"},
+        {"tjmgc.tab", 3, "01/1987", "12/2000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -331,6 +336,9 @@ TEST(ShippedData, DemonstrationTablesSayTheyAreFictitious) {
     // The demonstration directory's plan tables are the factory ones.
     EXPECT_EQ(readFileBytes(examples + "planos.ini"), readFileBytes(kDataDir + "planos2.ini"));
     EXPECT_EQ(readFileBytes(examples + "indice.ini"), readFileBytes(kDataDir + "indice2.ini"));
+    // São Paulo's table there is the published one, not an invented one.
+    EXPECT_EQ(readFileBytes(examples + kTjspAccumulated),
+              readFileBytes(kDataDir + kTjspAccumulated));
 }
 
 } // namespace

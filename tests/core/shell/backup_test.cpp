@@ -320,23 +320,6 @@ TEST(DailyBackup, OpeningAnE12LoadsTheDailyTableAndTheHeaderFiles) {
     EXPECT_EQ(desk.ws.window<DailyWizard>().Memo1.lines, std::vector<std::string>{"Cabeçalho"});
 }
 
-TEST(DailyBackup, StateWizardFilesAreRefusedUntilThatWizardExists) {
-    TempDir dir;
-    Desk desk(dir);
-    desk.ws.indice.setCell(0, 1, "intacto");
-    dir.write("estado.e12", "estados\r\n3\r\ntrue\r\n");
-    Abrir1Click(desk.ws, dir.path("estado.e12"));
-    dir.write("temp2diaria.back", "estados\r\n");
-    dir.write("tempsp.back", "estados\r\n");
-    Abrirback(desk.ws);
-    const std::string refusal =
-        "Este arquivo é um cálculo de Débitos Judiciais (estados), que esta versão ainda não abre.";
-    EXPECT_EQ(desk.ui.messages, (std::vector<std::string>{refusal, refusal}));
-    EXPECT_TRUE(desk.ui.shownWindows.empty());
-    EXPECT_EQ(desk.ws.indice.cell(0, 1), "intacto");
-    EXPECT_FALSE(desk.ws.window<DailyWizard>().CPlanos.checked[0]);
-}
-
 TEST(DailyBackup, SavingCopiesTheBackupAndTheSecondSaveTakesTheOtherOne) {
     TempDir dir;
     Desk desk(dir);

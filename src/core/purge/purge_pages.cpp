@@ -1,0 +1,141 @@
+#include "purge/purge_pages.h"
+
+#include "common/conventions.h"
+#include "common/cp1252.h"
+#include "common/file_io.h"
+#include "common/plan_table.h"
+
+#include <cmath>
+
+namespace quorvel {
+
+namespace {
+
+std::string linesToFileBytes(const Memo& memo) {
+    std::string text;
+    for (const std::string& line : memo.lines)
+        text += line + "\r\n";
+    return utf8ToCp1252(text);
+}
+
+} // namespace
+
+void setCaptions(Grid& grid, std::initializer_list<const char*> captions) {
+    int col = 0;
+    for (const char* caption : captions)
+        grid.setCell(col++, 0, caption);
+}
+
+void emptyDataRows(Grid& grid) {
+    for (int r = 1; r < grid.rowCount(); ++r)
+        for (int c = 0; c < grid.colCount(); ++c)
+            grid.setCell(c, r, "");
+}
+
+void normalisePlanMonths(Grid& SPlanos) {
+    for (int r = 1; r < SPlanos.rowCount(); ++r) {
+        const std::string& month = SPlanos.cell(1, r);
+        SPlanos.setCell(1, r, checkinteiro(month) ? validadataMA(month) : "");
+    }
+}
+
+void normaliseBalances(Grid& SSaldo) {
+    for (int r = 1; r < SSaldo.rowCount(); ++r) {
+        if (checkinteiro(SSaldo.cell(3, r))) {
+            long double day = std::trunc(RemovePontoPlain(SSaldo.cell(3, r)));
+            if (day > 28) {
+                SSaldo.setCell(3, r, "28");
+                day = 28;
+            }
+            if (day < 10)
+                SSaldo.setCell(3, r, formatfloatx("0", day));
+        }
+        if (checkinteiro(SSaldo.cell(4, r)))
+            SSaldo.setCell(4, r, formatfloatx(kMoney, RemovePontoLimited(SSaldo.cell(4, r))));
+    }
+}
+
+void normaliseBaseMonths(Grid& SBase) {
+    for (int r = 1; r < SBase.rowCount(); ++r)
+        for (int c : {1, 3})
+            if (checkinteiro(SBase.cell(c, r)))
+                SBase.setCell(c, r, validadataMA(SBase.cell(c, r)));
+}
+
+void normaliseDates(Grid& grid) {
+    for (int r = 1; r < grid.rowCount(); ++r)
+        for (int c : {0, 1})
+            if (checkinteiro(grid.cell(c, r)))
+                grid.setCell(c, r, validadata(grid.cell(c, r)));
+}
+
+void emptyUntypedDates(Grid& grid, int row) {
+    for (int c : {0, 1})
+        if (grid.cell(c, row) == kEmptyDateMask)
+            grid.setCell(c, row, "");
+}
+
+std::string maskByCaption(const Grid& grid, int col,
+                          std::initializer_list<std::pair<const char*, const char*>> masks) {
+    for (const auto& [caption, mask] : masks)
+        if (grid.cell(col, 0) == caption)
+            return mask;
+    return "";
+}
+
+void fillSaldoDefaults(Grid& SSaldo) {
+    for (int r = 1; r < SSaldo.rowCount(); ++r) {
+        if (!checkinteiro(SSaldo.cell(3, r)))
+            SSaldo.setCell(3, r, "1");
+        if (!checkinteiro(SSaldo.cell(4, r)))
+            SSaldo.setCell(4, r, "0,00");
+    }
+}
+
+void fillSaldoRows(const Grid& SPlanos, const Grid& planTable, Grid& SSaldo) {
+    if (SPlanos.rowCount() > 2) {
+        SSaldo.setRowCount(SPlanos.rowCount() - 1);
+        for (int i = 1; i < SPlanos.rowCount() - 1; ++i) {
+            SSaldo.setCell(0, i, SPlanos.cell(0, i));
+            SSaldo.setCell(1, i, SPlanos.cell(1, i));
+        }
+    }
+    for (int i = 1; i < SSaldo.rowCount(); ++i) {
+        for (int k = 1; k < planTable.rowCount(); ++k) {
+            if (planTable.cell(plan_table::kName, k) == SSaldo.cell(0, i)) {
+                SSaldo.setCell(2, i, planTable.cell(plan_table::kCurrency, k));
+                break;
+            }
+        }
+    }
+}
+
+void computeBaseAmounts(Grid& SSaldo, Grid& SBase, const Grid& planTable) {
+    fillSaldoDefaults(SSaldo);
+    for (int i = 1; i < SSaldo.rowCount(); ++i) {
+        if (!checkinteiro(SSaldo.cell(4, i)))
+            SSaldo.setCell(4, i, "0");
+        if (!checkinteiro(SBase.cell(2, i)))
+            SBase.setCell(2, i, "0");
+
+        // The currency change of the plan's month: the last plan-table row of that name.
+        long double divisor = 1;
+        for (int k = 1; k < planTable.rowCount(); ++k) {
+            if (planTable.cell(plan_table::kName, k) != SBase.cell(0, i))
+                continue;
+            const std::string& change = planTable.cell(plan_table::kCurrencyChange, k);
+            divisor = checkinteiro(change) ? RemovePontoPlain(change) : 1;
+        }
+        const long double base = RemovePontoPlain(SSaldo.cell(4, i)) *
+                                 RemovePontoPlain(SBase.cell(2, i)) / 100 / divisor;
+        SBase.setCell(4, i, formatfloatx(kMoney, base));
+    }
+}
+
+void writeHeaderAndFooter(const std::string& dataDirectory, const Memo& header,
+                          const Memo& footer) {
+    writeFileAtomic(joinPath(dataDirectory, "cabecalho.dat"), linesToFileBytes(header));
+    writeFileAtomic(joinPath(dataDirectory, "rodape.dat"), linesToFileBytes(footer));
+}
+
+} // namespace quorvel

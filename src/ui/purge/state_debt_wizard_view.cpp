@@ -1,0 +1,508 @@
+#include "ui/purge/state_debt_wizard_view.h"
+
+#include "purge/state_debt_wizard.h"
+#include "ui/purge/wizard_view_parts.h"
+#include "ui/widgets/check_list.h"
+#include "ui/widgets/event_guard.h"
+#include "ui/widgets/file_dialogs.h"
+#include "ui/widgets/grid_view.h"
+#include "ui/widgets/mask_delegate.h"
+#include "ui/widgets/money_edit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <type_traits>
+
+namespace quorvel::ui {
+
+using namespace wizard;
+
+namespace {
+
+template <class T> constexpr bool kUnhandledControl = false;
+
+constexpr const char* kE12Filter = "Quorvel (*.e12)|*.E12";
+constexpr const char* kE12Suffix = "e12";
+// The date fields' mask "!99/99/9999;1;_" as a line edit's input mask.
+constexpr const char* kDateInputMask = "99/99/9999;_";
+
+} // namespace
+
+StateDebtWizardView::StateDebtWizardView(quorvel::StateDebtWizard& form, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
+      form_(form) {
+    setObjectName(q(form_.name()));
+    setModal(false);
+    setFixedSize(kClientWidth, kClientHeight);
+
+    PageControl1 = new QStackedWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    for (QWidget* p :
+         {buildPage0(), buildPage1(), buildPage2(), buildPage3(), buildPage4(), buildPage5()})
+        PageControl1->addWidget(p);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildTopPanel());
+    layout->addWidget(PageControl1, 1);
+    layout->addWidget(buildBottomPanel());
+
+    bindControls();
+    connectGridEvents();
+    refresh();
+}
+
+QWidget* StateDebtWizardView::buildTopPanel() {
+    auto* panel = new QFrame(this);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    ToolbarButton971 =
+        speedButton("ToolbarButton971", QStyle::SP_FileIcon, QStringLiteral("Novo"), panel);
+    SpeedButton18 = speedButton("SpeedButton18", QStyle::SP_DialogOpenButton,
+                                QStringLiteral("Abrir o último cálculo realizado."), panel);
+    SpeedButton5 = speedButton("SpeedButton5", QStyle::SP_DirOpenIcon,
+                               QStringLiteral("Abrir o Cálculo"), panel);
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(4, 3, 4, 3);
+    for (QPushButton* b : {ToolbarButton971, SpeedButton18, SpeedButton5})
+        row->addWidget(b);
+    row->addStretch();
+    connect(ToolbarButton971, &QPushButton::clicked, this,
+            &StateDebtWizardView::ToolbarButton971Click);
+    connect(SpeedButton18, &QPushButton::clicked, this, &StateDebtWizardView::SpeedButton18Click);
+    connect(SpeedButton5, &QPushButton::clicked, this, &StateDebtWizardView::SpeedButton5Click);
+    return panel;
+}
+
+QWidget* StateDebtWizardView::buildBottomPanel() {
+    auto* panel = new QFrame(this);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    SpeedButton4 = speedButton("SpeedButton4", QStyle::SP_DialogCloseButton, {}, panel);
+    SpeedButton1 = speedButton("SpeedButton1", QStyle::SP_ArrowBack, {}, panel);
+    SpeedButton2 = speedButton("SpeedButton2", QStyle::SP_ArrowForward, {}, panel);
+    SpeedButton3 = speedButton("SpeedButton3", QStyle::SP_DialogApplyButton, {}, panel);
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(4, 4, 4, 4);
+    row->addWidget(SpeedButton4);
+    row->addStretch();
+    for (QPushButton* b : {SpeedButton1, SpeedButton2, SpeedButton3})
+        row->addWidget(b);
+    connect(SpeedButton4, &QPushButton::clicked, this, &StateDebtWizardView::SpeedButton4Click);
+    connect(SpeedButton1, &QPushButton::clicked, this, &StateDebtWizardView::SpeedButton1Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &StateDebtWizardView::SpeedButton2Click);
+    connect(SpeedButton3, &QPushButton::clicked, this, &StateDebtWizardView::SpeedButton3Click);
+    return panel;
+}
+
+GridView* StateDebtWizardView::grid(Grid& core, const char* name, std::initializer_list<int> widths,
+                                    bool readOnly) {
+    auto* view = new GridView(core);
+    view->setObjectName(QString::fromLatin1(name));
+    view->setColumnWidths(widths);
+    view->gridModel()->setReadOnly(readOnly);
+    if (readOnly)
+        view->setEditingEnabled(false);
+    grids_ << view;
+    return view;
+}
+
+QLineEdit* StateDebtWizardView::dateEdit(const char* name, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setInputMask(QString::fromLatin1(kDateInputMask));
+    edit->setFixedWidth(90);
+    return edit;
+}
+
+QWidget* StateDebtWizardView::buildPage0() {
+    QWidget* p = page("Tab01", QStringLiteral("Escolha o plano  "));
+    Label5 = new QLabel(p);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    QFont font = Label5->font();
+    font.setPixelSize(13);
+    Label5->setFont(font);
+    QPalette palette = Label5->palette();
+    palette.setColor(QPalette::WindowText, Qt::red);
+    Label5->setPalette(palette);
+
+    auto* GB1 = new QGroupBox(QStringLiteral(" Escolha os Expurgos"), p);
+    GB1->setObjectName(QStringLiteral("GB1"));
+    CPlanos = new CheckListWidget(form_.CPlanos, GB1);
+    CPlanos->setObjectName(QStringLiteral("CPlanos"));
+    SPlanos = grid(form_.SPlanos, "SPlanos", {122, 89}, false);
+    SPlanos->setItemDelegate(new MaskDelegate(
+        [this](int col, int) { return q(form_.SPlanosGetEditMask(col)); }, SPlanos));
+    SPlanos->setFixedWidth(122 + 89 + 2 * SPlanos->frameWidth() +
+                           SPlanos->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    auto* plans = new QHBoxLayout(GB1);
+    plans->addWidget(CPlanos, 1);
+    plans->addWidget(SPlanos);
+
+    Button1 = plainButton("Button1", p);
+    Cnaou = choice<QCheckBox>("Cnaou", p);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Button1);
+    buttons->addWidget(Cnaou, 1);
+
+    Rtjsp = choice<QRadioButton>("Rtjsp", p);
+    Rtjmg = choice<QRadioButton>("Rtjmg", p);
+    Rtjdf = choice<QRadioButton>("Rtjdf", p);
+    Rencogenexp = choice<QRadioButton>("Rencogenexp", p);
+    Rencogeexp = choice<QRadioButton>("Rencogeexp", p);
+    auto* tables = new QGridLayout;
+    tables->setVerticalSpacing(0);
+    tables->addWidget(Rtjsp, 0, 0);
+    tables->addWidget(Rtjmg, 1, 0);
+    tables->addWidget(Rtjdf, 2, 0);
+    tables->addWidget(Rencogenexp, 0, 1);
+    tables->addWidget(Rencogeexp, 1, 1);
+
+    auto* layout = new QVBoxLayout(p);
+    layout->addWidget(Label5);
+    layout->addWidget(GB1, 1);
+    layout->addLayout(buttons);
+    layout->addLayout(tables);
+
+    connect(Button1, &QPushButton::clicked, this, &StateDebtWizardView::Button1Click);
+    connect(CPlanos, &CheckListWidget::itemClicked, this, &StateDebtWizardView::CPlanosClick);
+    return p;
+}
+
+QWidget* StateDebtWizardView::buildPage1() {
+    QWidget* p = page("TBBresser", QStringLiteral("Saldo"));
+    auto* Lmoeda = wrappedLabel(QStringLiteral("Digite o DIA do aniversário e o SALDO da conta "
+                                               "poupança no dia indicado e na moeda indicada: "),
+                                p);
+    SSaldo = grid(form_.SSaldo, "SSaldo", {109, 64, 70, 64, 64}, false);
+    SSaldo->setRowHeight(0, 28);
+    auto* layout = new QVBoxLayout(p);
+    layout->addWidget(Lmoeda);
+    layout->addWidget(SSaldo, 1);
+    return p;
+}
+
+QWidget* StateDebtWizardView::buildPage2() {
+    QWidget* p = page("TabSheet3", QStringLiteral("Diferença"));
+    SBase = grid(form_.SBase, "SBase", {64, 103, 132, 101, 81}, true);
+    (new QVBoxLayout(p))->addWidget(SBase);
+    return p;
+}
+
+QWidget* StateDebtWizardView::buildPage3() {
+    QWidget* p = page("TabJuros", QStringLiteral("Juros"));
+
+    auto* moratorios = new QGroupBox(QStringLiteral("Juros Moratórios (juros simples) "), p);
+    STJuros = grid(form_.STJuros, "STJuros", {80, 80, 64}, false);
+    STJuros->setItemDelegate(new MaskDelegate(
+        [this](int col, int) { return q(form_.STJurosGetEditMask(col)); }, STJuros));
+    SpeedButton6 = plainButton("SpeedButton6", moratorios);
+    SpeedButton9 = plainButton("SpeedButton9", moratorios);
+    // Kept for the backup only, never shown.
+    Cprorata = choice<QCheckBox>("Cprorata", moratorios);
+    Rcomposto = choice<QRadioButton>("Rcomposto", moratorios);
+    Rsimples = choice<QRadioButton>("Rsimples", moratorios);
+    Rmes = choice<QRadioButton>("Rmes", moratorios);
+    auto* side = new QVBoxLayout;
+    side->addWidget(SpeedButton6);
+    side->addWidget(SpeedButton9);
+    side->addStretch();
+    auto* moratoriosLayout = new QHBoxLayout(moratorios);
+    moratoriosLayout->addWidget(STJuros, 1);
+    moratoriosLayout->addLayout(side);
+
+    auto* remuneratorios =
+        new QGroupBox(QStringLiteral("Lance aqui os Juros Remuneratórios (juros compostos)  "), p);
+    Cjc = choice<QCheckBox>("Cjc", remuneratorios);
+    Datejurcompinicial = dateEdit("Datejurcompinicial", remuneratorios);
+    Datejurcompfinal = dateEdit("Datejurcompfinal", remuneratorios);
+    Ejurcomp = new MoneyEdit(form_.Ejurcomp, remuneratorios);
+    Ejurcomp->setObjectName(QStringLiteral("Ejurcomp"));
+    Ejurcomp->setFixedWidth(90);
+    auto* fields = new QGridLayout(remuneratorios);
+    fields->addWidget(Cjc, 0, 0, 1, 3);
+    fields->addWidget(new QLabel(QStringLiteral("Data Inicial"), remuneratorios), 1, 0);
+    fields->addWidget(new QLabel(QStringLiteral("Data Final"), remuneratorios), 1, 1);
+    fields->addWidget(new QLabel(QStringLiteral("Juros"), remuneratorios), 1, 2);
+    fields->addWidget(Datejurcompinicial, 2, 0);
+    fields->addWidget(Datejurcompfinal, 2, 1);
+    fields->addWidget(Ejurcomp, 2, 2);
+    fields->setColumnStretch(3, 1);
+
+    // The monthly interest exists but takes no part here: never shown.
+    Rsemjuros = choice<QRadioButton>("Rsemjuros", p);
+    RComjuros = choice<QRadioButton>("RComjuros", p);
+    Button5 = plainButton("Button5", p);
+    Jmes = grid(form_.Jmes, "Jmes", {80, 80, 64, 120}, false);
+    Jmes->setParent(p);
+    for (QWidget* hidden : std::initializer_list<QWidget*>{Cprorata, Rcomposto, Rsimples, Rmes,
+                                                           Rsemjuros, RComjuros, Button5, Jmes})
+        hidden->hide();
+
+    auto* layout = new QVBoxLayout(p);
+    layout->addWidget(moratorios, 1);
+    layout->addWidget(remuneratorios);
+
+    connect(SpeedButton6, &QPushButton::clicked, this, &StateDebtWizardView::SpeedButton6Click);
+    connect(SpeedButton9, &QPushButton::clicked, this, &StateDebtWizardView::SpeedButton9Click);
+    connect(Button5, &QPushButton::clicked, this, &StateDebtWizardView::Button5Click);
+    return p;
+}
+
+QWidget* StateDebtWizardView::buildPage4() {
+    QWidget* p = page("TabBresser", QStringLiteral("Planilha"));
+    planilha = grid(form_.planilha, "planilha", {97, 111, 130, 64, 119}, true);
+    Chono = choice<QCheckBox>("Chono", p);
+    Rpor = choice<QRadioButton>("Rpor", p);
+    Rvalor = choice<QRadioButton>("Rvalor", p);
+    auto* honorariosLabel = new QLabel(QStringLiteral("Honorários"), p);
+    Ehono = new MoneyEdit(form_.Ehono, p);
+    Ehono->setObjectName(QStringLiteral("Ehono"));
+    Ehono->setFixedWidth(120);
+    honorariosLabel->setBuddy(Ehono);
+    auto* honorarios = new QGridLayout;
+    honorarios->addWidget(Chono, 0, 0);
+    honorarios->addWidget(Rpor, 1, 0);
+    honorarios->addWidget(Rvalor, 2, 0);
+    honorarios->addWidget(honorariosLabel, 1, 1, Qt::AlignRight);
+    honorarios->addWidget(Ehono, 1, 2);
+    honorarios->setColumnStretch(0, 1);
+    auto* layout = new QVBoxLayout(p);
+    layout->addWidget(planilha, 1);
+    layout->addLayout(honorarios);
+    return p;
+}
+
+QWidget* StateDebtWizardView::buildPage5() {
+    QWidget* p = page("TabSheet1", QStringLiteral("Cabeçalho/Rodapé/Notas"));
+    Cnotas = choice<QCheckBox>("Cnotas", p);
+    Memo1 = new QPlainTextEdit(p);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo2 = new QPlainTextEdit(p);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    auto* cabecalho = new QLabel(QStringLiteral("Cabeçalho"), p);
+    auto* rodape = new QLabel(QStringLiteral("Rodapé"), p);
+    cabecalho->setBuddy(Memo1);
+    rodape->setBuddy(Memo2);
+    Button2 = plainButton("Button2", p);
+    auto* complete = new QLabel(
+        QStringLiteral("O cálculo está completo, para visualizar o Formulário\n clique no botão "
+                       "Finalizar."),
+        p);
+    SpeedButton8 = plainButton("SpeedButton8", p);
+    auto* gravar = new QHBoxLayout;
+    gravar->addWidget(Button2);
+    gravar->addStretch();
+    auto* layout = new QVBoxLayout(p);
+    layout->addWidget(Cnotas);
+    layout->addWidget(cabecalho);
+    layout->addWidget(Memo1, 1);
+    layout->addWidget(rodape);
+    layout->addWidget(Memo2, 1);
+    layout->addLayout(gravar);
+    layout->addWidget(complete);
+    layout->addWidget(SpeedButton8);
+    connect(Button2, &QPushButton::clicked, this, &StateDebtWizardView::Button2Click);
+    connect(SpeedButton8, &QPushButton::clicked, this, &StateDebtWizardView::SpeedButton8Click);
+    return p;
+}
+
+void StateDebtWizardView::bindControls() {
+    form_.visit([this](const char* name, auto& control) {
+        using T = std::decay_t<decltype(control)>;
+        if constexpr (std::is_same_v<T, CheckBox>) {
+            connect(findChild<QCheckBox*>(name), &QCheckBox::clicked, this,
+                    [&control](bool on) { control.checked = on; });
+        } else if constexpr (std::is_same_v<T, RadioButton>) {
+            connect(findChild<QRadioButton*>(name), &QRadioButton::clicked, this, [this, &control] {
+                form_.selectRadio(control);
+                refresh();
+            });
+        } else if constexpr (std::is_same_v<T, Memo>) {
+            QPlainTextEdit* memo = findChild<QPlainTextEdit*>(name);
+            connect(memo, &QPlainTextEdit::textChanged, this,
+                    [memo, &control] { setMemoLines(control, memo->toPlainText()); });
+        } else if constexpr (std::is_same_v<T, MaskEdit>) {
+            QLineEdit* edit = findChild<QLineEdit*>(name);
+            connect(edit, &QLineEdit::textEdited, this,
+                    [edit, &control] { control.text = edit->text().toStdString(); });
+        }
+    });
+    // Leaving a date field normalises it.
+    connect(Datejurcompinicial, &QLineEdit::editingFinished, this,
+            [this] { run([this] { form_.DatejurcompinicialExit(); }); });
+    connect(Datejurcompfinal, &QLineEdit::editingFinished, this,
+            [this] { run([this] { form_.DatejurcompfinalExit(); }); });
+}
+
+void StateDebtWizardView::connectGridEvents() {
+    const auto onExit = [this](GridView* view, void (quorvel::StateDebtWizard::*exit)()) {
+        connect(view, &GridView::exited, this, [this, exit] {
+            if (focusStaysInWindow())
+                run([this, exit] { (form_.*exit)(); });
+        });
+    };
+    onExit(SPlanos, &quorvel::StateDebtWizard::SPlanosExit);
+    onExit(SSaldo, &quorvel::StateDebtWizard::SSaldoExit);
+    onExit(SBase, &quorvel::StateDebtWizard::SBaseExit);
+    onExit(STJuros, &quorvel::StateDebtWizard::STJurosExit);
+    connect(STJuros->gridModel(), &GridModel::cellEdited, this, [this](int, int row) {
+        form_.STJurosSetEditText(row);
+        STJuros->viewport()->update();
+    });
+}
+
+template <class F> void StateDebtWizardView::run(F&& event) {
+    endEdits();
+    guarded(this, std::forward<F>(event));
+    refresh();
+}
+
+void StateDebtWizardView::refresh() {
+    setWindowTitle(q(form_.caption));
+    Label5->setText(q(form_.Label5));
+    form_.visit([this](const char* name, auto& control) {
+        using T = std::decay_t<decltype(control)>;
+        if constexpr (std::is_same_v<T, Grid>) {
+            findChild<GridView*>(name)->reload();
+        } else if constexpr (std::is_same_v<T, CheckList>) {
+            CheckListWidget* list = findChild<CheckListWidget*>(name);
+            if (!showsList(list, control))
+                list->refresh();
+        } else if constexpr (std::is_same_v<T, Button>) {
+            QPushButton* button = findChild<QPushButton*>(name);
+            button->setText(q(control.caption));
+            button->setEnabled(control.enabled);
+            button->setVisible(control.visible);
+        } else if constexpr (std::is_same_v<T, CheckBox>) {
+            QCheckBox* box = findChild<QCheckBox*>(name);
+            box->setText(q(control.caption));
+            box->setChecked(control.checked);
+            box->setEnabled(control.enabled);
+            box->setVisible(control.visible);
+        } else if constexpr (std::is_same_v<T, RadioButton>) {
+            QRadioButton* radio = findChild<QRadioButton*>(name);
+            radio->setText(q(control.caption));
+            radio->setChecked(control.checked);
+            radio->setEnabled(control.enabled);
+        } else if constexpr (std::is_same_v<T, MoneyField>) {
+            findChild<MoneyEdit*>(name)->refresh();
+        } else if constexpr (std::is_same_v<T, MaskEdit>) {
+            QLineEdit* edit = findChild<QLineEdit*>(name);
+            if (edit->text().toStdString() != control.text)
+                edit->setText(q(control.text));
+        } else if constexpr (std::is_same_v<T, Memo>) {
+            QPlainTextEdit* memo = findChild<QPlainTextEdit*>(name);
+            const QString text = memoText(control);
+            if (memo->toPlainText() != text) {
+                const QSignalBlocker block(memo);
+                memo->setPlainText(text);
+            }
+        } else {
+            static_assert(kUnhandledControl<T>, "a control of the wizard has no view");
+        }
+    });
+    SSaldo->setRowHeight(0, 28);
+    // The difference grid's long captions wrap in their columns.
+    SBase->setRowHeight(0, wrappedHeadingHeight(SBase));
+    PageControl1->setCurrentIndex(form_.ActivePageIndex);
+}
+
+void StateDebtWizardView::endEdits() {
+    for (GridView* view : std::as_const(grids_))
+        view->endEdit();
+}
+
+bool StateDebtWizardView::focusStaysInWindow() const {
+    const QWidget* now = QApplication::focusWidget();
+    return now && now->window() == this;
+}
+
+void StateDebtWizardView::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        if (QWidget* main = parentWidget())
+            move(main->frameGeometry().center() - rect().center());
+        form_.FormShow();
+        refresh();
+    }
+    QDialog::showEvent(event);
+}
+
+void StateDebtWizardView::ToolbarButton971Click() {
+    run([this] { form_.ToolbarButton971Click(); });
+}
+
+void StateDebtWizardView::SpeedButton18Click() {
+    run([this] { form_.SpeedButton18Click(); });
+}
+
+void StateDebtWizardView::SpeedButton5Click() {
+    const std::optional<std::string> path = FileDialogs::openFile(
+        this, QString::fromLatin1(kE12Filter), QString::fromLatin1(kE12Suffix));
+    if (path)
+        run([this, &path] { form_.SpeedButton5Click(*path); });
+}
+
+void StateDebtWizardView::SpeedButton2Click() {
+    run([this] { form_.SpeedButton2Click(); });
+}
+
+void StateDebtWizardView::SpeedButton1Click() {
+    run([this] { form_.SpeedButton1Click(); });
+}
+
+void StateDebtWizardView::SpeedButton3Click() {
+    run([this] { form_.SpeedButton3Click(); });
+}
+
+void StateDebtWizardView::SpeedButton4Click() {
+    run([this] { form_.SpeedButton4Click(); });
+}
+
+void StateDebtWizardView::SpeedButton8Click() {
+    run([this] {
+        form_.SpeedButton8Click([this] {
+            return FileDialogs::saveFile(this, QString::fromLatin1(kE12Filter),
+                                         QString::fromLatin1(kE12Suffix));
+        });
+    });
+}
+
+void StateDebtWizardView::SpeedButton6Click() {
+    run([this] { form_.SpeedButton6Click(); });
+}
+
+void StateDebtWizardView::SpeedButton9Click() {
+    run([this] { form_.SpeedButton9Click(); });
+}
+
+void StateDebtWizardView::Button1Click() {
+    run([this] { form_.Button1Click(); });
+}
+
+void StateDebtWizardView::Button2Click() {
+    run([this] { form_.Button2Click(); });
+}
+
+void StateDebtWizardView::Button5Click() {
+    run([this] { form_.Button5Click(); });
+}
+
+void StateDebtWizardView::CPlanosClick() {
+    run([this] { form_.CPlanosClick(); });
+}
+
+} // namespace quorvel::ui
