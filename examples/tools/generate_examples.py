@@ -169,6 +169,42 @@ def fgts_progressive():
         rows.append([f"{MONTH_LABELS[month - 1]}/{year % 100:02d}", "",
                      fraction_text(jam_rate(year, month, 3)), ""] + rates
                     + ["", "", "", "", fgts_currency(year, month)])
+
+# The month tables of the configured-savings calculators: one row per period, a purge row
+# (label, yield due, credited yield) at each fixed position before the ordinary periods that
+# follow it. Purge rows: (label, invented yield due, credited yield as the banks credited it).
+PURGES_MES = [("JUL/87", "0,2650", "0,186106"), ("FEV/89", "0,4300", "0,229708"),
+              ("MAI/90", "0,0900", "0,005"), ("JUN/90", "0,1000", "0,059069")]
+PURGES_MES2 = [("JUL/87", "0,2650", "0,186106"), ("FEV/89", "0,4300", "0,229708"),
+               ("ABR/90", "0,4500", "0,419865"), ("MAI/90", "0,0900", "0,005"),
+               ("JUN/90", "0,1000", "0,059069"), ("MAR/91", "0,2200", "0,07535")]
+PURGES_MES3 = PURGES_MES2[:5] + [("FEV/91", "0,2200", "0,2081")]
+MONTH_NAMES = ["JAN", "FEV", "MAR", "ABR", "MAI", "JUN", "JUL", "AGO", "SET", "OUT", "NOV",
+               "DEZ"]
+
+
+def month_label(year, month):
+    return f"{MONTH_NAMES[month - 1]}/{year % 100:02d}"
+
+
+def month_table(purges, last):
+    """8 columns: label, yield (fraction), yield amount, credited yield, amount credited,
+    difference, accumulated difference, the currency printed before the result. Each purge
+    row stands before the ordinary periods of its own month up to the next purge month."""
+    rows = [[FICTITIOUS, "Rendimento devido", "Rendimento", "Rendimento creditado",
+             "Valor creditado", "Diferença", "Diferença acumulada", "Moeda"]]
+    keys = [(1900 + int(p[0][4:]), MONTH_NAMES.index(p[0][:3]) + 1) for p in purges]
+    for i, (label, due, credited) in enumerate(purges):
+        year, month = keys[i]
+        rows.append([label, due, "", credited, "", "", "", currency(year, month)])
+        end = keys[i + 1] if i + 1 < len(purges) else last
+        for y, m in months(keys[i], end):
+            if i + 1 < len(purges) and (y, m) == end:
+                break
+            factor = ((1 + invented_monthly_rate(y, m) / 100) * Decimal("1.005") - 1)
+            value = factor.quantize(Decimal("0.000001"), rounding=ROUND_HALF_UP)
+            rows.append([month_label(y, m), format(value, "f").replace(".", ","), "", "",
+                         "", "", "", currency(y, m)])
     return rows
 
 
@@ -189,6 +225,10 @@ def outputs():
         "fgtsmes3.tab": grid_bytes(fgts_months(3)),
         "fgtsmes6.tab": grid_bytes(fgts_months(6)),
         "fgtsjuros.tab": grid_bytes(fgts_progressive()),
+
+        "mes.tab": grid_bytes(month_table(PURGES_MES, (2000, 12))),
+        "mes2.tab": grid_bytes(month_table(PURGES_MES2, (2000, 12))),
+        "mes3.tab": grid_bytes(month_table(PURGES_MES3, (2000, 12))),
         "planos.ini": (ROOT / "data" / "planos2.ini").read_bytes(),
         "indice.ini": (ROOT / "data" / "indice2.ini").read_bytes(),
     }

@@ -52,3 +52,10 @@ function(expect_contains text part)
         message(FATAL_ERROR "expected \"${part}\" in:\n${text}")
     endif()
 endfunction()
+
+# Fails unless text is exactly expected.
+function(expect_equal text expected)
+    if(NOT "${text}" STREQUAL "${expected}")
+        message(FATAL_ERROR "expected [${expected}]\n     got [${text}]")
+    endif()
+endfunction()

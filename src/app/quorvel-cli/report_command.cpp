@@ -12,6 +12,7 @@
 #include "purge/state_debt_wizard.h"
 #include "shell/index_override_editor.h"
 #include "shell/plan_table_editor.h"
+#include "configured/configured_wizard.h"
 #include "shell/backup.h"
 #include "shell/settings_files.h"
 #include "shell/snapshot.h"
@@ -194,10 +195,15 @@ int runReportCommand(const std::vector<std::string>& arguments) {
     if (!fileExists(snapshot))
         return fail("o arquivo do cálculo não existe: " + snapshot);
 
-    const bool earlierVersion = isEarlierVersionFile(snapshot);
-    const SnapshotHeader header = earlierVersion ? SnapshotHeader{} : snapshotHeader(snapshot);
-    const std::string calculator =
-        earlierVersion ? earlierVersionCalculator(snapshot) : header.calculator;
+    // A configured wizard's own calculation file (.e20, .ex20, .ex21) names its window by its
+    // extension.
+    const std::optional<std::string> configuredWindow = configuredWindowOfFile(snapshot);
+    const bool earlierVersion = !configuredWindow && isEarlierVersionFile(snapshot);
+    const SnapshotHeader header =
+        configuredWindow || earlierVersion ? SnapshotHeader{} : snapshotHeader(snapshot);
+    const std::string calculator = configuredWindow ? *configuredWindow
+                                   : earlierVersion ? earlierVersionCalculator(snapshot)
+                                                    : header.calculator;
     if (calculator.empty())
         return fail(earlierVersion
                         ? "o arquivo " + snapshot +
@@ -213,7 +219,7 @@ int runReportCommand(const std::vector<std::string>& arguments) {
                     ") ainda não é suportado por este comando.");
     // Only a file written whole is checked for what it lacks; one cut inside its header cannot
     // be told from a foreign INI text, and re-running it would give other figures.
-    if (!earlierVersion && !header.composed)
+    if (!configuredWindow && !earlierVersion && !header.composed)
         return fail("o arquivo " + snapshot +
                     " não é um cálculo salvo completo: falta a linha Versao da seção [Inicio].");
 
@@ -233,8 +239,13 @@ int runReportCommand(const std::vector<std::string>& arguments) {
     ws.FormShow();
 
     // Opening runs the calculator's launcher: its index table, then the wizard shown. An
-    // earlier-version file that the window refuses says why on standard error.
-    if (earlierVersion) {
+    // earlier-version file that the window refuses says why on standard error. A configured
+    // wizard's file is read as "Versões anteriores" reads it: the launcher, then the file into
+    // the fields (refused whole when damaged).
+    if (configuredWindow) {
+        entry->launch(ws);
+        static_cast<ConfiguredWizard&>(*ws.findWindow(calculator)).abrirarq(snapshot);
+    } else if (earlierVersion) {
         const int before = ui.messageCount;
         Abrir1Click(ws, snapshot);
         if (ui.messageCount != before)

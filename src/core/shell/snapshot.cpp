@@ -1,6 +1,7 @@
 #include "shell/snapshot.h"
 
 #include "common/controls.h"
+#include "common/conventions.h"
 #include "common/cp1252.h"
 #include "common/errors.h"
 #include "common/file_io.h"
@@ -112,6 +113,18 @@ void selectRadioIn(Window& window, RadioButton& radio) {
     radio.checked = true;
 }
 
+// The text of a masked field nobody typed in: the mask's literal characters, a blank for every
+// place ("!99/99/9999;1;_" gives "  /  /    ").
+std::string emptyMaskText(const std::string& mask) {
+    std::string text;
+    for (char c : mask.substr(0, mask.find(';'))) {
+        if (c == '!' || c == '>' || c == '<')
+            continue;
+        text += std::string("90#LlAaCc").find(c) != std::string::npos ? ' ' : c;
+    }
+    return text;
+}
+
 void restoreControls(Workspace& ws, Window& window, const IniFile& file) {
     const std::string& section = window.name();
     int position = 0;
@@ -119,9 +132,15 @@ void restoreControls(Workspace& ws, Window& window, const IniFile& file) {
         moveProgress(ws, position++);
         const std::string name = controlName;
         using Control = std::decay_t<decltype(control)>;
-        if constexpr (isKind<Control, Edit> || isKind<Control, ComboText> ||
-                      isKind<Control, MaskEdit>) {
+        if constexpr (isKind<Control, Edit> || isKind<Control, ComboText>) {
             control.text = file.readString(section, name);
+        } else if constexpr (isKind<Control, MaskEdit>) {
+            // The value was trimmed on reading; a masked field saved with only its mask's
+            // literals ("  /  /    " read back as "/  /") shows them again. An empty value stays
+            // empty.
+            control.text = file.readString(section, name);
+            if (!control.mask.empty() && !control.text.empty() && !checkinteiro(control.text))
+                control.text = emptyMaskText(control.mask);
         } else if constexpr (isKind<Control, MoneyEdit>) {
             // An amount field rewrites what it is given, as when the text is typed.
             control.setText(file.readString(section, name));

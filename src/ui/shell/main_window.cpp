@@ -1,5 +1,8 @@
 #include "ui/shell/main_window.h"
 
+#include "configured/configured_collor2_wizard.h"
+#include "configured/configured_collor_wizard.h"
+#include "configured/configured_savings_wizard.h"
 #include "purge/daily_wizard.h"
 #include "purge/state_debt_wizard.h"
 #include "shell/backup.h"
@@ -229,11 +232,14 @@ void MainWindow::buildPopups() {
             QStringLiteral("Poupança Diária - com opções de configuração"),
             &MainWindow::PoupanaDiriacomopesdeconfigurao1Click);
     anteriores->addSeparator();
-    addItem(anteriores, "Poupanaconfigurado1", QStringLiteral("Poupança - configurado"));
+    addItem(anteriores, "Poupanaconfigurado1", QStringLiteral("Poupança - configurado"),
+            &MainWindow::Poupanaconfigurado1Click);
     addItem(anteriores, "PoupanaConfiguradacomPlanoCollorIeII2",
-            QStringLiteral("Poupança Configurada - com Plano Collor I e II"));
+            QStringLiteral("Poupança Configurada - com Plano Collor I e II"),
+            &MainWindow::PoupanaConfiguradacomPlanoCollorIeII2Click);
     addItem(anteriores, "PoupanaConfiguradacomPlanoCollorIeII0119913",
-            QStringLiteral("Poupança Configurada - com Plano Collor I e II (01/1991)"));
+            QStringLiteral("Poupança Configurada - com Plano Collor I e II (01/1991)"),
+            &MainWindow::PoupanaConfiguradacomPlanoCollorIeII0119913Click);
     anteriores->addSeparator();
     addItem(anteriores, "DbitosJudiciaisSoPauloeENCOGE1",
             QStringLiteral("Débitos Judiciais São Paulo e ENCOGE"),
@@ -525,6 +531,25 @@ void MainWindow::PoupanaDiriacomopesdeconfigurao1Click() {
     dropFocus();
     if (const auto file = FileDialogs::openFile(this, kDailyFileFilter, QStringLiteral("e12")))
         run([&] { ws_.window<DailyWizard>().SpeedButton5Click(*file); });
+}
+
+// "Versões anteriores" of the configured wizards: the first page, the file asked for with the
+// wizard's own filter, read into the fields, the window shown.
+template <class W> void MainWindow::openConfigured() {
+    dropFocus();
+    W& form = ws_.window<W>();
+    const auto file = FileDialogs::openFile(this, QString::fromUtf8(form.variant().fileFilter),
+                                            QString::fromUtf8(form.variant().extension));
+    run([&] { form.abrirarq(file); });
+}
+void MainWindow::Poupanaconfigurado1Click() {
+    openConfigured<ConfiguredSavingsWizard>();
+}
+void MainWindow::PoupanaConfiguradacomPlanoCollorIeII2Click() {
+    openConfigured<ConfiguredCollorWizard>();
+}
+void MainWindow::PoupanaConfiguradacomPlanoCollorIeII0119913Click() {
+    openConfigured<ConfiguredCollorIIWizard>();
 }
 
 void MainWindow::DbitosJudiciaisSoPauloeENCOGE1Click() {

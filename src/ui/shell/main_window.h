@@ -113,6 +113,9 @@ public slots:
     // PopupMenu1.
     void Versoatual301Click();
     void PoupanaDiriacomopesdeconfigurao1Click();
+    void Poupanaconfigurado1Click();
+    void PoupanaConfiguradacomPlanoCollorIeII2Click();
+    void PoupanaConfiguradacomPlanoCollorIeII0119913Click();
     // "Versões anteriores" > "Débitos Judiciais São Paulo e ENCOGE": the state wizard's first
     // page, then an ".e12" file opened.
     void DbitosJudiciaisSoPauloeENCOGE1Click();
@@ -129,6 +132,7 @@ private:
     // Runs one workspace operation as one event: core failures are shown, then the window
     // redraws from the core.
     template <class F> void run(F&& operation);
+    template <class W> void openConfigured();
     QAction* addItem(QMenu* menu, const char* name, const QString& caption,
                      void (MainWindow::*slot)() = nullptr);
     QToolButton* addSpeedButton(QWidget* bar, const char* name, const QString& caption,
