@@ -93,6 +93,8 @@ def outputs():
         "t0001.tab": grid_bytes(layout_b((1987, 1), (2000, 12))),
         "planos.ini": (ROOT / "data" / "planos2.ini").read_bytes(),
         "indice.ini": (ROOT / "data" / "indice2.ini").read_bytes(),
+        # Only its presence counts: the tables are there, so start-up offers no download.
+        "lista.tab": b"FICTICIA - apenas para demonstracao\r\n",
     }
 
 
