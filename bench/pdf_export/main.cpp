@@ -1,7 +1,8 @@
 // PDF export of the example report, as "Exportar PDF" and `quorvel --exportar-pdf` do it: the
 // report file loaded into an unseen report view and printed to a PDF file. A second case prints
 // the same report through a printer, the road of "Imprimir" and "Visualizar Impressão", which
-// renders every page at the printer's resolution. The example calculation is re-run once, on a
+// renders every page at the printer's resolution (the report view's, and a plain
+// high-resolution printer's). The example calculation is re-run once, on a
 // copy of the example data, to write the report.
 #include "ui/shell/pdf_export.h"
 #include "ui/widgets/report_view.h"
@@ -65,6 +66,7 @@ void BM_PrintThroughPrinter(benchmark::State& state) {
     view.navigate(example().report);
     loop.exec();
     QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(state.range(0));
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(example().dir.filePath(QStringLiteral("impresso.pdf")));
     for (auto _ : state) {
@@ -74,7 +76,13 @@ void BM_PrintThroughPrinter(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_PrintThroughPrinter)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+// The report view's print resolution, and the 1200 dpi of a plain high-resolution printer.
+BENCHMARK(BM_PrintThroughPrinter)
+    ->Arg(quorvel::ui::kPrintResolution)
+    ->Arg(1200)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 } // namespace
 

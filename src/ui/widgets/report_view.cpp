@@ -106,8 +106,13 @@ bool ReportView::printTo(QPrinter* printer) {
 }
 
 QPrinter& ReportView::printer() {
-    if (!printer_)
+    if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // The engine hands every page over as a picture at the printer's resolution: at the
+        // 1200 dpi of a high-resolution printer a two-page report took tens of seconds and
+        // gigabytes in the print preview. 300 dpi prints text sharply.
+        printer_->setResolution(kPrintResolution);
+    }
     return *printer_;
 }
 

@@ -19,6 +19,9 @@
 
 namespace quorvel::ui {
 
+// The resolution of printing and print preview, in dots per inch.
+inline constexpr int kPrintResolution = 300;
+
 class ReportView : public QWebEngineView {
     Q_OBJECT
 public:
