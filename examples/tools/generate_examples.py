@@ -231,6 +231,8 @@ def outputs():
         "mes3.tab": grid_bytes(month_table(PURGES_MES3, (2000, 12))),
         "planos.ini": (ROOT / "data" / "planos2.ini").read_bytes(),
         "indice.ini": (ROOT / "data" / "indice2.ini").read_bytes(),
+        # Only its presence counts: the tables are there, so start-up offers no download.
+        "lista.tab": b"FICTICIA - apenas para demonstracao\r\n",
     }
 
 

@@ -394,6 +394,7 @@ void salvarx(Workspace& ws, const std::string& op) {
     if (ws.progress)
         ws.progress->hideProgress();
     ws.Ssalvar.enabled = true;
+    ws.ui.mainWindowChanged();
 }
 
 void SsalvarClick(Workspace& ws, const std::string& path) {
@@ -404,10 +405,13 @@ void SsalvarClick(Workspace& ws, const std::string& path) {
     } catch (const FileError&) {
         written = false;
     }
-    if (written && fileExists(path))
+    if (written && fileExists(path)) {
         ws.opx.clear();
-    else
+        ws.savedSnapshot = ws.window<SnapshotHolder>().Rgrava;
+        ws.ui.mainWindowChanged();
+    } else {
         ws.ui.message("Erro ao copiar para " + path);
+    }
 }
 
 void connectSaving(Workspace& ws, std::function<std::optional<std::string>()> askFileName) {
@@ -443,6 +447,36 @@ void novox(Workspace& ws, const std::string& path) {
 void abrir30(Workspace& ws, const std::string& path) {
     novox(ws, path);
     showCalculator(ws);
+}
+
+FinishFailure rerunOpenedCalculation(Workspace& ws) {
+    const WindowEntry* entry = findWindowEntry(ws.opx);
+    if (!entry || !entry->isCalculator())
+        return "o arquivo não indica uma calculadora conhecida (Opcao=" + ws.opx + ").";
+    if (!entry->finish)
+        return "esta calculadora ainda não refaz o relatório de um cálculo aberto.";
+    Window* window = ws.findWindow(ws.opx);
+    try {
+        return entry->finish(*window);
+    } catch (const ConversionError& e) {
+        return std::string(e.what());
+    } catch (const FileError& e) {
+        return std::string(e.what());
+    }
+}
+
+FinishFailure openAndRerun(Workspace& ws, const std::string& path) {
+    abrir30(ws, path);
+    const FinishFailure failure = rerunOpenedCalculation(ws);
+    if (failure) {
+        // The view must not keep the report of another calculation.
+        ws.ui.navigate("about:blank");
+        ws.ui.message(kReportNotRedone + *failure);
+    }
+    // What was just opened counts as saved, whatever the re-run composed.
+    ws.savedSnapshot = ws.window<SnapshotHolder>().Rgrava;
+    ws.ui.mainWindowChanged();
+    return failure;
 }
 
 } // namespace quorvel

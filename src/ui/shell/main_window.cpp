@@ -300,7 +300,9 @@ QWidget* MainWindow::buildButtonsTab() {
     connect(SpeedButton5, &QToolButton::clicked, this, &MainWindow::SpeedButton5Click);
     connect(Ssalvar, &QToolButton::clicked, this, &MainWindow::SsalvarClick);
     connect(WB, &ReportView::pdfExported, this, [this](const QString& path, bool ok) {
-        if (!ok)
+        if (ok)
+            MessageBox::information(this, QString::fromUtf8(kPdfWritten) + path);
+        else
             MessageBox::critical(this, QStringLiteral("Não foi possível gravar %1").arg(path));
     });
     return bar;
@@ -488,6 +490,10 @@ void MainWindow::SpeedButton3Click() {
 }
 
 void MainWindow::SpeedButtonPdfClick() {
+    if (!WB->hasDocument()) {
+        MessageBox::information(this, QString::fromUtf8(kNothingToExport));
+        return;
+    }
     if (const auto file = FileDialogs::saveFile(this, QStringLiteral("Arquivos PDF|*.pdf"),
                                                 QStringLiteral("pdf")))
         WB->exportPdf(QString::fromStdString(*file));
@@ -523,8 +529,10 @@ void MainWindow::SsalvarClick() {
 
 void MainWindow::Versoatual301Click() {
     dropFocus();
+    // The opened calculation is re-run, so the view shows its own report, never the previous
+    // one.
     if (const auto file = FileDialogs::openFile(this, kSnapshotFilter, QStringLiteral("exp30")))
-        run([&] { abrir30(ws_, *file); });
+        run([&] { openAndRerun(ws_, *file); });
 }
 
 void MainWindow::PoupanaDiriacomopesdeconfigurao1Click() {

@@ -22,6 +22,10 @@ class QtUserInterface;
 class ReportToolbars;
 class ReportView;
 
+// "Exportar PDF": refused while the view is empty; a written file is confirmed with its path.
+inline constexpr const char* kNothingToExport = "Não há relatório na tela para exportar.";
+inline constexpr const char* kPdfWritten = "PDF gravado em ";
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
