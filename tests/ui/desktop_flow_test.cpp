@@ -173,18 +173,24 @@ private slots:
     void aCalculationThatCannotBeRedoneEmptiesTheView_data() {
         QTest::addColumn<QByteArray>("from");
         QTest::addColumn<QByteArray>("to");
-        QTest::newRow("calculator not finished without a screen")
-            << QByteArray("Opcao=Form2") << QByteArray("Opcao=Form5");
-        QTest::newRow("unknown calculator") << QByteArray("Opcao=Form2") << QByteArray("Opcao=Zz");
+        QTest::addColumn<int>("messages");
+        // The state wizard finds none of its inputs in a daily calculation: its own message
+        // comes first.
+        QTest::newRow("calculator whose pages stop")
+            << QByteArray("Opcao=Form2") << QByteArray("Opcao=Form5") << 2;
+        QTest::newRow("unknown calculator")
+            << QByteArray("Opcao=Form2") << QByteArray("Opcao=Zz") << 1;
     }
     void aCalculationThatCannotBeRedoneEmptiesTheView() {
         QFETCH(QByteArray, from);
         QFETCH(QByteArray, to);
+        QFETCH(int, messages);
         showSomeOtherReport();
         open(variant(QStringLiteral("variante.exp30"), from, to));
         const QStringList texts = MessageBox::takeShownTexts();
-        QCOMPARE(texts.size(), 1);
-        QVERIFY2(texts[0].startsWith(QString::fromUtf8(kReportNotRedone)), qPrintable(texts[0]));
+        QCOMPARE(texts.size(), messages);
+        QVERIFY2(texts.last().startsWith(QString::fromUtf8(kReportNotRedone)),
+                 qPrintable(texts.last()));
         QVERIFY(!form1_->WB->hasDocument());
         QTRY_COMPARE_WITH_TIMEOUT(form1_->WB->url(), QUrl(QStringLiteral("about:blank")), 15000);
     }
