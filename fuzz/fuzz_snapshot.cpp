@@ -1,16 +1,19 @@
 // Opens arbitrary bytes as a saved calculation (".exp30") in a fresh workspace: whatever the
 // file says, reading ends normally or with a FileError refusal, no grid outgrows the limits, and
-// the restored windows compose again.
+// the restored windows compose again. A reopened FGTS calculation is finished as quorvel-cli
+// does: it writes its report or stops with a message, whatever its grids hold.
 #include "common/errors.h"
 #include "common/file_io.h"
 #include "core/support/silent_user_interface.h"
 #include "fgts/fgts_progressive_interest.h"
+#include "fgts/fgts_purge_wizard.h"
 #include "purge/daily_wizard.h"
 #include "purge/federal_court_wizard.h"
 #include "purge/state_debt_wizard.h"
 #include "shell/index_override_editor.h"
 #include "shell/plan_table_editor.h"
 #include "shell/snapshot.h"
+#include "shell/window_registry.h"
 #include "shell/workspace.h"
 
 #include <cstddef>
@@ -34,6 +37,11 @@ const std::string& folder() {
         const auto dir = std::filesystem::temp_directory_path() /
                          ("quorvel-fuzz-snapshot-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
+        // The FGTS purge wizard's launcher needs its JAM index to open a calculation.
+        writeFileAtomic((dir / "fgts.tab").string(), "M\t\t\t\t\t\tJ3\tJ6\tMoeda\t\r\n"
+                                                     "03/1989\t\t\t\t\t\t2,0\t4,0\tNCz$\t\r\n"
+                                                     "05/1990\t\t\t\t\t\t5,0\t8,0\tCr$\t\r\n"
+                                                     "01/2000\t\t\t\t\t\t10,0\t16,0\tR$\t\r\n");
         return dir.string();
     }();
     return path;
@@ -74,9 +82,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     cells += gridCells(ws.window<DailyWizard>()) + gridCells(ws.window<PlanTableEditor>()) +
              gridCells(ws.window<IndexOverrideEditor>()) + gridCells(ws.window<StateDebtWizard>()) +
              gridCells(ws.window<FgtsProgressiveInterest>()) +
-             gridCells(ws.window<FederalCourtWizard>());
+             gridCells(ws.window<FgtsPurgeWizard>()) + gridCells(ws.window<FederalCourtWizard>());
     // Composing a few million cells is correct but slow; the fuzzer looks for faults, not time.
     if (cells <= 2'000'000)
         salvarx(ws, ws.opx);
+    if (cells <= 200'000 && (ws.opx == "FormFGTS" || ws.opx == "Form_FGTS")) {
+        try {
+            const WindowEntry* entry = findWindowEntry(ws.opx);
+            entry->finish(*ws.findWindow(ws.opx));
+        } catch (const FileError&) {
+        }
+    }
     return 0;
 }

@@ -11,7 +11,7 @@ packages=(
   libqt6webenginecore6-bin libgl-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth clang clang-format libclang-rt-14-dev hyperfine
-  fonts-dejavu-core
+  fonts-dejavu-core poppler-utils
 )
 
 missing=()

@@ -10,8 +10,8 @@
 #   calculo.<ext>    the saved calculation (.exp30, or a file of an older format)
 #   expected.html    the exact bytes of the report, when the calculation is computed
 #   expected-exit    the exit code, when it is not 0 (a refused calculation)
-#   expected-stderr  the exact standard error, when it is not empty; <WORK> stands for the
-#                    scratch folder (the "tabelas usadas" line names the data folder)
+#   expected-stderr  the exact standard error, when it is not empty, without the line naming
+#                    the tables used (it carries the scratch folder)
 #   arguments        optional: further arguments of the command, one a line (--calculo, mg)
 #   README           optional: one line saying what the case guards
 # Every case also checks that the calculation file is left as it was, that standard output names
@@ -49,7 +49,6 @@ endif()
 set(expected_stderr "")
 if(EXISTS ${CASE}/expected-stderr)
     file(READ ${CASE}/expected-stderr expected_stderr)
-    string(REPLACE "<WORK>" "${WORK}" expected_stderr "${expected_stderr}")
 endif()
 set(expected_report ${CASE}/expected.html)
 if(expected_exit EQUAL 0 AND NOT EXISTS ${expected_report})
@@ -66,6 +65,9 @@ execute_process(COMMAND ${CLI} report ${WORK}/${calculation} --data ${data} -o $
                         ${arguments}
                 WORKING_DIRECTORY ${WORK}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+
+# The line naming the tables used carries the scratch folder's path; the cases compare the rest.
+string(REGEX REPLACE "quorvel-cli: tabelas usadas [^\n]*\n" "" err "${err}")
 
 set(failures "")
 macro(fail text)

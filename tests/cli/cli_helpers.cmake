@@ -5,7 +5,8 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
 # cli_run(<expected exit code> <arguments>...): runs quorvel-cli; its output is left in
-# CLI_OUT and CLI_ERR.
+# CLI_OUT and CLI_ERR, and in CLI_MESSAGES standard error without the report command's line that
+# names the tables it used (it carries the scratch folder's path).
 function(cli_run expected)
     execute_process(COMMAND ${CLI} ${ARGN}
                     RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -15,6 +16,8 @@ function(cli_run expected)
     endif()
     set(CLI_OUT "${out}" PARENT_SCOPE)
     set(CLI_ERR "${err}" PARENT_SCOPE)
+    string(REGEX REPLACE "quorvel-cli: tabelas usadas [^\n]*\n" "" messages "${err}")
+    set(CLI_MESSAGES "${messages}" PARENT_SCOPE)
 endfunction()
 
 # expect_same_bytes(<actual file> <expected file>)
@@ -55,5 +58,12 @@ endfunction()
 function(expect_only_tables_line text)
     if(NOT text MATCHES "^quorvel-cli: tabelas usadas \\(pasta [^\n]*\\.\n$")
         message(FATAL_ERROR "unexpected messages: [${text}]")
+    endif()
+endfunction()
+
+# Fails unless text is exactly expected.
+function(expect_equal text expected)
+    if(NOT "${text}" STREQUAL "${expected}")
+        message(FATAL_ERROR "expected [${expected}]\n     got [${text}]")
     endif()
 endfunction()

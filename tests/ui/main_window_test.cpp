@@ -3,6 +3,7 @@
 #include "common/cp1252.h"
 #include "common/file_io.h"
 #include "shell/plan_table_editor.h"
+#include "shell/snapshot_holder.h"
 #include "shell/workspace.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/plan_table_editor_view.h"
@@ -235,6 +236,7 @@ private slots:
 
     void savingFromTheClosingRuleWritesTheSnapshotFile() {
         ws_->opx = "Form2";
+        ws_->window<SnapshotHolder>().Rgrava = "[opcaoini]\r\nOpcao=Form2\r\n"; // never saved
         const QString file = appData_.filePath(QStringLiteral("calculo.exp30"));
         ui::FileDialogs::setNextFileName(file);
         MessageBox::setNextAnswer(true); // "Sim": save instead of closing
@@ -268,7 +270,7 @@ private slots:
     void closingWithAnUnsavedCalculationAsks() {
         QFETCH(bool, answer);
         QFETCH(bool, closed);
-        ws_->opx = "Form2";
+        ws_->window<SnapshotHolder>().Rgrava = "[opcaoini]\r\nOpcao=Form2\r\n"; // never saved
         MessageBox::setNextAnswer(answer);
         form1_->close();
         QCOMPARE(MessageBox::takeShownTexts(),

@@ -147,6 +147,38 @@ private slots:
         QVERIFY(MessageBox::takeShownTexts().isEmpty());
     }
 
+    // The date fields take the core's mask (optional digits): leaving one, however much of it
+    // was typed, runs the core's normaliser, which widens a two-digit year and drops a date too
+    // short to read.
+    void leavingADateFieldNormalisesWhatWasTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("full date") << "31021990"
+                                   << "28/02/1990";
+        QTest::newRow("two-digit year") << "010290"
+                                        << "01/02/1990";
+        QTest::newRow("day only") << "3"
+                                  << "";
+    }
+    void leavingADateFieldNormalisesWhatWasTyped() {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        view_->CPlanos->item(0)->setCheckState(Qt::Checked);
+        walkTo(1);
+        core().SSaldo.setCell(4, 1, "1.000,00");
+        walkTo(3);
+        for (QLineEdit* field : {view_->Datejurcompfinal, view_->Datejurcompinicial}) {
+            field->setFocus();
+            field->setCursorPosition(0);
+            QTest::keyClicks(field, typed);
+        }
+        view_->Ejurcomp->setFocus();
+        QCOMPARE(QString::fromStdString(core().Datejurcompinicial.text), kept);
+        QCOMPARE(QString::fromStdString(core().Datejurcompfinal.text), kept);
+        QCOMPARE(view_->Datejurcompinicial->text(), view_->Datejurcompfinal->text());
+        QCOMPARE(view_->Datejurcompinicial->text().remove(u'/'), QString(kept).remove(u'/'));
+    }
+
     void aMissingTableIsToldAndThePageStays() {
         tick(view_->Rencogenexp);
         view_->CPlanos->item(0)->setCheckState(Qt::Checked);

@@ -2,6 +2,7 @@
 // to the table below.
 #include "command.h"
 #include "package_command.h"
+#include "rendimento_command.h"
 #include "report_command.h"
 
 #include <exception>
@@ -14,6 +15,7 @@ using namespace quorvel::cli;
 const Command kCommands[] = {
     {"package", kPackageHelp, runPackageCommand},
     {"report", kReportHelp, runReportCommand},
+    {"rendimento", kRendimentoHelp, runRendimentoCommand},
 };
 
 void printHelp(std::ostream& out) {

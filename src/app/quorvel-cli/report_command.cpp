@@ -15,6 +15,7 @@
 #include "shell/backup.h"
 #include "shell/index_override_editor.h"
 #include "shell/plan_table_editor.h"
+#include "configured/configured_wizard.h"
 #include "shell/settings_files.h"
 #include "shell/snapshot.h"
 #include "shell/user_interface.h"
@@ -268,25 +269,31 @@ int runReportCommand(const std::vector<std::string>& arguments) {
     if (!fileExists(snapshot))
         return fail("o arquivo do cálculo não existe: " + snapshot);
 
+    // A configured wizard's own calculation file (.e20, .ex20, .ex21) names its window by its
+    // extension.
+    const std::optional<std::string> configuredWindow = configuredWindowOfFile(snapshot);
     const std::string extension = lowerExtension(snapshot);
-    const bool earlierVersion = isEarlierVersionFile(snapshot) || extension == ".ejf";
+    const bool earlierVersion =
+        !configuredWindow && (isEarlierVersionFile(snapshot) || extension == ".ejf");
     if (parsed.calculo && extension != ".e12")
         throw UsageError("--calculo só se aplica a arquivos .e12.");
-    const SnapshotHeader header = earlierVersion ? SnapshotHeader{} : snapshotHeader(snapshot);
+    const SnapshotHeader header =
+        configuredWindow || earlierVersion ? SnapshotHeader{} : snapshotHeader(snapshot);
     if (!earlierVersion) {
-        if (header.calculator.empty())
+        const std::string& named = configuredWindow ? *configuredWindow : header.calculator;
+        if (named.empty())
             return fail("o arquivo " + snapshot +
                         " não é um cálculo salvo: falta a chave Opcao na seção [opcaoini].");
-        const WindowEntry* entry = findWindowEntry(header.calculator);
+        const WindowEntry* entry = findWindowEntry(named);
         if (!entry || !entry->isCalculator())
             return fail("o arquivo " + snapshot +
-                        " indica uma calculadora desconhecida: Opcao=" + header.calculator + ".");
+                        " indica uma calculadora desconhecida: Opcao=" + named + ".");
         if (!entry->finish)
-            return fail("o cálculo " + snapshot + " (Opcao=" + header.calculator +
+            return fail("o cálculo " + snapshot + " (Opcao=" + named +
                         ") ainda não é suportado por este comando.");
         // Only a file written whole is checked for what it lacks; one cut inside its header
         // cannot be told from a foreign INI text, and re-running it would give other figures.
-        if (!header.composed)
+        if (!configuredWindow && !header.composed)
             return fail(
                 "o arquivo " + snapshot +
                 " não é um cálculo salvo completo: falta a linha Versao da seção [Inicio].");
@@ -302,15 +309,21 @@ int runReportCommand(const std::vector<std::string>& arguments) {
     ws.meudir = folder;
     ws.loadIndexAtStart = false;
     if (!earlierVersion)
-        for (std::string_view report : findWindowEntry(header.calculator)->reports)
+        for (std::string_view report :
+             findWindowEntry(configuredWindow ? *configuredWindow : header.calculator)->reports)
             if (samePath(ws.dataPath(std::string(report)), snapshot))
                 return fail("o cálculo " + snapshot +
                             " tem o nome do relatório que o programa grava e seria substituído.");
     ws.FormShow();
     const int startupMessages = ui.messageCount;
 
-    std::string calculator = header.calculator;
-    if (earlierVersion) {
+    std::string calculator = configuredWindow ? *configuredWindow : header.calculator;
+    if (configuredWindow) {
+        // A configured wizard's file is read as "Versões anteriores" reads it: the launcher,
+        // then the file into the fields (refused whole when damaged).
+        findWindowEntry(calculator)->launch(ws);
+        static_cast<ConfiguredWizard&>(*ws.findWindow(calculator)).abrirarq(snapshot);
+    } else if (earlierVersion) {
         std::optional<EarlierVersionOpening> opening;
         if (extension == ".ejf") {
             opening = EarlierVersionOpening{std::string(savedNameOf<FederalCourtWizard>()),

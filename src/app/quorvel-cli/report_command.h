@@ -1,7 +1,7 @@
 #pragma once
-// quorvel-cli report: re-runs a saved calculation (".exp30", or an earlier-version ".e12") on the
-// index tables of a data directory and writes its report, as opening it and pressing
-// "Finalizar" would.
+// quorvel-cli report: re-runs a saved calculation (".exp30", an earlier-version ".e12", or a
+// configured wizard's ".e20", ".ex20", ".ex21") on the index tables of a data directory and
+// writes its report, as opening it and pressing "Finalizar" would.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +33,10 @@ inline constexpr std::string_view kReportHelp =
     "      tabelas foram usadas e o último mês de cada uma, e avisa (\"aviso: ...\") dos valores\n"
     "      que o assistente usa como estão mas que parecem enganos (datas de juros invertidas,\n"
     "      honorários que não são número). Um cálculo gravado incompleto ou danificado é\n"
-    "      recusado.\n";
+    "      recusado.\n"
+    "  quorvel-cli report CALCULO.e20|.ex20|.ex21 [--data PASTA] [-o RELATORIO.html]\n"
+    "      o mesmo para um cálculo da Poupança Configurada (.e20) ou das variantes com os\n"
+    "      planos Collor I e II (.ex20, .ex21), aberto como em \"Versões anteriores\".\n";
 
 int runReportCommand(const std::vector<std::string>& arguments);
 

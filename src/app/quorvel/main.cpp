@@ -5,6 +5,7 @@
 #include "shell/workspace.h"
 #include "ui/shell/about_box_view.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/pdf_export.h"
 #include "ui/shell/qt_user_interface.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/report_view.h"
@@ -61,6 +62,11 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QString::fromUtf8(quorvel::Workspace::kApplicationTitle));
     QApplication::setWindowIcon(quorvel::ui::programIcon());
     installTranslations(app);
+
+    // Batch export: re-run a saved calculation and write its report as a PDF, no window shown.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1 && arguments[1] == QLatin1String(quorvel::ui::kExportPdfOption))
+        return quorvel::ui::runExportPdfCommand(arguments.mid(1));
 
     quorvel::ui::QtUserInterface ui;
     quorvel::Workspace ws(ui);

@@ -44,10 +44,13 @@ std::string utf8ToCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-            ++i;
+        // A run of ASCII bytes is copied as it is, in one piece.
+        std::size_t end = i;
+        while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) < 0x80)
+            ++end;
+        if (end > i) {
+            out.append(utf8.substr(i, end - i));
+            i = end;
             continue;
         }
         out += byteOf(decodeUtf8(utf8, i).value_or(0xFFFD));

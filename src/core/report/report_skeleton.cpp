@@ -28,11 +28,13 @@ std::string fontSpan(const ReportFont& font) {
 }
 
 std::vector<std::string> screenStyleSheet(const ReportFont& font) {
+    // A plain table on screen and on paper: no fixed heights and no fixed positions, so the
+    // heading row stays above its columns and every row is as tall as its text; the heading
+    // and footing groups repeat on each printed page.
     const std::string size = "font-size:" + font.size + ".0pt;";
     return {
         "div.conteudodatabela {",
         "\twidth: 65%;\t/* table width will be 99% of this*/",
-        "\theight: 200px;\t/* must be greater than tbody*/",
         "\toverflow: auto;",
         "\tmargin: 0 auto;",
         "\t}",
@@ -42,12 +44,10 @@ std::vector<std::string> screenStyleSheet(const ReportFont& font) {
         "\t}",
         "table>tbody {\t/* child selector syntax which IE6 and older do not support*/",
         "\toverflow: auto;",
-        "\theight: 200px;",
         "\toverflow-x: hidden;",
         "\t}",
-        "thead tr {",
-        "\tposition:fixed;",
-        "\ttop: expression(offsetParent.scrollTop);\t/*IE5+ only*/",
+        "thead {",
+        "\tdisplay: table-header-group;",
         "\t}",
         "thead td, thead th {",
         "\ttext-align: center;",
@@ -64,12 +64,8 @@ std::vector<std::string> screenStyleSheet(const ReportFont& font) {
         "\tborder-left: solid 1px #d8d8d8;",
         "\tborder-right: solid 1px #d8d8d8;",
         "\t}",
-        "table tfoot tr {",
-        "\tposition: fixed;",
-        "\toverflow-x: hidden;",
-        "\ttop: expression(parentNode.parentNode.offsetHeight >=",
-        "\toffsetParent.offsetHeight ? 0 - parentNode.parentNode.offsetHeight "
-        "offsetParent.offsetHeight + offsetParent.scrollTop : 0);",
+        "tfoot {",
+        "\tdisplay: table-footer-group;",
         "\t}",
         "tfoot td {",
         "\ttext-align: center;",
@@ -92,9 +88,7 @@ std::vector<std::string> printStyleSheet(const ReportFont& font) {
             ".0pt; border-bottom: solid 1px slategray;\t}",
         "thead\t{display: table-header-group;\t}",
         "tfoot\t{display: table-footer-group;\t}",
-        "thead th, thead td\t{position: fixed; }",
-        "thead tr\t{position: fixed; } /*prevent problem if print after scrolling table*/",
-        "table tfoot tr {     position: fixed;    }",
+        "tr\t{page-break-inside: avoid;\t}",
         ".quebrapagina {   page-break-before: always;}",
     };
 }

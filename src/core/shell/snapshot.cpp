@@ -1,6 +1,7 @@
 #include "shell/snapshot.h"
 
 #include "common/controls.h"
+#include "common/conventions.h"
 #include "common/cp1252.h"
 #include "common/errors.h"
 #include "common/file_io.h"
@@ -112,6 +113,18 @@ void selectRadioIn(Window& window, RadioButton& radio) {
     radio.checked = true;
 }
 
+// The text of a masked field nobody typed in: the mask's literal characters, a blank for every
+// place ("!99/99/9999;1;_" gives "  /  /    ").
+std::string emptyMaskText(const std::string& mask) {
+    std::string text;
+    for (char c : mask.substr(0, mask.find(';'))) {
+        if (c == '!' || c == '>' || c == '<')
+            continue;
+        text += std::string("90#LlAaCc").find(c) != std::string::npos ? ' ' : c;
+    }
+    return text;
+}
+
 void restoreControls(Workspace& ws, Window& window, const IniFile& file) {
     const std::string& section = window.name();
     int position = 0;
@@ -119,9 +132,15 @@ void restoreControls(Workspace& ws, Window& window, const IniFile& file) {
         moveProgress(ws, position++);
         const std::string name = controlName;
         using Control = std::decay_t<decltype(control)>;
-        if constexpr (isKind<Control, Edit> || isKind<Control, ComboText> ||
-                      isKind<Control, MaskEdit>) {
+        if constexpr (isKind<Control, Edit> || isKind<Control, ComboText>) {
             control.text = file.readString(section, name);
+        } else if constexpr (isKind<Control, MaskEdit>) {
+            // The value was trimmed on reading; a masked field saved with only its mask's
+            // literals ("  /  /    " read back as "/  /") shows them again. An empty value stays
+            // empty.
+            control.text = file.readString(section, name);
+            if (!control.mask.empty() && !control.text.empty() && !checkinteiro(control.text))
+                control.text = emptyMaskText(control.mask);
         } else if constexpr (isKind<Control, MoneyEdit>) {
             // An amount field rewrites what it is given, as when the text is typed.
             control.setText(file.readString(section, name));
@@ -176,6 +195,8 @@ void checkSizes(Workspace& ws, const IniFile& file, const std::string& path) {
                     if (columns > kMaxGridColumns)
                         refuse(section,
                                "a grade " + name + count(columns, "colunas", kMaxGridColumns));
+                    if (const auto damage = window.damagedGrid(name, columns))
+                        refuse(section, "a grade " + name + *damage);
                     const long long rows = file.readInteger(section, name);
                     if (rows > kMaxGridRows)
                         refuse(section, "a grade " + name + count(rows, "linhas", kMaxGridRows));
@@ -373,6 +394,7 @@ void salvarx(Workspace& ws, const std::string& op) {
     if (ws.progress)
         ws.progress->hideProgress();
     ws.Ssalvar.enabled = true;
+    ws.ui.mainWindowChanged();
 }
 
 void SsalvarClick(Workspace& ws, const std::string& path) {
@@ -383,10 +405,13 @@ void SsalvarClick(Workspace& ws, const std::string& path) {
     } catch (const FileError&) {
         written = false;
     }
-    if (written && fileExists(path))
+    if (written && fileExists(path)) {
         ws.opx.clear();
-    else
+        ws.savedSnapshot = ws.window<SnapshotHolder>().Rgrava;
+        ws.ui.mainWindowChanged();
+    } else {
         ws.ui.message("Erro ao copiar para " + path);
+    }
 }
 
 void connectSaving(Workspace& ws, std::function<std::optional<std::string>()> askFileName) {
@@ -422,6 +447,36 @@ void novox(Workspace& ws, const std::string& path) {
 void abrir30(Workspace& ws, const std::string& path) {
     novox(ws, path);
     showCalculator(ws);
+}
+
+FinishFailure rerunOpenedCalculation(Workspace& ws) {
+    const WindowEntry* entry = findWindowEntry(ws.opx);
+    if (!entry || !entry->isCalculator())
+        return "o arquivo não indica uma calculadora conhecida (Opcao=" + ws.opx + ").";
+    if (!entry->finish)
+        return "esta calculadora ainda não refaz o relatório de um cálculo aberto.";
+    Window* window = ws.findWindow(ws.opx);
+    try {
+        return entry->finish(*window);
+    } catch (const ConversionError& e) {
+        return std::string(e.what());
+    } catch (const FileError& e) {
+        return std::string(e.what());
+    }
+}
+
+FinishFailure openAndRerun(Workspace& ws, const std::string& path) {
+    abrir30(ws, path);
+    const FinishFailure failure = rerunOpenedCalculation(ws);
+    if (failure) {
+        // The view must not keep the report of another calculation.
+        ws.ui.navigate("about:blank");
+        ws.ui.message(kReportNotRedone + *failure);
+    }
+    // What was just opened counts as saved, whatever the re-run composed.
+    ws.savedSnapshot = ws.window<SnapshotHolder>().Rgrava;
+    ws.ui.mainWindowChanged();
+    return failure;
 }
 
 } // namespace quorvel

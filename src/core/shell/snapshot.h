@@ -4,6 +4,7 @@
 // "Versão atual" reads one back into all windows and shows the calculator that made it.
 #include "common/grid.h"
 #include "common/ini.h"
+#include "shell/window_registry.h"
 
 #include <functional>
 #include <optional>
@@ -36,6 +37,17 @@ void connectSaving(Workspace& ws, std::function<std::optional<std::string>()> as
 // window named in it, after loading that calculator's index table as its launcher does.
 // Throws FileError when the file cannot be read or is refused (nothing restored then).
 void abrir30(Workspace& ws, const std::string& path);
+// Re-runs the calculation just opened the way `quorvel-cli report` does: the calculator named by
+// `opx` walks to its last page and presses "Finalizar", which writes its report and shows it.
+// Returns the reason when it cannot (unknown calculator, one that cannot be finished without a
+// screen, a conversion or file failure on the way).
+FinishFailure rerunOpenedCalculation(Workspace& ws);
+// "Versão atual" on the desktop: abrir30, then the re-run, so the report view shows the opened
+// calculation's own report. When the re-run fails the view is emptied and the reason shown
+// after kReportNotRedone. The composed snapshot then counts as saved. Throws FileError as abrir30.
+FinishFailure openAndRerun(Workspace& ws, const std::string& path);
+inline constexpr const char* kReportNotRedone =
+    "O cálculo foi aberto, mas o relatório não pôde ser refeito: ";
 // Reads the snapshot file into all windows; `opx` becomes its "Opcao". A missing file reads
 // nothing. Throws FileError when the file cannot be read, is larger than kMaxSnapshotBytes or
 // gives a grid more rows or columns, or a memo more lines, than the limits below; nothing is

@@ -14,11 +14,19 @@ public:
     // A Yes/No question; true for Yes.
     virtual bool confirm(const std::string& text) = 0;
 
+    enum class Answer { Yes, No, Cancel };
+    // A question with "Sim", "Não" and "Cancelar" (Esc is "Cancelar"). A screen without the
+    // third button answers it as a Yes/No question.
+    virtual Answer ask(const std::string& text) { return confirm(text) ? Answer::Yes : Answer::No; }
+
     // The report view.
     virtual void navigate(const std::string& pathOrUrl) = 0;
     virtual void setDesignMode(bool on) = 0;
     // Enables the main menu's "Visualizar Impressão".
     virtual void enablePreview() = 0;
+    // The main window's own state changed outside its own events ("Salvar" enabled by a
+    // calculator's "Finalizar", a snapshot saved or opened): the main window redraws at once.
+    virtual void mainWindowChanged() {}
 
     // Windows are created once and shown or hidden by their saved window names.
     // Showing a window runs its show handler (the core window's FormShow, where it has one),

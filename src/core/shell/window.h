@@ -3,7 +3,9 @@
 // window registry), the caption shown in its title bar, and a walk over its data controls.
 #include "common/controls.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace quorvel {
@@ -56,6 +58,14 @@ public:
     // Runs each time the window is shown, before it is drawn (the window's FormShow, where it
     // has one).
     virtual void shown() {}
+
+    // Why a snapshot that gives grid `grid` of this window `columns` columns (0: not said) is
+    // damaged, as the end of "a grade <name>..."; nothing when the window takes it. A window
+    // whose computation relies on the width of a grid refuses other widths here.
+    virtual std::optional<std::string> damagedGrid(std::string_view /*grid*/,
+                                                   long long /*columns*/) const {
+        return std::nullopt;
+    }
 
     // Walks the data controls in declaration order; windows without controls walk nothing.
     virtual void acceptControls(ControlVisitor&) {}

@@ -49,6 +49,11 @@ void launchStateMonthly(Workspace& ws) {
         ws.DbitosJudiciaisSoPaulomsams2Click();
 }
 
+// The three configured-savings wizards finish the same way.
+FinishFailure finishConfigured(Window& w) {
+    return static_cast<ConfiguredWizard&>(w).walkToEndAndFinish();
+}
+
 std::vector<WindowEntry> makeRegistry() {
     std::vector<WindowEntry> windows;
     windows.push_back(entry<DailyWizard>(
@@ -64,15 +69,21 @@ std::vector<WindowEntry> makeRegistry() {
         {"teste.html"}));
     windows.push_back(entry<MonthYieldTool>("Form6"));
     windows.push_back(entry<ConfiguredSavingsWizard>(
-        "Form7", [](Workspace& ws) { ws.PoupanaJustiaFederal1Click(); }));
+        "Form7", [](Workspace& ws) { ws.PoupanaJustiaFederal1Click(); }, finishConfigured,
+        {"federal.html"}));
     windows.push_back(entry<February1989Notice>("Form8"));
-    windows.push_back(
-        entry<FgtsPurgeWizard>("FormFGTS", [](Workspace& ws) { ws.ExpurgosdoFGTS1Click(); }));
+    windows.push_back(entry<FgtsPurgeWizard>(
+        "FormFGTS", [](Workspace& ws) { ws.ExpurgosdoFGTS1Click(); },
+        [](Window& w) { return static_cast<FgtsPurgeWizard&>(w).walkToEndAndFinish(); },
+        {FgtsPurgeWizard::kReportFile}));
     windows.push_back(entry<FgtsProgressiveInterest>(
-        "Form_FGTS", [](Workspace& ws) { ws.FGTSJurosProgressivos1Click(); }));
-    windows.push_back(entry<ConfiguredCollorIIWizard>("Form_conftodosII", [](Workspace& ws) {
-        ws.PoupanaConfiguradacomPlanoCollorIeII0119911Click();
-    }));
+        "Form_FGTS", [](Workspace& ws) { ws.FGTSJurosProgressivos1Click(); },
+        [](Window& w) { return static_cast<FgtsProgressiveInterest&>(w).walkToEndAndFinish(); },
+        {FgtsProgressiveInterest::kReportFile}));
+    windows.push_back(entry<ConfiguredCollorIIWizard>(
+        "Form_conftodosII",
+        [](Workspace& ws) { ws.PoupanaConfiguradacomPlanoCollorIeII0119911Click(); },
+        finishConfigured, {"federal2.html"}));
     windows.push_back(entry<StateMonthlyWizard>(
         "Form_tjsp_d", launchStateMonthly,
         [](Window& w) { return static_cast<StateMonthlyWizard&>(w).walkToEndAndFinish(); },
@@ -83,7 +94,8 @@ std::vector<WindowEntry> makeRegistry() {
         [](Window& w) { return static_cast<FederalCourtWizard&>(w).walkToEndAndFinish(); },
         {"jf.html"}));
     windows.push_back(entry<ConfiguredCollorWizard>(
-        "Form_conftodos", [](Workspace& ws) { ws.PoupanaConfiguradacomPlanoCollorIeII1Click(); }));
+        "Form_conftodos", [](Workspace& ws) { ws.PoupanaConfiguradacomPlanoCollorIeII1Click(); },
+        finishConfigured, {"federal.html"}));
     windows.push_back(entry<ProgressWindow>("FDemoback"));
     return windows;
 }

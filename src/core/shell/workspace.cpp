@@ -8,6 +8,7 @@
 #include "purge/state_monthly_wizard.h"
 #include "shell/plan_table_editor.h"
 #include "shell/settings_files.h"
+#include "shell/snapshot_holder.h"
 #include "shell/window_registry.h"
 
 namespace quorvel {
@@ -69,11 +70,19 @@ void Workspace::gravarFonte() {
     writeFileAtomic(dataPath("font.ini"), fontIniBytes(Cnomefont.text, Cfont.text));
 }
 
+bool Workspace::hasUnsavedCalculation() {
+    return window<SnapshotHolder>().Rgrava != savedSnapshot;
+}
+
 bool Workspace::FormCloseQuery() {
-    if (opx.empty())
+    if (!hasUnsavedCalculation())
         return true;
-    if (!ui.confirm("Existe um cálculo não salvo, se deseja SALVAR escolha SIM e salve o cálculo."))
+    const UserInterface::Answer answer =
+        ui.ask("Existe um cálculo não salvo, se deseja SALVAR escolha SIM e salve o cálculo.");
+    if (answer == UserInterface::Answer::No)
         return true;
+    if (answer == UserInterface::Answer::Cancel)
+        return false;
     // Saving runs even when the "Salvar" button is disabled.
     if (SsalvarClick)
         SsalvarClick();

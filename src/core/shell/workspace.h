@@ -46,6 +46,9 @@ public:
     Button Ssalvar{"Salvar", false, true};
     // Hidden marker: "diaria" while the daily wizard's last backup has not been saved as ".e12".
     Edit Edit1{"", true, false};
+    // The snapshot text last written by "Salvar" or composed when a saved calculation was
+    // opened: a composed snapshot that differs from it is a calculation not saved yet.
+    std::string savedSnapshot;
     // Follows snapshot composition and reading; null when nothing is shown.
     ProgressSink* progress = nullptr;
 
@@ -154,9 +157,12 @@ public:
     void refillPlanLists();
 
     // --- Closing ----------------------------------------------------------------------------
+    // True when the composed snapshot differs from the one last saved or opened.
+    bool hasUnsavedCalculation();
     // The closing rule, run on every attempt to close the main window (the front end calls it
     // from its close event): true lets the window close. With an unsaved calculation it asks
-    // whether to save; Yes cancels the close and runs "Salvar".
+    // whether to save, with "Sim", "Não" and "Cancelar": "Sim" cancels the close and runs
+    // "Salvar", "Não" closes, "Cancelar" (or Esc) only cancels the close.
     bool FormCloseQuery();
     // An attempt to close the main window from the core: closes it when the rule allows.
     void Close();

@@ -6,7 +6,15 @@
 #include "shell/window.h"
 #include "shell/window_context.h"
 
+#include <stdexcept>
+
 namespace quorvel {
+
+// A balance of zero or a divisor of zero: the platform's division error.
+class DivisionByZero : public std::runtime_error {
+public:
+    DivisionByZero() : std::runtime_error("Divisão de ponto flutuante por zero") {}
+};
 
 class MonthYieldTool : public WindowOf<MonthYieldTool> {
 public:
@@ -32,7 +40,15 @@ public:
         v("StringAlignGrid1", StringAlignGrid1);
     }
 
+    // Shown: the comparison grid loaded from exp.ini, when the data directory has it.
+    void FormShow();
+    void shown() override { FormShow(); }
+    // "Calcular": the percentage the bank credited, in Edit3. The input fields never change.
+    // Throws DivisionByZero for a zero purge-month balance or divisor (Edit3 unchanged).
+    void Button1Click();
+
 private:
+    WindowContext& context_;
 };
 
 } // namespace quorvel

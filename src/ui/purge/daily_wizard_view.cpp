@@ -2,6 +2,7 @@
 
 #include "purge/daily_wizard.h"
 #include "purge/state_monthly_wizard.h"
+#include "ui/purge/wizard_widgets.h"
 #include "ui/widgets/check_list.h"
 #include "ui/widgets/file_dialogs.h"
 #include "ui/widgets/grid_view.h"
@@ -24,6 +25,10 @@
 
 namespace quorvel::ui {
 
+using wizard::page;
+using wizard::speedButton;
+using wizard::wrappedLabel;
+
 namespace {
 
 QString q(const std::string& s) {
@@ -36,33 +41,6 @@ constexpr const char* kE12Filter = "Quorvel (*.e12)|*.E12";
 constexpr const char* kE12Suffix = "e12";
 constexpr const char* kEjfFilter = "Quorvel (*.ejf)|*.EJF";
 constexpr const char* kEjfSuffix = "ejf";
-
-// A button of the top or bottom panel. Like a speed button it never takes the focus, so a
-// click on it leaves the grid being edited where it is (the core ends that edit itself).
-QPushButton* speedButton(const char* name, QStyle::StandardPixmap glyph, const QString& hint,
-                         QWidget* parent) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(parent->style()->standardIcon(glyph));
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setAutoDefault(false);
-    if (!hint.isEmpty())
-        button->setToolTip(hint);
-    return button;
-}
-
-QLabel* wrappedLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    return label;
-}
-
-QWidget* page(const char* name, const QString& caption) {
-    auto* widget = new QWidget;
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setAccessibleName(caption);
-    return widget;
-}
 
 } // namespace
 

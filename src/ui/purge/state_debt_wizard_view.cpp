@@ -1,15 +1,13 @@
 #include "ui/purge/state_debt_wizard_view.h"
 
 #include "purge/state_debt_wizard.h"
-#include "ui/purge/wizard_view_parts.h"
+#include "ui/purge/wizard_widgets.h"
 #include "ui/widgets/check_list.h"
-#include "ui/widgets/event_guard.h"
 #include "ui/widgets/file_dialogs.h"
 #include "ui/widgets/grid_view.h"
 #include "ui/widgets/mask_delegate.h"
 #include "ui/widgets/money_edit.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -20,34 +18,33 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include <type_traits>
-
 namespace quorvel::ui {
 
-using namespace wizard;
+using wizard::page;
+using wizard::speedButton;
+using wizard::wrappedLabel;
 
 namespace {
 
-template <class T> constexpr bool kUnhandledControl = false;
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 constexpr const char* kE12Filter = "Quorvel (*.e12)|*.E12";
 constexpr const char* kE12Suffix = "e12";
-// The date fields' mask "!99/99/9999;1;_" as a line edit's input mask.
-constexpr const char* kDateInputMask = "99/99/9999;_";
 
 } // namespace
 
 StateDebtWizardView::StateDebtWizardView(quorvel::StateDebtWizard& form, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
+    : ControlBoundView(form, parent,
+                       Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
       form_(form) {
-    setObjectName(q(form_.name()));
-    setModal(false);
     setFixedSize(kClientWidth, kClientHeight);
+    setCentredOverParent(true);
 
     PageControl1 = new QStackedWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -64,7 +61,7 @@ StateDebtWizardView::StateDebtWizardView(quorvel::StateDebtWizard& form, QWidget
 
     bindControls();
     connectGridEvents();
-    refresh();
+    connectFieldEvents();
 }
 
 QWidget* StateDebtWizardView::buildTopPanel() {
@@ -108,22 +105,9 @@ QWidget* StateDebtWizardView::buildBottomPanel() {
     return panel;
 }
 
-GridView* StateDebtWizardView::grid(Grid& core, const char* name, std::initializer_list<int> widths,
-                                    bool readOnly) {
-    auto* view = new GridView(core);
-    view->setObjectName(QString::fromLatin1(name));
-    view->setColumnWidths(widths);
-    view->gridModel()->setReadOnly(readOnly);
-    if (readOnly)
-        view->setEditingEnabled(false);
-    grids_ << view;
-    return view;
-}
-
+// A date field; its mask comes from the core control ("!99/99/9999;1;_").
 QLineEdit* StateDebtWizardView::dateEdit(const char* name, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setInputMask(QString::fromLatin1(kDateInputMask));
+    QLineEdit* edit = lineEdit(name, parent);
     edit->setFixedWidth(90);
     return edit;
 }
@@ -141,9 +125,8 @@ QWidget* StateDebtWizardView::buildPage0() {
 
     auto* GB1 = new QGroupBox(QStringLiteral(" Escolha os Expurgos"), p);
     GB1->setObjectName(QStringLiteral("GB1"));
-    CPlanos = new CheckListWidget(form_.CPlanos, GB1);
-    CPlanos->setObjectName(QStringLiteral("CPlanos"));
-    SPlanos = grid(form_.SPlanos, "SPlanos", {122, 89}, false);
+    CPlanos = checkList("CPlanos", GB1);
+    SPlanos = gridView("SPlanos", {122, 89});
     SPlanos->setItemDelegate(new MaskDelegate(
         [this](int col, int) { return q(form_.SPlanosGetEditMask(col)); }, SPlanos));
     SPlanos->setFixedWidth(122 + 89 + 2 * SPlanos->frameWidth() +
@@ -152,17 +135,17 @@ QWidget* StateDebtWizardView::buildPage0() {
     plans->addWidget(CPlanos, 1);
     plans->addWidget(SPlanos);
 
-    Button1 = plainButton("Button1", p);
-    Cnaou = choice<QCheckBox>("Cnaou", p);
+    Button1 = button("Button1", p);
+    Cnaou = checkBox("Cnaou", p);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Button1);
     buttons->addWidget(Cnaou, 1);
 
-    Rtjsp = choice<QRadioButton>("Rtjsp", p);
-    Rtjmg = choice<QRadioButton>("Rtjmg", p);
-    Rtjdf = choice<QRadioButton>("Rtjdf", p);
-    Rencogenexp = choice<QRadioButton>("Rencogenexp", p);
-    Rencogeexp = choice<QRadioButton>("Rencogeexp", p);
+    Rtjsp = radioButton("Rtjsp", p);
+    Rtjmg = radioButton("Rtjmg", p);
+    Rtjdf = radioButton("Rtjdf", p);
+    Rencogenexp = radioButton("Rencogenexp", p);
+    Rencogeexp = radioButton("Rencogeexp", p);
     auto* tables = new QGridLayout;
     tables->setVerticalSpacing(0);
     tables->addWidget(Rtjsp, 0, 0);
@@ -187,8 +170,8 @@ QWidget* StateDebtWizardView::buildPage1() {
     auto* Lmoeda = wrappedLabel(QStringLiteral("Digite o DIA do aniversário e o SALDO da conta "
                                                "poupança no dia indicado e na moeda indicada: "),
                                 p);
-    SSaldo = grid(form_.SSaldo, "SSaldo", {109, 64, 70, 64, 64}, false);
-    SSaldo->setRowHeight(0, 28);
+    SSaldo = gridView("SSaldo", {109, 64, 70, 64, 64});
+    setHeadingHeight(SSaldo, 28);
     auto* layout = new QVBoxLayout(p);
     layout->addWidget(Lmoeda);
     layout->addWidget(SSaldo, 1);
@@ -197,7 +180,9 @@ QWidget* StateDebtWizardView::buildPage1() {
 
 QWidget* StateDebtWizardView::buildPage2() {
     QWidget* p = page("TabSheet3", QStringLiteral("Diferença"));
-    SBase = grid(form_.SBase, "SBase", {64, 103, 132, 101, 81}, true);
+    SBase = gridView("SBase", {64, 103, 132, 101, 81}, true);
+    // The difference grid's long captions wrap in their columns.
+    setHeadingHeight(SBase, 0);
     (new QVBoxLayout(p))->addWidget(SBase);
     return p;
 }
@@ -206,16 +191,16 @@ QWidget* StateDebtWizardView::buildPage3() {
     QWidget* p = page("TabJuros", QStringLiteral("Juros"));
 
     auto* moratorios = new QGroupBox(QStringLiteral("Juros Moratórios (juros simples) "), p);
-    STJuros = grid(form_.STJuros, "STJuros", {80, 80, 64}, false);
+    STJuros = gridView("STJuros", {80, 80, 64});
     STJuros->setItemDelegate(new MaskDelegate(
         [this](int col, int) { return q(form_.STJurosGetEditMask(col)); }, STJuros));
-    SpeedButton6 = plainButton("SpeedButton6", moratorios);
-    SpeedButton9 = plainButton("SpeedButton9", moratorios);
+    SpeedButton6 = button("SpeedButton6", moratorios);
+    SpeedButton9 = button("SpeedButton9", moratorios);
     // Kept for the backup only, never shown.
-    Cprorata = choice<QCheckBox>("Cprorata", moratorios);
-    Rcomposto = choice<QRadioButton>("Rcomposto", moratorios);
-    Rsimples = choice<QRadioButton>("Rsimples", moratorios);
-    Rmes = choice<QRadioButton>("Rmes", moratorios);
+    Cprorata = checkBox("Cprorata", moratorios);
+    Rcomposto = radioButton("Rcomposto", moratorios);
+    Rsimples = radioButton("Rsimples", moratorios);
+    Rmes = radioButton("Rmes", moratorios);
     auto* side = new QVBoxLayout;
     side->addWidget(SpeedButton6);
     side->addWidget(SpeedButton9);
@@ -226,11 +211,10 @@ QWidget* StateDebtWizardView::buildPage3() {
 
     auto* remuneratorios =
         new QGroupBox(QStringLiteral("Lance aqui os Juros Remuneratórios (juros compostos)  "), p);
-    Cjc = choice<QCheckBox>("Cjc", remuneratorios);
+    Cjc = checkBox("Cjc", remuneratorios);
     Datejurcompinicial = dateEdit("Datejurcompinicial", remuneratorios);
     Datejurcompfinal = dateEdit("Datejurcompfinal", remuneratorios);
-    Ejurcomp = new MoneyEdit(form_.Ejurcomp, remuneratorios);
-    Ejurcomp->setObjectName(QStringLiteral("Ejurcomp"));
+    Ejurcomp = moneyEdit("Ejurcomp", remuneratorios);
     Ejurcomp->setFixedWidth(90);
     auto* fields = new QGridLayout(remuneratorios);
     fields->addWidget(Cjc, 0, 0, 1, 3);
@@ -243,11 +227,10 @@ QWidget* StateDebtWizardView::buildPage3() {
     fields->setColumnStretch(3, 1);
 
     // The monthly interest exists but takes no part here: never shown.
-    Rsemjuros = choice<QRadioButton>("Rsemjuros", p);
-    RComjuros = choice<QRadioButton>("RComjuros", p);
-    Button5 = plainButton("Button5", p);
-    Jmes = grid(form_.Jmes, "Jmes", {80, 80, 64, 120}, false);
-    Jmes->setParent(p);
+    Rsemjuros = radioButton("Rsemjuros", p);
+    RComjuros = radioButton("RComjuros", p);
+    Button5 = button("Button5", p);
+    Jmes = gridView("Jmes", {80, 80, 64, 120}, false, p);
     for (QWidget* hidden : std::initializer_list<QWidget*>{Cprorata, Rcomposto, Rsimples, Rmes,
                                                            Rsemjuros, RComjuros, Button5, Jmes})
         hidden->hide();
@@ -264,13 +247,12 @@ QWidget* StateDebtWizardView::buildPage3() {
 
 QWidget* StateDebtWizardView::buildPage4() {
     QWidget* p = page("TabBresser", QStringLiteral("Planilha"));
-    planilha = grid(form_.planilha, "planilha", {97, 111, 130, 64, 119}, true);
-    Chono = choice<QCheckBox>("Chono", p);
-    Rpor = choice<QRadioButton>("Rpor", p);
-    Rvalor = choice<QRadioButton>("Rvalor", p);
+    planilha = gridView("planilha", {97, 111, 130, 64, 119}, true);
+    Chono = checkBox("Chono", p);
+    Rpor = radioButton("Rpor", p);
+    Rvalor = radioButton("Rvalor", p);
     auto* honorariosLabel = new QLabel(QStringLiteral("Honorários"), p);
-    Ehono = new MoneyEdit(form_.Ehono, p);
-    Ehono->setObjectName(QStringLiteral("Ehono"));
+    Ehono = moneyEdit("Ehono", p);
     Ehono->setFixedWidth(120);
     honorariosLabel->setBuddy(Ehono);
     auto* honorarios = new QGridLayout;
@@ -288,21 +270,19 @@ QWidget* StateDebtWizardView::buildPage4() {
 
 QWidget* StateDebtWizardView::buildPage5() {
     QWidget* p = page("TabSheet1", QStringLiteral("Cabeçalho/Rodapé/Notas"));
-    Cnotas = choice<QCheckBox>("Cnotas", p);
-    Memo1 = new QPlainTextEdit(p);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo2 = new QPlainTextEdit(p);
-    Memo2->setObjectName(QStringLiteral("Memo2"));
+    Cnotas = checkBox("Cnotas", p);
+    Memo1 = memo("Memo1", p);
+    Memo2 = memo("Memo2", p);
     auto* cabecalho = new QLabel(QStringLiteral("Cabeçalho"), p);
     auto* rodape = new QLabel(QStringLiteral("Rodapé"), p);
     cabecalho->setBuddy(Memo1);
     rodape->setBuddy(Memo2);
-    Button2 = plainButton("Button2", p);
+    Button2 = button("Button2", p);
     auto* complete = new QLabel(
         QStringLiteral("O cálculo está completo, para visualizar o Formulário\n clique no botão "
                        "Finalizar."),
         p);
-    SpeedButton8 = plainButton("SpeedButton8", p);
+    SpeedButton8 = button("SpeedButton8", p);
     auto* gravar = new QHBoxLayout;
     gravar->addWidget(Button2);
     gravar->addStretch();
@@ -320,27 +300,20 @@ QWidget* StateDebtWizardView::buildPage5() {
     return p;
 }
 
-void StateDebtWizardView::bindControls() {
-    form_.visit([this](const char* name, auto& control) {
-        using T = std::decay_t<decltype(control)>;
-        if constexpr (std::is_same_v<T, CheckBox>) {
-            connect(findChild<QCheckBox*>(name), &QCheckBox::clicked, this,
-                    [&control](bool on) { control.checked = on; });
-        } else if constexpr (std::is_same_v<T, RadioButton>) {
-            connect(findChild<QRadioButton*>(name), &QRadioButton::clicked, this, [this, &control] {
-                form_.selectRadio(control);
-                refresh();
-            });
-        } else if constexpr (std::is_same_v<T, Memo>) {
-            QPlainTextEdit* memo = findChild<QPlainTextEdit*>(name);
-            connect(memo, &QPlainTextEdit::textChanged, this,
-                    [memo, &control] { setMemoLines(control, memo->toPlainText()); });
-        } else if constexpr (std::is_same_v<T, MaskEdit>) {
-            QLineEdit* edit = findChild<QLineEdit*>(name);
-            connect(edit, &QLineEdit::textEdited, this,
-                    [edit, &control] { control.text = edit->text().toStdString(); });
-        }
+void StateDebtWizardView::connectGridEvents() {
+    onGridExit(SPlanos, [this] { form_.SPlanosExit(); });
+    onGridExit(SSaldo, [this] { form_.SSaldoExit(); });
+    onGridExit(SBase, [this] { form_.SBaseExit(); });
+    onGridExit(STJuros, [this] { form_.STJurosExit(); });
+    // Only the edited row's date cells change, so a redraw is enough; the grid is not reset
+    // while its editor is being closed.
+    connect(STJuros->gridModel(), &GridModel::cellEdited, this, [this](int, int row) {
+        runInPlace([this, row] { form_.STJurosSetEditText(row); });
+        STJuros->viewport()->update();
     });
+}
+
+void StateDebtWizardView::connectFieldEvents() {
     // Leaving a date field normalises it.
     connect(Datejurcompinicial, &QLineEdit::editingFinished, this,
             [this] { run([this] { form_.DatejurcompinicialExit(); }); });
@@ -348,97 +321,9 @@ void StateDebtWizardView::bindControls() {
             [this] { run([this] { form_.DatejurcompfinalExit(); }); });
 }
 
-void StateDebtWizardView::connectGridEvents() {
-    const auto onExit = [this](GridView* view, void (quorvel::StateDebtWizard::*exit)()) {
-        connect(view, &GridView::exited, this, [this, exit] {
-            if (focusStaysInWindow())
-                run([this, exit] { (form_.*exit)(); });
-        });
-    };
-    onExit(SPlanos, &quorvel::StateDebtWizard::SPlanosExit);
-    onExit(SSaldo, &quorvel::StateDebtWizard::SSaldoExit);
-    onExit(SBase, &quorvel::StateDebtWizard::SBaseExit);
-    onExit(STJuros, &quorvel::StateDebtWizard::STJurosExit);
-    connect(STJuros->gridModel(), &GridModel::cellEdited, this, [this](int, int row) {
-        form_.STJurosSetEditText(row);
-        STJuros->viewport()->update();
-    });
-}
-
-template <class F> void StateDebtWizardView::run(F&& event) {
-    endEdits();
-    guarded(this, std::forward<F>(event));
-    refresh();
-}
-
-void StateDebtWizardView::refresh() {
-    setWindowTitle(q(form_.caption));
+void StateDebtWizardView::refreshView() {
     Label5->setText(q(form_.Label5));
-    form_.visit([this](const char* name, auto& control) {
-        using T = std::decay_t<decltype(control)>;
-        if constexpr (std::is_same_v<T, Grid>) {
-            findChild<GridView*>(name)->reload();
-        } else if constexpr (std::is_same_v<T, CheckList>) {
-            CheckListWidget* list = findChild<CheckListWidget*>(name);
-            if (!showsList(list, control))
-                list->refresh();
-        } else if constexpr (std::is_same_v<T, Button>) {
-            QPushButton* button = findChild<QPushButton*>(name);
-            button->setText(q(control.caption));
-            button->setEnabled(control.enabled);
-            button->setVisible(control.visible);
-        } else if constexpr (std::is_same_v<T, CheckBox>) {
-            QCheckBox* box = findChild<QCheckBox*>(name);
-            box->setText(q(control.caption));
-            box->setChecked(control.checked);
-            box->setEnabled(control.enabled);
-            box->setVisible(control.visible);
-        } else if constexpr (std::is_same_v<T, RadioButton>) {
-            QRadioButton* radio = findChild<QRadioButton*>(name);
-            radio->setText(q(control.caption));
-            radio->setChecked(control.checked);
-            radio->setEnabled(control.enabled);
-        } else if constexpr (std::is_same_v<T, MoneyField>) {
-            findChild<MoneyEdit*>(name)->refresh();
-        } else if constexpr (std::is_same_v<T, MaskEdit>) {
-            QLineEdit* edit = findChild<QLineEdit*>(name);
-            if (edit->text().toStdString() != control.text)
-                edit->setText(q(control.text));
-        } else if constexpr (std::is_same_v<T, Memo>) {
-            QPlainTextEdit* memo = findChild<QPlainTextEdit*>(name);
-            const QString text = memoText(control);
-            if (memo->toPlainText() != text) {
-                const QSignalBlocker block(memo);
-                memo->setPlainText(text);
-            }
-        } else {
-            static_assert(kUnhandledControl<T>, "a control of the wizard has no view");
-        }
-    });
-    SSaldo->setRowHeight(0, 28);
-    // The difference grid's long captions wrap in their columns.
-    SBase->setRowHeight(0, wrappedHeadingHeight(SBase));
     PageControl1->setCurrentIndex(form_.ActivePageIndex);
-}
-
-void StateDebtWizardView::endEdits() {
-    for (GridView* view : std::as_const(grids_))
-        view->endEdit();
-}
-
-bool StateDebtWizardView::focusStaysInWindow() const {
-    const QWidget* now = QApplication::focusWidget();
-    return now && now->window() == this;
-}
-
-void StateDebtWizardView::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) {
-        if (QWidget* main = parentWidget())
-            move(main->frameGeometry().center() - rect().center());
-        form_.FormShow();
-        refresh();
-    }
-    QDialog::showEvent(event);
 }
 
 void StateDebtWizardView::ToolbarButton971Click() {
@@ -450,10 +335,12 @@ void StateDebtWizardView::SpeedButton18Click() {
 }
 
 void StateDebtWizardView::SpeedButton5Click() {
-    const std::optional<std::string> path = FileDialogs::openFile(
-        this, QString::fromLatin1(kE12Filter), QString::fromLatin1(kE12Suffix));
-    if (path)
-        run([this, &path] { form_.SpeedButton5Click(*path); });
+    run([this] {
+        const std::optional<std::string> path = FileDialogs::openFile(
+            this, QString::fromLatin1(kE12Filter), QString::fromLatin1(kE12Suffix));
+        if (path)
+            form_.SpeedButton5Click(*path);
+    });
 }
 
 void StateDebtWizardView::SpeedButton2Click() {

@@ -4,11 +4,11 @@
 // top: the file buttons above, the navigation buttons below and the six pages between them in a
 // stack without tabs.
 //
-// Every widget is named like its core control and shows it; every handler passes to the core in
-// one line inside the event guard and then redraws the whole window from the core (refresh).
-#include <QDialog>
-
-#include <initializer_list>
+// Every widget is named like its core control and shows it (ControlBoundView binds them): grids
+// edit the core grids in place, check boxes, radio buttons, date fields, memos, the check list
+// and the amount fields write straight into theirs. Every handler passes to the core in one line
+// through run() and the whole window is then redrawn from the core, the page shown included.
+#include "ui/widgets/control_bound_view.h"
 
 class QCheckBox;
 class QLabel;
@@ -19,7 +19,6 @@ class QRadioButton;
 class QStackedWidget;
 
 namespace quorvel {
-class Grid;
 class StateDebtWizard;
 } // namespace quorvel
 
@@ -29,16 +28,13 @@ class CheckListWidget;
 class GridView;
 class MoneyEdit;
 
-class StateDebtWizardView : public QDialog {
+class StateDebtWizardView : public ControlBoundView {
     Q_OBJECT
 public:
     static constexpr int kClientWidth = 550;
     static constexpr int kClientHeight = 429;
 
     StateDebtWizardView(quorvel::StateDebtWizard& form, QWidget* parent = nullptr);
-
-    // Redraws every control from the core state, caption and page included.
-    void refresh();
 
     QStackedWidget* PageControl1;
 
@@ -115,7 +111,8 @@ public slots:
     void CPlanosClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    // The label of the table's last month and the page shown.
+    void refreshView() override;
 
 private:
     QWidget* buildTopPanel();
@@ -126,17 +123,11 @@ private:
     QWidget* buildPage3();
     QWidget* buildPage4();
     QWidget* buildPage5();
-    GridView* grid(Grid& core, const char* name, std::initializer_list<int> widths, bool readOnly);
     QLineEdit* dateEdit(const char* name, QWidget* parent);
-    void bindControls();
     void connectGridEvents();
-    // Runs a core event inside the event guard, after ending any cell edit, then redraws.
-    template <class F> void run(F&& event);
-    void endEdits();
-    bool focusStaysInWindow() const;
+    void connectFieldEvents();
 
     quorvel::StateDebtWizard& form_;
-    QList<GridView*> grids_;
 };
 
 } // namespace quorvel::ui

@@ -1,5 +1,8 @@
 #include "ui/shell/main_window.h"
 
+#include "configured/configured_collor2_wizard.h"
+#include "configured/configured_collor_wizard.h"
+#include "configured/configured_savings_wizard.h"
 #include "purge/daily_wizard.h"
 #include "purge/federal_court_wizard.h"
 #include "purge/state_debt_wizard.h"
@@ -232,11 +235,14 @@ void MainWindow::buildPopups() {
             QStringLiteral("Poupança Diária - com opções de configuração"),
             &MainWindow::PoupanaDiriacomopesdeconfigurao1Click);
     anteriores->addSeparator();
-    addItem(anteriores, "Poupanaconfigurado1", QStringLiteral("Poupança - configurado"));
+    addItem(anteriores, "Poupanaconfigurado1", QStringLiteral("Poupança - configurado"),
+            &MainWindow::Poupanaconfigurado1Click);
     addItem(anteriores, "PoupanaConfiguradacomPlanoCollorIeII2",
-            QStringLiteral("Poupança Configurada - com Plano Collor I e II"));
+            QStringLiteral("Poupança Configurada - com Plano Collor I e II"),
+            &MainWindow::PoupanaConfiguradacomPlanoCollorIeII2Click);
     addItem(anteriores, "PoupanaConfiguradacomPlanoCollorIeII0119913",
-            QStringLiteral("Poupança Configurada - com Plano Collor I e II (01/1991)"));
+            QStringLiteral("Poupança Configurada - com Plano Collor I e II (01/1991)"),
+            &MainWindow::PoupanaConfiguradacomPlanoCollorIeII0119913Click);
     anteriores->addSeparator();
     addItem(anteriores, "DbitosJudiciaisSoPauloeENCOGE1",
             QStringLiteral("Débitos Judiciais São Paulo e ENCOGE"),
@@ -300,7 +306,9 @@ QWidget* MainWindow::buildButtonsTab() {
     connect(SpeedButton5, &QToolButton::clicked, this, &MainWindow::SpeedButton5Click);
     connect(Ssalvar, &QToolButton::clicked, this, &MainWindow::SsalvarClick);
     connect(WB, &ReportView::pdfExported, this, [this](const QString& path, bool ok) {
-        if (!ok)
+        if (ok)
+            MessageBox::information(this, QString::fromUtf8(kPdfWritten) + path);
+        else
             MessageBox::critical(this, QStringLiteral("Não foi possível gravar %1").arg(path));
     });
     return bar;
@@ -488,6 +496,10 @@ void MainWindow::SpeedButton3Click() {
 }
 
 void MainWindow::SpeedButtonPdfClick() {
+    if (!WB->hasDocument()) {
+        MessageBox::information(this, QString::fromUtf8(kNothingToExport));
+        return;
+    }
     if (const auto file = FileDialogs::saveFile(this, QStringLiteral("Arquivos PDF|*.pdf"),
                                                 QStringLiteral("pdf")))
         WB->exportPdf(QString::fromStdString(*file));
@@ -523,8 +535,10 @@ void MainWindow::SsalvarClick() {
 
 void MainWindow::Versoatual301Click() {
     dropFocus();
+    // The opened calculation is re-run, so the view shows its own report, never the previous
+    // one.
     if (const auto file = FileDialogs::openFile(this, kSnapshotFilter, QStringLiteral("exp30")))
-        run([&] { abrir30(ws_, *file); });
+        run([&] { openAndRerun(ws_, *file); });
 }
 
 void MainWindow::PoupanaDiriacomopesdeconfigurao1Click() {
@@ -545,6 +559,25 @@ void MainWindow::JustiaFederal3Click() {
     dropFocus();
     if (const auto file = FileDialogs::openFile(this, kFederalFileFilter, QStringLiteral("ejf")))
         run([&] { ws_.window<FederalCourtWizard>().SpeedButton5Click(*file); });
+}
+
+// "Versões anteriores" of the configured wizards: the first page, the file asked for with the
+// wizard's own filter, read into the fields, the window shown.
+template <class W> void MainWindow::openConfigured() {
+    dropFocus();
+    W& form = ws_.window<W>();
+    const auto file = FileDialogs::openFile(this, QString::fromUtf8(form.variant().fileFilter),
+                                            QString::fromUtf8(form.variant().extension));
+    run([&] { form.abrirarq(file); });
+}
+void MainWindow::Poupanaconfigurado1Click() {
+    openConfigured<ConfiguredSavingsWizard>();
+}
+void MainWindow::PoupanaConfiguradacomPlanoCollorIeII2Click() {
+    openConfigured<ConfiguredCollorWizard>();
+}
+void MainWindow::PoupanaConfiguradacomPlanoCollorIeII0119913Click() {
+    openConfigured<ConfiguredCollorIIWizard>();
 }
 
 void MainWindow::DbitosJudiciaisSoPauloeENCOGE1Click() {

@@ -22,6 +22,10 @@ class QtUserInterface;
 class ReportToolbars;
 class ReportView;
 
+// "Exportar PDF": refused while the view is empty; a written file is confirmed with its path.
+inline constexpr const char* kNothingToExport = "Não há relatório na tela para exportar.";
+inline constexpr const char* kPdfWritten = "PDF gravado em ";
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -115,6 +119,9 @@ public slots:
     void PoupanaDiriacomopesdeconfigurao1Click();
     void DbitosJudiciaisSoPaulomsams3Click();
     void JustiaFederal3Click();
+    void Poupanaconfigurado1Click();
+    void PoupanaConfiguradacomPlanoCollorIeII2Click();
+    void PoupanaConfiguradacomPlanoCollorIeII0119913Click();
     // "Versões anteriores" > "Débitos Judiciais São Paulo e ENCOGE": the state wizard's first
     // page, then an ".e12" file opened.
     void DbitosJudiciaisSoPauloeENCOGE1Click();
@@ -131,6 +138,7 @@ private:
     // Runs one workspace operation as one event: core failures are shown, then the window
     // redraws from the core.
     template <class F> void run(F&& operation);
+    template <class W> void openConfigured();
     QAction* addItem(QMenu* menu, const char* name, const QString& caption,
                      void (MainWindow::*slot)() = nullptr);
     QToolButton* addSpeedButton(QWidget* bar, const char* name, const QString& caption,

@@ -1,5 +1,6 @@
 #include "ui/shell/qt_user_interface.h"
 
+#include "shell/window_registry.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/report_view.h"
 
@@ -32,6 +33,26 @@ void QtUserInterface::message(const std::string& text) {
 
 bool QtUserInterface::confirm(const std::string& text) {
     return MessageBox::question(QApplication::activeWindow(), q(text));
+}
+
+UserInterface::Answer QtUserInterface::ask(const std::string& text) {
+    switch (MessageBox::questionWithCancel(QApplication::activeWindow(), q(text))) {
+    case MessageBox::Answer::Sim:
+        return Answer::Yes;
+    case MessageBox::Answer::Nao:
+        return Answer::No;
+    case MessageBox::Answer::Cancelar:
+        break;
+    }
+    return Answer::Cancel;
+}
+
+void QtUserInterface::mainWindowChanged() {
+    // The main window registers under its saved name, which the core spells once.
+    const WindowEntry entry =
+        windows_.value(QString::fromUtf8(kMainWindowName.data(), kMainWindowName.size()));
+    if (entry.widget && entry.refresh)
+        entry.refresh();
 }
 
 void QtUserInterface::navigate(const std::string& pathOrUrl) {

@@ -33,6 +33,8 @@ public:
 
     void message(const std::string& text) override;
     bool confirm(const std::string& text) override;
+    Answer ask(const std::string& text) override;
+    void mainWindowChanged() override;
     void navigate(const std::string& pathOrUrl) override;
     void setDesignMode(bool on) override;
     void enablePreview() override;

@@ -1,5 +1,10 @@
 #include "ui/shell/windows.h"
 
+#include "fgts/fgts_progressive_interest.h"
+#include "fgts/fgts_purge_wizard.h"
+#include "configured/configured_collor2_wizard.h"
+#include "configured/configured_collor_wizard.h"
+#include "configured/configured_savings_wizard.h"
 #include "purge/daily_wizard.h"
 #include "purge/federal_court_wizard.h"
 #include "purge/state_debt_wizard.h"
@@ -9,6 +14,11 @@
 #include "shell/plan_table_editor.h"
 #include "shell/progress_window.h"
 #include "shell/workspace.h"
+#include "ui/fgts/fgts_progressive_interest_view.h"
+#include "ui/fgts/fgts_purge_wizard_view.h"
+#include "tools/february_1989_notice.h"
+#include "tools/month_yield_tool.h"
+#include "ui/configured/configured_wizard_view.h"
 #include "ui/purge/daily_wizard_view.h"
 #include "ui/purge/monthly_wizard_views.h"
 #include "ui/purge/state_debt_wizard_view.h"
@@ -17,6 +27,7 @@
 #include "ui/shell/plan_table_editor_view.h"
 #include "ui/shell/progress_window_view.h"
 #include "ui/shell/qt_user_interface.h"
+#include "ui/tools/month_yield_tool_view.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -59,6 +70,13 @@ const std::vector<ViewMaker>& viewMakers() {
         view<PlanTableEditor, PlanTableEditorView>(),
         view<IndexOverrideEditor, IndexOverrideEditorView>(),
         view<ProgressWindow, ProgressWindowView>(),
+        view<FgtsPurgeWizard, FgtsPurgeWizardView>(),
+        view<FgtsProgressiveInterest, FgtsProgressiveInterestView>(),
+        view<ConfiguredSavingsWizard, ConfiguredWizardView>(),
+        view<ConfiguredCollorWizard, ConfiguredWizardView>(),
+        view<ConfiguredCollorIIWizard, ConfiguredWizardView>(),
+        view<MonthYieldTool, MonthYieldToolView>(),
+        view<February1989Notice, February1989NoticeView>(),
     };
     return makers;
 }

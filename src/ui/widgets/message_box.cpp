@@ -11,7 +11,7 @@ namespace {
 
 struct Script {
     bool testMode = false;
-    QQueue<bool> answers;
+    QQueue<MessageBox::Answer> answers;
     QStringList shown;
 };
 
@@ -38,7 +38,7 @@ void MessageBox::information(QWidget* parent, const QString& text) {
 bool MessageBox::question(QWidget* parent, const QString& text) {
     if (script().testMode) {
         script().shown << text;
-        return script().answers.isEmpty() ? false : script().answers.dequeue();
+        return !script().answers.isEmpty() && script().answers.dequeue() == Answer::Sim;
     }
     QMessageBox box(QMessageBox::Question, title(), text, QMessageBox::NoButton, parent);
     QPushButton* yes = box.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
@@ -47,6 +47,25 @@ bool MessageBox::question(QWidget* parent, const QString& text) {
     box.setEscapeButton(no);
     box.exec();
     return box.clickedButton() == yes;
+}
+
+MessageBox::Answer MessageBox::questionWithCancel(QWidget* parent, const QString& text) {
+    if (script().testMode) {
+        script().shown << text;
+        return script().answers.isEmpty() ? Answer::Nao : script().answers.dequeue();
+    }
+    QMessageBox box(QMessageBox::Question, title(), text, QMessageBox::NoButton, parent);
+    QPushButton* yes = box.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("Não"), QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == yes)
+        return Answer::Sim;
+    if (box.clickedButton() == no)
+        return Answer::Nao;
+    return Answer::Cancelar;
 }
 
 void MessageBox::critical(QWidget* parent, const QString& text) {
@@ -65,7 +84,11 @@ void MessageBox::setTestMode(bool on) {
 }
 
 void MessageBox::setNextAnswer(bool yes) {
-    script().answers.enqueue(yes);
+    script().answers.enqueue(yes ? Answer::Sim : Answer::Nao);
+}
+
+void MessageBox::setNextAnswer(Answer answer) {
+    script().answers.enqueue(answer);
 }
 
 QStringList MessageBox::takeShownTexts() {

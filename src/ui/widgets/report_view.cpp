@@ -26,8 +26,6 @@ ReportView::ReportView(QWidget* parent) : QWebEngineView(parent) {
             pendingDesignMode_.reset();
         }
     });
-    connect(page(), &QWebEnginePage::pdfPrintingFinished, this,
-            [this](const QString& path, bool ok) { emit pdfExported(path, ok); });
 }
 
 void ReportView::navigate(const QString& pathOrUrl) {
@@ -37,6 +35,7 @@ void ReportView::navigate(const QString& pathOrUrl) {
                          ? QUrl::fromLocalFile(pathOrUrl)
                          : QUrl(pathOrUrl);
     loading_ = true;
+    requested_ = url;
     load(url);
 }
 
@@ -107,8 +106,13 @@ bool ReportView::printTo(QPrinter* printer) {
 }
 
 QPrinter& ReportView::printer() {
-    if (!printer_)
+    if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // The engine hands every page over as a picture at the printer's resolution: at the
+        // 1200 dpi of a high-resolution printer a two-page report took tens of seconds and
+        // gigabytes in the print preview. 300 dpi prints text sharply.
+        printer_->setResolution(kPrintResolution);
+    }
     return *printer_;
 }
 
@@ -131,8 +135,33 @@ void ReportView::pageSetup(QWidget* dialogParent) {
     dialog.exec();
 }
 
+bool ReportView::hasDocument() const {
+    const QUrl shown = requested_.isEmpty() ? url() : requested_;
+    return !shown.isEmpty() && shown != QUrl(QStringLiteral("about:blank"));
+}
+
 void ReportView::exportPdf(const QString& filePath) {
-    page()->printToPdf(filePath, printer().pageLayout());
+    exportPdf(filePath, printer().pageLayout());
+}
+
+void ReportView::exportPdf(const QString& filePath, const QPageLayout& layout) {
+    // The engine's own file writer leaves the file readable by its owner only; the pages are
+    // taken in memory and written like every other file of the program.
+    page()->printToPdf(
+        [this, filePath](const QByteArray& pdf) {
+            bool ok = !pdf.isEmpty();
+            if (ok) {
+                try {
+                    writeFileAtomic(
+                        filePath.toStdString(),
+                        std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+                } catch (const FileError&) {
+                    ok = false;
+                }
+            }
+            emit pdfExported(filePath, ok);
+        },
+        layout);
 }
 
 QString documentSourceScript() {

@@ -19,6 +19,9 @@
 
 namespace quorvel::ui {
 
+// The resolution of printing and print preview, in dots per inch.
+inline constexpr int kPrintResolution = 300;
+
 class ReportView : public QWebEngineView {
     Q_OBJECT
 public:
@@ -51,9 +54,14 @@ public:
     void pageSetup(QWidget* dialogParent);
     // Prints the shown document to `printer`, returning when the printing has ended.
     bool printTo(QPrinter* printer);
-    // Writes the shown document as a PDF file with the current page set-up; pdfExported
-    // reports the outcome.
+    // False while the view shows no document (the blank page): there is nothing to print or
+    // export then.
+    bool hasDocument() const;
+    // Writes the shown document as a PDF file with the current page set-up, or with `layout`;
+    // pdfExported reports the outcome. The file is replaced whole and gets the user's normal
+    // permissions.
     void exportPdf(const QString& filePath);
+    void exportPdf(const QString& filePath, const QPageLayout& layout);
 
     // Writes the shown document, with every edit made in design mode, to `filePath` as UTF-8
     // HTML that declares its charset. `done` receives false when the file cannot be written.
@@ -70,6 +78,8 @@ private:
 
     std::unique_ptr<QPrinter> printer_;
     bool loading_ = false;
+    // The document last asked for: the view's own url() changes only once a load has begun.
+    QUrl requested_;
     std::optional<bool> pendingDesignMode_;
 };
 

@@ -143,7 +143,6 @@ TEST(ReportSkeletonTest, DocumentOpensWithHeadKeywordsAndBothStyleSheets) {
     const std::vector<Expected> screenRules = {
         {"div.conteudodatabela"},
         {"\twidth: 65%;", "/* table width will be 99% of this*/"},
-        {"\theight: 200px;", "/* must be greater than tbody*/"},
         {"\toverflow: auto;"},
         {"\tmargin: 0 auto;"},
         {"table {"},
@@ -151,11 +150,9 @@ TEST(ReportSkeletonTest, DocumentOpensWithHeadKeywordsAndBothStyleSheets) {
         {"\tborder: none;"},
         {"table>tbody", "/* child selector syntax which IE6 and older do not support*/"},
         {"\toverflow: auto;"},
-        {"\theight: 200px;"},
         {"\toverflow-x: hidden;"},
-        {"thead tr"},
-        {"\tposition:fixed;"},
-        {"\ttop: expression(offsetParent.scrollTop);", "/*IE5+ only*/"},
+        {"thead {"},
+        {"\tdisplay: table-header-group;"},
         {"thead td, thead th"},
         {"\ttext-align: center;"},
         {"\tfont-size:10.0pt;"},
@@ -169,12 +166,8 @@ TEST(ReportSkeletonTest, DocumentOpensWithHeadKeywordsAndBothStyleSheets) {
         {"\tborder-bottom: solid 1px #d8d8d8;"},
         {"\tborder-left: solid 1px #d8d8d8;"},
         {"\tborder-right: solid 1px #d8d8d8;"},
-        {"table tfoot tr"},
-        {"\tposition: fixed;"},
-        {"\toverflow-x: hidden;"},
-        {"\ttop: expression(parentNode.parentNode.offsetHeight >="},
-        {"\toffsetParent.offsetHeight ? 0 - parentNode.parentNode.offsetHeight "
-         "offsetParent.offsetHeight + offsetParent.scrollTop : 0);"},
+        {"tfoot {"},
+        {"\tdisplay: table-footer-group;"},
         {"tfoot td"},
         {"\ttext-align: center;"},
         {"\tfont-size:10.0pt;"},
@@ -212,14 +205,19 @@ TEST(ReportSkeletonTest, DocumentOpensWithHeadKeywordsAndBothStyleSheets) {
     const Lines printRest = {
         "thead\t{display: table-header-group;\t}",
         "tfoot\t{display: table-footer-group;\t}",
-        "thead th, thead td\t{position: fixed; }",
-        "thead tr\t{position: fixed; } /*prevent problem if print after scrolling table*/",
-        "table tfoot tr {     position: fixed;    }",
+        "tr\t{page-break-inside: avoid;\t}",
         ".quebrapagina {   page-break-before: always;}",
         "</style>",
     };
     EXPECT_EQ(findSequence(lines, printRest), printStart + static_cast<int>(print.size()) + 1);
     EXPECT_EQ(lines.size(), printStart + print.size() + 1 + printRest.size());
+
+    // A plain table: nothing positioned, no fixed height, no script expression, so the heading
+    // row never floats over the figures nor piles its cells up in print.
+    for (const std::string& line : lines) {
+        for (const char* banned : {"position", "height: 200px", "expression("})
+            EXPECT_EQ(line.find(banned), std::string::npos) << line;
+    }
 }
 
 TEST_F(PurgeReportTest, HeaderAndFooterFrameTheReport) {

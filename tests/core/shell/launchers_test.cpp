@@ -5,6 +5,7 @@
 #include "fgts/fgts_purge_wizard.h"
 #include "purge/state_monthly_wizard.h"
 #include "shell/about_box.h"
+#include "shell/snapshot_holder.h"
 #include "updater/update_server.h"
 
 #include <gtest/gtest.h>
@@ -282,7 +283,7 @@ TEST(LauncherTest, UpdaterWithUnsavedCalculationAsksBeforeClosing) {
     ShellFixture f;
     f.create();
     f.writeProgramFile(updaterProgramName());
-    f.ws.opx = "Form2";
+    f.ws.window<SnapshotHolder>().Rgrava = "[opcaoini]\r\nOpcao=Form2\r\n"; // never saved
     int saves = 0;
     f.ws.SsalvarClick = [&saves] { ++saves; };
     f.ui.answers = {true, true};

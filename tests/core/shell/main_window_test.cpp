@@ -5,6 +5,7 @@
 #include "common/errors.h"
 #include "purge/federal_court_wizard.h"
 #include "shell/about_box.h"
+#include "shell/snapshot_holder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,32 +16,56 @@ constexpr const char* kAskSave =
     "Existe um cálculo não salvo, se deseja SALVAR escolha SIM e salve o cálculo.";
 
 TEST(MainWindowTest, ClosingRule) {
+    // The question comes whenever the composed snapshot differs from the one last saved or
+    // opened, whatever the marker opx says.
+    using Answer = UserInterface::Answer;
     struct Case {
         const char* name;
+        const char* composed;
+        const char* saved;
         const char* opx;
-        std::deque<bool> answers;
+        std::deque<Answer> choices;
+        bool asks;
         bool closes;
         int saves;
     };
     const Case cases[] = {
-        {"nothing to save", "", {true}, true, 0},
-        {"unsaved, no", "Form2", {false}, true, 0},
+        {"nothing composed", "", "", "", {Answer::Yes}, false, true, 0},
+        {"opened and unchanged",
+         "[opcaoini]A",
+         "[opcaoini]A",
+         "Form2",
+         {Answer::Yes},
+         false,
+         true,
+         0},
+        {"finished, never saved, no", "[opcaoini]A", "", "", {Answer::No}, true, true, 0},
         // Yes cancels the close and saves at once.
-        {"unsaved, yes", "Form_FGTS", {true}, false, 1},
+        {"changed since saved, yes",
+         "[opcaoini]B",
+         "[opcaoini]A",
+         "",
+         {Answer::Yes},
+         true,
+         false,
+         1},
+        {"unsaved, cancel", "[opcaoini]A", "", "Form_FGTS", {Answer::Cancel}, true, false, 0},
     };
     for (const Case& c : cases) {
         ShellFixture f;
+        f.ws.window<SnapshotHolder>().Rgrava = c.composed;
+        f.ws.savedSnapshot = c.saved;
         f.ws.opx = c.opx;
         f.ws.Ssalvar.enabled = false;
         int saves = 0;
         f.ws.SsalvarClick = [&saves] { ++saves; };
-        f.ui.answers = c.answers;
+        f.ui.choices = c.choices;
 
         f.ws.SpeedButton2Click();
 
         EXPECT_EQ(f.ui.mainWindowCloses, c.closes ? 1 : 0) << c.name;
         EXPECT_EQ(saves, c.saves) << c.name;
-        if (*c.opx)
+        if (c.asks)
             EXPECT_EQ(f.ui.questions, std::vector<std::string>{kAskSave}) << c.name;
         else
             EXPECT_TRUE(f.ui.questions.empty()) << c.name;
@@ -50,7 +75,7 @@ TEST(MainWindowTest, ClosingRule) {
 TEST(MainWindowTest, EveryCloseEntryRunsTheRule) {
     for (void (Workspace::*close)() : {&Workspace::SpeedButton2Click, &Workspace::Fechar1Click}) {
         ShellFixture f;
-        f.ws.opx = "Form5";
+        f.ws.window<SnapshotHolder>().Rgrava = "[opcaoini]";
         f.ui.answers = {true};
         (f.ws.*close)();
         EXPECT_EQ(f.ui.questions.size(), 1u);
@@ -58,9 +83,10 @@ TEST(MainWindowTest, EveryCloseEntryRunsTheRule) {
     }
     // The window's own close box reaches the rule through FormCloseQuery.
     ShellFixture f;
-    f.ws.opx = "Form5";
+    f.ws.window<SnapshotHolder>().Rgrava = "[opcaoini]";
     f.ui.answers = {false};
     EXPECT_TRUE(f.ws.FormCloseQuery());
+    EXPECT_EQ(f.ui.questions.size(), 1u);
 }
 
 TEST(MainWindowTest, FontIniIsRewrittenWithTwoLines) {

@@ -6,6 +6,7 @@
 #include "purge/daily_wizard.h"
 #include "shell/plan_table_editor.h"
 #include "shell/snapshot.h"
+#include "shell/snapshot_holder.h"
 
 #include <filesystem>
 #include <optional>
@@ -13,6 +14,17 @@
 
 namespace quorvel::test {
 namespace {
+
+// A recording screen that runs a window's show handler when the window is shown, as the
+// desktop does.
+struct ShowingUi : RecordingUi {
+    Workspace* ws = nullptr;
+    void showWindow(const std::string& windowName) override {
+        RecordingUi::showWindow(windowName);
+        if (Window* window = ws ? ws->findWindow(windowName) : nullptr)
+            window->shown();
+    }
+};
 
 TEST_F(Tform2Test, ReopenedSnapshotGivesTheIdenticalReport) {
     setUpTables({{"Plano Bresser", "06/1987", "8,04"}, {"Plano Verão", "01/1989", "20,36"}},
@@ -54,6 +66,68 @@ TEST_F(Tform2Test, ReopenedSnapshotGivesTheIdenticalReport) {
         << (fresh.ui.messages.empty() ? "" : fresh.ui.messages[0]);
     EXPECT_EQ(readFileBytes(fresh.ws.dataPath("teste.html")), report);
     EXPECT_TRUE(fresh.ui.messages.empty());
+}
+
+TEST_F(Tform2Test, OpeningReRunsTheCalculationOrEmptiesTheView) {
+    setUpTables({{"Plano Bresser", "06/1987", "8,04"}}, {{"06/1987", "0,5000", "Cz$"},
+                                                         {"07/1987", "1,0000", "Cz$"},
+                                                         {"08/1987", "2,0000", "Cz$"},
+                                                         {"09/1987", "10,0000", "Cz$"}});
+    SaveToFile(ws.dataPath("viduvida13.tab"), ws.indice);
+    SaveToFile(ws.dataPath("planos.ini"), ws.window<PlanTableEditor>().SPlanosini);
+    tick(0);
+    setFinalMonth("09/1987");
+    walkTo(DailyWizard::TBBresser);
+    form.SSaldo.setCell(3, 1, "1");
+    form.SSaldo.setCell(4, 1, "1.000,00");
+    ASSERT_EQ(form.walkToEndAndFinish(), std::nullopt);
+    const std::string report = readFileBytes(ws.dataPath("teste.html"));
+    const std::string good = ws.dataPath("calculo.exp30");
+    SsalvarClick(ws, good);
+    const std::string saved = readFileBytes(good);
+
+    auto variant = [&](const std::string& name, const std::string& from, const std::string& to) {
+        std::string bytes = saved;
+        bytes.replace(bytes.find(from), from.size(), to);
+        writeFileAtomic(ws.dataPath(name), bytes);
+        return ws.dataPath(name);
+    };
+    struct Case {
+        const char* name;
+        std::string path;
+        bool redone;
+    };
+    const Case cases[] = {
+        {"saved by the daily wizard", good, true},
+        // A calculator that cannot be finished without a screen yet.
+        {"state wizard", variant("estado.exp30", "Opcao=Form2", "Opcao=Form5"), false},
+        {"unknown calculator", variant("outro.exp30", "Opcao=Form2", "Opcao=FormX"), false},
+        // A final month that is not a month: the walk stops on a conversion failure.
+        {"broken input", variant("quebrado.exp30", "09/1987", "xx/1987"), false},
+    };
+    for (const Case& c : cases) {
+        TempWorkspace<ShowingUi> fresh(dataDir());
+        fresh.ui.ws = &fresh.ws;
+        fresh.ws.FormShow();
+        std::filesystem::remove(fresh.ws.dataPath("teste.html"));
+
+        const FinishFailure failure = openAndRerun(fresh.ws, c.path);
+
+        EXPECT_EQ(!failure, c.redone) << c.name;
+        ASSERT_FALSE(fresh.ui.navigations.empty()) << c.name;
+        if (c.redone) {
+            EXPECT_EQ(fresh.ui.navigations.back(), fresh.ws.dataPath("teste.html")) << c.name;
+            EXPECT_EQ(readFileBytes(fresh.ws.dataPath("teste.html")), report) << c.name;
+            EXPECT_TRUE(fresh.ui.messages.empty()) << c.name;
+        } else {
+            EXPECT_EQ(fresh.ui.navigations.back(), "about:blank") << c.name;
+            ASSERT_FALSE(fresh.ui.messages.empty()) << c.name;
+            EXPECT_EQ(fresh.ui.messages.back(), kReportNotRedone + *failure) << c.name;
+        }
+        // What was opened counts as saved: closing now asks nothing.
+        EXPECT_FALSE(fresh.ws.hasUnsavedCalculation()) << c.name;
+        EXPECT_GT(fresh.ui.mainWindowRedraws, 0) << c.name;
+    }
 }
 
 } // namespace

@@ -277,5 +277,22 @@ TEST(StartupTest, InstalledFontsFillTheFontListAndClearTheMarker) {
     EXPECT_TRUE(f.ws.opx.empty());
 }
 
+TEST(StartupTest, TheExampleDataFolderStartsWithoutOfferingTheDownload) {
+    // examples/data carries lista.tab, so a start on it with the updater beside the program
+    // asks nothing (answering "Sim" would end the program to download real tables).
+    for (const bool withExamples : {false, true}) {
+        ShellFixture f;
+        std::filesystem::create_directories(f.root.path(ShellFixture::dataDir()));
+        if (withExamples)
+            std::filesystem::copy(std::string(QUORVEL_SOURCE_DIR) + "/examples/data",
+                                  f.root.path(ShellFixture::dataDir()),
+                                  std::filesystem::copy_options::recursive);
+        f.writeProgramFile(updaterProgramName());
+        EXPECT_TRUE(f.start());
+        EXPECT_EQ(f.ui.questions.size(), withExamples ? 0u : 1u) << withExamples;
+        EXPECT_EQ(f.ui.startedPrograms.size(), 0u);
+    }
+}
+
 } // namespace
 } // namespace quorvel::test

@@ -1,6 +1,7 @@
 #pragma once
 // A UserInterface for tests: records everything the core says and does to the screen, and
-// answers Yes/No questions from a queue (No when the queue is empty).
+// answers Yes/No questions from a queue (No when the queue is empty) and the three-button
+// question from its own queue.
 #include "shell/user_interface.h"
 
 #include <deque>
@@ -15,6 +16,9 @@ public:
     std::vector<std::string> messages;
     std::vector<std::string> questions;
     std::deque<bool> answers; // next answers to confirm(), front first
+    // Next answers to the three-button question; when empty, it takes the next Yes/No answer.
+    std::deque<Answer> choices;
+    int mainWindowRedraws = 0;
     std::vector<std::string> navigations;
     std::vector<bool> designModes;
     int previewEnables = 0;
@@ -32,6 +36,15 @@ public:
         answers.pop_front();
         return answer;
     }
+    Answer ask(const std::string& text) override {
+        if (choices.empty())
+            return confirm(text) ? Answer::Yes : Answer::No;
+        questions.push_back(text);
+        const Answer answer = choices.front();
+        choices.pop_front();
+        return answer;
+    }
+    void mainWindowChanged() override { ++mainWindowRedraws; }
     void navigate(const std::string& pathOrUrl) override { navigations.push_back(pathOrUrl); }
     void setDesignMode(bool on) override { designModes.push_back(on); }
     void enablePreview() override { ++previewEnables; }

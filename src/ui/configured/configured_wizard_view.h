@@ -1,0 +1,46 @@
+#pragma once
+// The view of the three configured-savings wizards ("Cálculo - Poupança Configurada" and the two
+// Collor variants): a fixed 584 x 449 dialog that stays on top, the file buttons above, the
+// navigation buttons below and the eleven pages in a stack without tabs. The month pages are
+// laid out from the window's own credit months, so one view serves the three windows; every
+// widget is named like its core control.
+#include "ui/widgets/control_bound_view.h"
+
+class QLabel;
+class QStackedWidget;
+
+namespace quorvel {
+class ConfiguredWizard;
+} // namespace quorvel
+
+namespace quorvel::ui {
+
+class ConfiguredWizardView : public ControlBoundView {
+    Q_OBJECT
+public:
+    static constexpr int kClientWidth = 584;
+    static constexpr int kClientHeight = 449;
+
+    ConfiguredWizardView(quorvel::ConfiguredWizard& form, QWidget* parent = nullptr);
+
+    QStackedWidget* PageControl1;
+    QLabel* Label47;
+
+protected:
+    void refreshView() override;
+
+private:
+    QWidget* buildPage0();
+    QWidget* buildPage1();
+    // Pages 2 to 5: one row per credit month.
+    QWidget* buildMonthPage(int page);
+    QWidget* buildPage6();
+    QWidget* buildPage7();
+    QWidget* buildPage8();
+    QWidget* buildPage9();
+    void connectFieldExits();
+
+    quorvel::ConfiguredWizard& form_;
+};
+
+} // namespace quorvel::ui

@@ -1,0 +1,166 @@
+// The configured-savings windows and the month-yield tool: the widgets reach the core controls,
+// the buttons walk the pages, leaving a month field derives its month, "Finalizar" writes the
+// report; every page is drawn once.
+#include "common/file_io.h"
+#include "common/grid.h"
+#include "common/grid_file.h"
+#include "configured/configured_collor2_wizard.h"
+#include "configured/configured_savings_wizard.h"
+#include "shell/workspace.h"
+#include "tools/month_yield_tool.h"
+#include "ui/configured/configured_wizard_view.h"
+#include "ui/tools/month_yield_tool_view.h"
+#include "ui/widgets/money_edit.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace quorvel;
+
+namespace {
+
+class QuietUi : public UserInterface {
+public:
+    std::vector<std::string> messages;
+    std::vector<std::string> navigations;
+    void message(const std::string& text) override { messages.push_back(text); }
+    bool confirm(const std::string&) override { return false; }
+    void navigate(const std::string& path) override { navigations.push_back(path); }
+    void setDesignMode(bool) override {}
+    void enablePreview() override {}
+    void showWindow(const std::string&) override {}
+    void hideWindow(const std::string&) override {}
+    void closeMainWindow() override {}
+    void startProgram(const std::string&, const std::string&) override {}
+};
+
+// A month table with the Collor II purge rows (1, 21, 36, 38, 40, 49) and a few more periods.
+void writeMes3(const std::string& path) {
+    Grid grid{8, 56, 0, 1};
+    for (int r = 1; r < 56; ++r) {
+        grid.setCell(0, r, r < 49 ? "JAN/90" : "MAR/91");
+        grid.setCell(1, r, "0,010000");
+        grid.setCell(7, r, "R$");
+    }
+    for (int r : {1, 21, 36, 38, 40, 49}) {
+        grid.setCell(1, r, "0,5");
+        grid.setCell(3, r, "0,2");
+    }
+    grid.setCell(0, 49, "FEV/91");
+    SaveToFile(path, grid);
+}
+
+} // namespace
+
+class ConfiguredViewsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void walkTypeAndFinish() {
+        QTemporaryDir dir;
+        QuietUi ui;
+        Workspace ws(ui);
+        ws.meudir = dir.path().toStdString();
+        writeMes3(ws.dataPath("mes3.tab"));
+        ConfiguredCollorIIWizard& form = ws.window<ConfiguredCollorIIWizard>();
+        ui::ConfiguredWizardView view(form);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(view.Label47->text().startsWith(QStringLiteral("Tabela atualizada até: ")));
+
+        auto* date = view.findChild<QLineEdit*>(QStringLiteral("Dateate"));
+        QVERIFY(date);
+        date->setFocus();
+        date->setCursorPosition(0);
+        QTest::keyClicks(date, QStringLiteral("15031991"));
+        QCOMPARE(form.Dateate.text, std::string("15/03/1991"));
+        auto* proximo = view.findChild<QPushButton*>(QStringLiteral("SpeedButton2"));
+        auto* finalizar = view.findChild<QPushButton*>(QStringLiteral("SpeedButton3"));
+        view.findChild<QRadioButton*>(QStringLiteral("Rsaldoant"))->click();
+        QVERIFY(form.Rsaldoant.checked && !form.Rjsi.checked);
+
+        // Every page drawn once, on the way.
+        const QString shots = qEnvironmentVariable("QUORVEL_SCREENSHOTS");
+        std::vector<int> pages;
+        for (int i = 0; i < 4; ++i) {
+            if (!shots.isEmpty())
+                view.grab().save(shots + QStringLiteral("/conftodosII-%1.png").arg(form.pageIndex));
+            if (form.pageIndex == 4) {
+                auto* before = view.findChild<ui::MoneyEdit*>(QStringLiteral("ESAfev91"));
+                QVERIFY(before);
+                before->setFocus();
+                QTest::keyClicks(before, QStringLiteral("100000"));
+                emit before->editingFinished();
+                QCOMPARE(form.Ejcmmarco91.text(), std::string("208,11"));
+            }
+            proximo->click();
+            pages.push_back(form.pageIndex);
+            QCOMPARE(view.PageControl1->currentIndex(), form.pageIndex);
+        }
+        QCOMPARE(pages, (std::vector<int>{1, 4, 9, 9}));
+        QVERIFY(finalizar->isEnabled());
+        if (!shots.isEmpty())
+            view.grab().save(shots + QStringLiteral("/conftodosII-9.png"));
+        finalizar->click();
+        QVERIFY(fileExists(ws.dataPath("federal2.html")));
+        QCOMPARE(ui.navigations.back(), ws.dataPath("federal2.html"));
+    }
+
+    void firstWizardPagesAndMessages() {
+        QTemporaryDir dir;
+        QuietUi ui;
+        Workspace ws(ui);
+        ws.meudir = dir.path().toStdString();
+        ConfiguredSavingsWizard& form = ws.window<ConfiguredSavingsWizard>();
+        ui::ConfiguredWizardView view(form);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(view.findChild<QPushButton*>(QStringLiteral("SpeedButton17")));
+        QVERIFY(!view.findChild<QPushButton*>(QStringLiteral("SpeedButton17"))->isVisible());
+        view.findChild<QPushButton*>(QStringLiteral("SpeedButton2"))->click();
+        QCOMPARE(ui.messages.back(),
+                 std::string("É necessário preencher a data para atualização do cálculo"));
+        QCOMPARE(form.pageIndex, 0);
+        const QString shots = qEnvironmentVariable("QUORVEL_SCREENSHOTS");
+        if (!shots.isEmpty()) {
+            for (int page = 0; page <= 9; ++page) {
+                form.pageIndex = page;
+                view.refresh();
+                view.grab().save(shots + QStringLiteral("/form7-%1.png").arg(page));
+            }
+        }
+    }
+
+    void monthYieldTool() {
+        QTemporaryDir dir;
+        QuietUi ui;
+        Workspace ws(ui);
+        ws.meudir = dir.path().toStdString();
+        writeFileAtomic(ws.dataPath("exp.ini"), "M\tIPC\tBTN\t\r\n03/1990\t84,32\t41,28\t\r\n");
+        MonthYieldTool& tool = ws.window<MonthYieldTool>();
+        ui::MonthYieldToolView view(tool);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCOMPARE(tool.StringAlignGrid1.cell(1, 1), std::string("84,32"));
+        QTest::keyClicks(view.findChild<QLineEdit*>(QStringLiteral("Edit1")),
+                         QStringLiteral("100,00"));
+        QTest::keyClicks(view.findChild<QLineEdit*>(QStringLiteral("Edit2")),
+                         QStringLiteral("110,55"));
+        view.findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->click();
+        view.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+        QCOMPARE(view.findChild<QLineEdit*>(QStringLiteral("Edit3"))->text(),
+                 QStringLiteral("10,00"));
+        const QString shots = qEnvironmentVariable("QUORVEL_SCREENSHOTS");
+        if (!shots.isEmpty())
+            view.grab().save(shots + QStringLiteral("/form6.png"));
+    }
+};
+
+QTEST_MAIN(ConfiguredViewsTest)
+#include "configured_views_test.moc"
