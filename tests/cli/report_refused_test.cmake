@@ -14,8 +14,9 @@ expect_contains("${CLI_ERR}" "falta a chave Opcao na seção [opcaoini]")
 cli_run(1 report ${case}/desconhecida.exp30 --data ${data})
 expect_contains("${CLI_ERR}" "calculadora desconhecida: Opcao=Form99")
 
-cli_run(1 report ${case}/configurada.exp30 --data ${data})
-expect_contains("${CLI_ERR}" "(Opcao=Form7) ainda não é suportado")
+# A window that is not a calculator (the plan-table editor) is no calculation to re-run.
+cli_run(1 report ${case}/editor.exp30 --data ${data})
+expect_contains("${CLI_ERR}" "calculadora desconhecida: Opcao=Form3")
 
 # A final date after the last month of the table: the case tests/cases/data_fora_da_tabela.
 

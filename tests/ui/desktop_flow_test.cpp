@@ -173,8 +173,8 @@ private slots:
     void aCalculationThatCannotBeRedoneEmptiesTheView_data() {
         QTest::addColumn<QByteArray>("from");
         QTest::addColumn<QByteArray>("to");
-        QTest::newRow("calculator not finished without a screen")
-            << QByteArray("Opcao=Form2") << QByteArray("Opcao=Form5");
+        QTest::newRow("a window that is not a calculator")
+            << QByteArray("Opcao=Form2") << QByteArray("Opcao=Form3");
         QTest::newRow("unknown calculator") << QByteArray("Opcao=Form2") << QByteArray("Opcao=Zz");
     }
     void aCalculationThatCannotBeRedoneEmptiesTheView() {

@@ -7,6 +7,7 @@
 #include "common/file_io.h"
 #include "common/ini.h"
 #include "common/paths.h"
+#include "configured/configured_wizard.h"
 #include "purge/daily_wizard.h"
 #include "purge/daily_wizard_warnings.h"
 #include "purge/federal_court_wizard.h"
@@ -15,7 +16,6 @@
 #include "shell/backup.h"
 #include "shell/index_override_editor.h"
 #include "shell/plan_table_editor.h"
-#include "configured/configured_wizard.h"
 #include "shell/settings_files.h"
 #include "shell/snapshot.h"
 #include "shell/user_interface.h"
@@ -288,9 +288,6 @@ int runReportCommand(const std::vector<std::string>& arguments) {
         if (!entry || !entry->isCalculator())
             return fail("o arquivo " + snapshot +
                         " indica uma calculadora desconhecida: Opcao=" + named + ".");
-        if (!entry->finish)
-            return fail("o cálculo " + snapshot + " (Opcao=" + named +
-                        ") ainda não é suportado por este comando.");
         // Only a file written whole is checked for what it lacks; one cut inside its header
         // cannot be told from a foreign INI text, and re-running it would give other figures.
         if (!configuredWindow && !header.composed)
@@ -340,9 +337,6 @@ int runReportCommand(const std::vector<std::string>& arguments) {
         if (!entry || !entry->isCalculator())
             return fail("o arquivo " + snapshot +
                         " indica uma calculadora desconhecida: Opcao=" + calculator + ".");
-        if (!entry->finish)
-            return fail("o cálculo " + snapshot + " (Opcao=" + calculator +
-                        ") ainda não é suportado por este comando.");
         for (std::string_view report : entry->reports)
             if (samePath(ws.dataPath(std::string(report)), snapshot))
                 return fail("o cálculo " + snapshot +

@@ -453,8 +453,6 @@ FinishFailure rerunOpenedCalculation(Workspace& ws) {
     const WindowEntry* entry = findWindowEntry(ws.opx);
     if (!entry || !entry->isCalculator())
         return "o arquivo não indica uma calculadora conhecida (Opcao=" + ws.opx + ").";
-    if (!entry->finish)
-        return "esta calculadora ainda não refaz o relatório de um cálculo aberto.";
     Window* window = ws.findWindow(ws.opx);
     try {
         return entry->finish(*window);

@@ -22,10 +22,11 @@ namespace quorvel {
 
 namespace {
 
+// A calculator always comes with its launcher and its headless finish: every saved calculation
+// can be re-run without a screen.
 template <class W>
-WindowEntry entry(std::string_view name, void (*launch)(Workspace&) = nullptr,
-                  FinishFailure (*finish)(Window&) = nullptr,
-                  std::vector<std::string_view> reports = {}) {
+WindowEntry entry(std::string_view name, void (*launch)(Workspace&),
+                  FinishFailure (*finish)(Window&), std::vector<std::string_view> reports) {
     return WindowEntry{name,
                        typeid(W),
                        [](WindowContext& context) -> std::unique_ptr<Window> {
@@ -34,6 +35,17 @@ WindowEntry entry(std::string_view name, void (*launch)(Workspace&) = nullptr,
                        launch,
                        finish,
                        std::move(reports)};
+}
+
+template <class W> WindowEntry entry(std::string_view name) {
+    return WindowEntry{name,
+                       typeid(W),
+                       [](WindowContext& context) -> std::unique_ptr<Window> {
+                           return std::make_unique<W>(context);
+                       },
+                       nullptr,
+                       nullptr,
+                       {}};
 }
 
 // The month-by-month window works with the court table its caption names.

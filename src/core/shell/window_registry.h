@@ -28,8 +28,8 @@ struct WindowEntry {
     std::unique_ptr<Window> (*create)(WindowContext&);
     // Shows the window as its launcher does; null for windows that are not calculators.
     void (*launch)(Workspace&) = nullptr;
-    // Walks the reopened calculation to its last page and presses "Finalizar"; null where the
-    // calculator cannot be finished without a screen yet.
+    // Walks the reopened calculation to its last page and presses "Finalizar"; set exactly when
+    // `launch` is.
     FinishFailure (*finish)(Window&) = nullptr;
     // The report files "Finalizar" writes into the data directory.
     std::vector<std::string_view> reports;

@@ -167,9 +167,9 @@ TEST(StateMonthlyReport, WorksheetAmortizationAboveItsRowAndBoldClosingRow) {
     EXPECT_EQ(lines[at + 2].substr(lines[at + 2].size() - 10), "</td></tr>");
     EXPECT_EQ(lines[at + 3], "</table>");
     EXPECT_EQ(lines[0], "<html><head><title>Atualização</title>");
-    EXPECT_GE(findLine(lines, "\tposition:relative;"), 0);
-    EXPECT_GE(findLine(lines, "table tfoot tr { "), 0);
-    EXPECT_GE(findLine(lines, "table tfoot tr {     position: static;    }"), 0);
+    // The worksheet's heading repeats on each printed page instead of floating over the rows.
+    EXPECT_GE(findLine(lines, "\tdisplay: table-header-group;"), 0);
+    EXPECT_EQ(findLine(lines, "\tposition:relative;"), -1);
     EXPECT_EQ(findLine(lines, ".quebrapagina {   page-break-before: always;}"), -1);
     EXPECT_GE(findLine(lines, "</style></head> "), 0);
 }
