@@ -55,49 +55,20 @@ const char* const kKeywords =
     "<meta name=\"keywords\" content=\"fixed table header; non-scroll header; fixed footer; "
     "freeze header; CSS tips; print repeating headers; print repeating footers\">";
 
-// The state report's style block: the shared one with the header and footer rows kept in
-// place on screen and static in print, and no page-break class.
+// The state report's style block: the shared one without the page-break class, closed
+// together with the head.
 void addStateHead(ReportDocument& doc, const ReportFont& font) {
     doc.add("<html><head><title>Atualização</title>");
     doc.add(kKeywords);
     doc.add("<style type=\"text/css\">");
-    std::vector<std::string> screen = screenStyleSheet(font);
-    bool inFooterRule = false;
-    for (std::string& line : screen) {
-        if (line == "thead tr {") {
-            doc.add(line);
-            continue;
-        }
-        if (line == "\tposition:fixed;") {
-            line = "\tposition:relative;";
-        } else if (line == "table tfoot tr {") {
-            line = "table tfoot tr { ";
-            inFooterRule = true;
-        } else if (inFooterRule && line == "\tposition: fixed;") {
-            line = "      position: relative;";
-        } else if (inFooterRule && line.rfind("\toffsetParent.offsetHeight ?", 0) == 0) {
-            line = "\t  offsetParent.offsetHeight ? 0 - parentNode.parentNode.offsetHeight + "
-                   "offsetParent.offsetHeight + offsetParent.scrollTop : 0);";
-            inFooterRule = false;
-        }
+    for (std::string& line : screenStyleSheet(font))
         doc.add(std::move(line));
-    }
     doc.add("</style>");
     doc.add("<!-- Estilo para impressão -->");
     doc.add("<style type=\"text/css\" media=\"print\">");
-    for (std::string& line : printStyleSheet(font)) {
-        if (line.rfind(".quebrapagina", 0) == 0)
-            continue;
-        if (line == "thead th, thead td\t{position: fixed; }")
-            line = "thead th, thead td\t{position: static; }";
-        else if (line ==
-                 "thead tr\t{position: fixed; } /*prevent problem if print after scrolling table*/")
-            line = "thead tr\t{position: static; } /*prevent problem if print after scrolling "
-                   "table*/";
-        else if (line == "table tfoot tr {     position: fixed;    }")
-            line = "table tfoot tr {     position: static;    }";
-        doc.add(std::move(line));
-    }
+    for (std::string& line : printStyleSheet(font))
+        if (line.rfind(".quebrapagina", 0) != 0)
+            doc.add(std::move(line));
     doc.add("</style></head> ");
     doc.add("<body>");
 }
