@@ -31,24 +31,10 @@ constexpr std::array<std::array<long double, 2>, 31> kFebruary1991 = {{
 } // namespace
 
 ConfiguredCollorIIWizard::ConfiguredCollorIIWizard(WindowContext& context)
-    : ConfiguredWizardOf(context, "Poupança Configurada - com os planos Collor I e II (01/1991)",
-                         kVariant, "Exibir Juros Remuneratórios") {
+    : ConfiguredCollorWizardBase(context,
+                                 "Poupança Configurada - com os planos Collor I e II (01/1991)",
+                                 kVariant, {49, "<b>Fev/91</b>"}) {
     SpeedButton17.visible = true;
-    // Purge rows of mes3.tab.
-    months_ = {
-        {&Ejsijurosjul87, &Ejsisegjun87, &Ejcmjul87, &ESAjun87, &ESPjun87, 0, 0, "<b>Jul/87</b>",
-         1},
-        {&Ejsijurosfev89, &Ejsisegfev89, &Ejcmfev89, &ESAfev89, &ESPfev89, 0, 0, "<b>Fev/89</b>",
-         21},
-        {&Ejsijurosabril90, &Ejsisegabril90, &Ejcmabril90, &ESAmarco90, &ESPabril90, 0, 0,
-         "<b>Abr/90</b>", 36, true},
-        {&Ejsijurosmaio90, &Ejsisegmaio90, &Ejcmmaio90, &ESAmaio90, &ESPmaio90, 0, 0,
-         "<b>Mai/90</b>", 38},
-        {&Ejsijurosjun90, &Ejsisegjun90, &Ejcmjun90, &ESAjun90, &ESPjun90, 0, 0, "<b>Jun/90</b>",
-         40},
-        {&Ejsijurosmarco91, &Ejsisegmarco91, &Ejcmmarco91, &ESAfev91, &ESPmarco91, 0, 0,
-         "<b>Fev/91</b>", 49, true},
-    };
     encheind();
 }
 

@@ -15,23 +15,8 @@ constexpr ConfiguredVariant kVariant{"mes2.tab",
 } // namespace
 
 ConfiguredCollorWizard::ConfiguredCollorWizard(WindowContext& context)
-    : ConfiguredWizardOf(context, "Poupança Configurada - com os planos Collor I e II", kVariant,
-                         "Exibir Juros Remuneratórios") {
-    // Purge rows of mes2.tab.
-    months_ = {
-        {&Ejsijurosjul87, &Ejsisegjun87, &Ejcmjul87, &ESAjun87, &ESPjun87, 0, 0, "<b>Jul/87</b>",
-         1},
-        {&Ejsijurosfev89, &Ejsisegfev89, &Ejcmfev89, &ESAfev89, &ESPfev89, 0, 0, "<b>Fev/89</b>",
-         21},
-        {&Ejsijurosabril90, &Ejsisegabril90, &Ejcmabril90, &ESAmarco90, &ESPabril90, 0, 0,
-         "<b>Abr/90</b>", 36, true},
-        {&Ejsijurosmaio90, &Ejsisegmaio90, &Ejcmmaio90, &ESAmaio90, &ESPmaio90, 0, 0,
-         "<b>Mai/90</b>", 38},
-        {&Ejsijurosjun90, &Ejsisegjun90, &Ejcmjun90, &ESAjun90, &ESPjun90, 0, 0, "<b>Jun/90</b>",
-         40},
-        {&Ejsijurosmarco91, &Ejsisegmarco91, &Ejcmmarco91, &ESAfev91, &ESPmarco91, 0, 0,
-         "<b>Mar/91</b>", 50, true},
-    };
+    : ConfiguredCollorWizardBase(context, "Poupança Configurada - com os planos Collor I e II",
+                                 kVariant, {50, "<b>Mar/91</b>"}) {
     loadCreditedYields();
     writeStatementHeadings();
 }
