@@ -7,13 +7,15 @@
 #include "common/file_io.h"
 #include "common/ini.h"
 #include "common/paths.h"
+#include "configured/configured_wizard.h"
+#include "program_folder.h"
 #include "purge/daily_wizard.h"
 #include "purge/daily_wizard_warnings.h"
 #include "purge/state_debt_wizard.h"
+#include "shell/backup.h"
+#include "shell/demonstration.h"
 #include "shell/index_override_editor.h"
 #include "shell/plan_table_editor.h"
-#include "configured/configured_wizard.h"
-#include "shell/backup.h"
 #include "shell/settings_files.h"
 #include "shell/snapshot.h"
 #include "shell/user_interface.h"
@@ -21,6 +23,7 @@
 #include "shell/workspace.h"
 
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -36,6 +39,7 @@ struct Arguments {
     std::string snapshot;
     std::optional<std::string> data;
     std::optional<std::string> output;
+    bool demonstration = false;
     bool help = false;
 };
 
@@ -46,6 +50,10 @@ Arguments parseArguments(const std::vector<std::string>& arguments) {
         const std::string& argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
             parsed.help = true;
+            continue;
+        }
+        if (argument == kDemonstrationOption) {
+            parsed.demonstration = true;
             continue;
         }
         std::optional<std::string>* option = nullptr;
@@ -70,6 +78,9 @@ Arguments parseArguments(const std::vector<std::string>& arguments) {
     }
     if (!parsed.help && !haveSnapshot)
         throw UsageError("falta o arquivo do cálculo (.exp30).");
+    if (parsed.demonstration && parsed.data)
+        throw UsageError(std::string(kDemonstrationOption) +
+                         " usa as tabelas de exemplo e não aceita --data.");
     return parsed;
 }
 
@@ -154,10 +165,11 @@ std::string tablesUsed(const Workspace& ws, const IniFile& snapshot) {
     };
     return "quorvel-cli: tabelas usadas (pasta " + ws.meudir + "): índices " +
            (ws.indiceFile.empty() ? std::string("(nenhuma)") : ws.indiceFile) + " até " +
-           latestMonthIn(ws.indice, 0) + "; tabela de planos: " + source(savedNameOf<PlanTableEditor>(), "planos.ini") +
+           latestMonthIn(ws.indice, 0) +
+           "; tabela de planos: " + source(savedNameOf<PlanTableEditor>(), "planos.ini") +
            ", último plano " + latestMonthIn(ws.plans, 1) +
-           "; tabela de expurgos: " + source(savedNameOf<IndexOverrideEditor>(), "indice.ini") + ", último " +
-           latestMonthIn(ws.overrides, 0) + ".";
+           "; tabela de expurgos: " + source(savedNameOf<IndexOverrideEditor>(), "indice.ini") +
+           ", último " + latestMonthIn(ws.overrides, 0) + ".";
 }
 
 // An earlier-version calculation file (".e12", any letter case) rather than a snapshot.
@@ -179,6 +191,21 @@ std::string earlierVersionCalculator(const std::string& path) {
     if (marker == "Vers 1.2" || marker == "Vers 1.21" || marker == "Vers 1.22")
         return std::string(savedNameOf<DailyWizard>());
     return "";
+}
+
+// A new folder under the system's temporary folder for one demonstration run. It stays after
+// the run: the report written there is the command's result.
+std::string newDemonstrationRunFolder() {
+    const fs::path temporary = fs::temp_directory_path();
+    const auto seed = std::chrono::steady_clock::now().time_since_epoch().count();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path folder =
+            temporary / ("quorvel-demonstracao-" + std::to_string((seed + attempt) % 1000000000));
+        std::error_code ec;
+        if (fs::create_directory(folder, ec))
+            return pathText(folder);
+    }
+    throw FileError("Não foi possível criar uma pasta temporária para a demonstração.");
 }
 
 } // namespace
@@ -223,7 +250,12 @@ int runReportCommand(const std::vector<std::string>& arguments) {
         return fail("o arquivo " + snapshot +
                     " não é um cálculo salvo completo: falta a linha Versao da seção [Inicio].");
 
-    const std::string folder = parsed.data ? *parsed.data : dataDirectory();
+    // The demonstration re-runs on a fresh copy of the example tables, never on the user's.
+    const std::string folder =
+        parsed.demonstration
+            ? prepareDemonstration(examplesFolder(), newDemonstrationRunFolder()).dataDirectory
+        : parsed.data ? *parsed.data
+                      : dataDirectory();
     if (!directoryExists(folder))
         return fail("a pasta de dados não existe: " + folder);
 
@@ -231,6 +263,7 @@ int runReportCommand(const std::vector<std::string>& arguments) {
     Workspace ws(ui);
     ui.workspace = &ws;
     ws.meudir = folder;
+    ws.demonstration = parsed.demonstration;
     ws.loadIndexAtStart = false;
     for (std::string_view report : entry->reports)
         if (samePath(ws.dataPath(std::string(report)), snapshot))
