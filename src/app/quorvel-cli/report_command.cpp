@@ -8,12 +8,14 @@
 #include "common/ini.h"
 #include "common/paths.h"
 #include "configured/configured_wizard.h"
+#include "program_folder.h"
 #include "purge/daily_wizard.h"
 #include "purge/daily_wizard_warnings.h"
 #include "purge/federal_court_wizard.h"
 #include "purge/state_debt_wizard.h"
 #include "purge/state_monthly_wizard.h"
 #include "shell/backup.h"
+#include "shell/demonstration.h"
 #include "shell/index_override_editor.h"
 #include "shell/plan_table_editor.h"
 #include "shell/settings_files.h"
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -40,6 +43,7 @@ struct Arguments {
     std::optional<std::string> data;
     std::optional<std::string> output;
     std::optional<std::string> calculo;
+    bool demonstration = false;
     bool help = false;
 };
 
@@ -50,6 +54,10 @@ Arguments parseArguments(const std::vector<std::string>& arguments) {
         const std::string& argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
             parsed.help = true;
+            continue;
+        }
+        if (argument == kDemonstrationOption) {
+            parsed.demonstration = true;
             continue;
         }
         std::optional<std::string>* option = nullptr;
@@ -83,6 +91,9 @@ Arguments parseArguments(const std::vector<std::string>& arguments) {
             throw UsageError("--calculo aceita diaria, estados, sp, mg, pr ou pr-nexp, não " +
                              *parsed.calculo + ".");
     }
+    if (parsed.demonstration && parsed.data)
+        throw UsageError(std::string(kDemonstrationOption) +
+                         " usa as tabelas de exemplo e não aceita --data.");
     return parsed;
 }
 
@@ -255,6 +266,21 @@ std::optional<EarlierVersionOpening> e12Opening(const std::string& calculo, cons
     return EarlierVersionOpening{std::move(calculator), Abrir1Click, true};
 }
 
+// A new folder under the system's temporary folder for one demonstration run. It stays after
+// the run: the report written there is the command's result.
+std::string newDemonstrationRunFolder() {
+    const fs::path temporary = fs::temp_directory_path();
+    const auto seed = std::chrono::steady_clock::now().time_since_epoch().count();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path folder =
+            temporary / ("quorvel-demonstracao-" + std::to_string((seed + attempt) % 1000000000));
+        std::error_code ec;
+        if (fs::create_directory(folder, ec))
+            return pathText(folder);
+    }
+    throw FileError("Não foi possível criar uma pasta temporária para a demonstração.");
+}
+
 } // namespace
 
 int runReportCommand(const std::vector<std::string>& arguments) {
@@ -296,7 +322,12 @@ int runReportCommand(const std::vector<std::string>& arguments) {
                 " não é um cálculo salvo completo: falta a linha Versao da seção [Inicio].");
     }
 
-    const std::string folder = parsed.data ? *parsed.data : dataDirectory();
+    // The demonstration re-runs on a fresh copy of the example tables, never on the user's.
+    const std::string folder =
+        parsed.demonstration
+            ? prepareDemonstration(examplesFolder(), newDemonstrationRunFolder()).dataDirectory
+        : parsed.data ? *parsed.data
+                      : dataDirectory();
     if (!directoryExists(folder))
         return fail("a pasta de dados não existe: " + folder);
 
@@ -304,6 +335,7 @@ int runReportCommand(const std::vector<std::string>& arguments) {
     Workspace ws(ui);
     ui.workspace = &ws;
     ws.meudir = folder;
+    ws.demonstration = parsed.demonstration;
     ws.loadIndexAtStart = false;
     if (!earlierVersion)
         for (std::string_view report :

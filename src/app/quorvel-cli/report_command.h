@@ -35,7 +35,12 @@ inline constexpr std::string_view kReportHelp =
     "      recusado.\n"
     "  quorvel-cli report CALCULO.e20|.ex20|.ex21 [--data PASTA] [-o RELATORIO.html]\n"
     "      o mesmo para um cálculo da Poupança Configurada (.e20) ou das variantes com os\n"
-    "      planos Collor I e II (.ex20, .ex21), aberto como em \"Versões anteriores\".\n";
+    "      planos Collor I e II (.ex20, .ex21), aberto como em \"Versões anteriores\".\n"
+    "  quorvel-cli report --demonstracao CALCULO [-o RELATORIO.html]\n"
+    "      o mesmo com as tabelas FICTÍCIAS dos exemplos, copiadas para uma pasta temporária\n"
+    "      nova, onde o relatório fica (a pasta de dados do usuário não é lida nem alterada).\n"
+    "      O relatório começa com a linha\n"
+    "      \"Cálculo de demonstração com tabelas fictícias - não utilizar em processos\".\n";
 
 int runReportCommand(const std::vector<std::string>& arguments);
 

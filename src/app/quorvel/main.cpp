@@ -1,9 +1,12 @@
 // The main program: the application with its Portuguese standard dialogs, the workspace with
 // its Qt windows, the data directory seeded with the shipped files, then the main window.
+// `quorvel --demonstracao` runs on a fresh copy of the example tables instead of the user's.
+#include "common/app_folders.h"
 #include "common/errors.h"
 #include "shell/data_seeding.h"
 #include "shell/workspace.h"
 #include "ui/shell/about_box_view.h"
+#include "ui/shell/demonstration_run.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/pdf_export.h"
 #include "ui/shell/qt_user_interface.h"
@@ -11,10 +14,12 @@
 #include "ui/widgets/report_view.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QTimer>
 #include <QTranslator>
+
+#include <iostream>
+#include <memory>
 
 namespace {
 
@@ -32,26 +37,35 @@ void installTranslations(QApplication& app) {
     }
 }
 
-// The data files shipped with the program: beside it when installed, else the source tree's.
-QString shippedDataFolder() {
-    const QString installed =
-        QDir(QCoreApplication::applicationDirPath()).filePath("../share/quorvel/data");
-    if (QDir(installed).exists())
-        return QDir::cleanPath(installed);
-    return QStringLiteral(QUORVEL_SOURCE_DATA_DIR);
+// The data files shipped with the program and the examples of the demonstration: beside it
+// when installed (share/quorvel/...), else the source tree's; QUORVEL_FACTORY_DATA and
+// QUORVEL_EXAMPLES name other folders.
+std::string shippedDataFolder() {
+    return quorvel::shippedFolder("QUORVEL_FACTORY_DATA", "data",
+                                  QCoreApplication::applicationDirPath().toStdString(),
+                                  QUORVEL_SOURCE_DATA_DIR);
+}
+std::string examplesFolder() {
+    return quorvel::examplesFolder(QCoreApplication::applicationDirPath().toStdString(),
+                                   QUORVEL_SOURCE_EXAMPLES_DIR);
 }
 
 // The start-up benchmark (bench/startup.sh) times the program up to a ready main window: with
 // QUORVEL_EXIT_WHEN_READY=1 it ends once the window is shown, its start-up has run and the
-// report view has loaded its blank page, the moment a user could start working.
-void quitWhenReadyIfBenchmarking(quorvel::ui::ReportView* view) {
+// report view has loaded its blank page, the moment a user could start working. It prints the
+// window's caption on the way out, so that a script can tell which mode started.
+void quitWhenReadyIfBenchmarking(quorvel::ui::MainWindow& window) {
     if (qEnvironmentVariableIntValue("QUORVEL_EXIT_WHEN_READY") != 1)
         return;
-    if (view->isLoading())
-        QObject::connect(view, &quorvel::ui::ReportView::loadFinished, qApp,
-                         &QCoreApplication::quit, Qt::QueuedConnection);
+    const auto quit = [&window] {
+        std::cout << window.windowTitle().toStdString() << std::endl;
+        QCoreApplication::quit();
+    };
+    if (window.WB->isLoading())
+        QObject::connect(window.WB, &quorvel::ui::ReportView::loadFinished, qApp, quit,
+                         Qt::QueuedConnection);
     else
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QTimer::singleShot(0, qApp, quit);
 }
 
 } // namespace
@@ -68,12 +82,30 @@ int main(int argc, char* argv[]) {
     if (arguments.size() > 1 && arguments[1] == QLatin1String(quorvel::ui::kExportPdfOption))
         return quorvel::ui::runExportPdfCommand(arguments.mid(1));
 
+    // The demonstration's run folder outlives the workspace working in it.
+    std::unique_ptr<quorvel::ui::DemonstrationRun> demonstration;
+    if (arguments.contains(QString::fromLatin1(quorvel::kDemonstrationOption))) {
+        try {
+            demonstration = std::make_unique<quorvel::ui::DemonstrationRun>(
+                QString::fromStdString(examplesFolder()));
+        } catch (const quorvel::FileError& e) {
+            quorvel::ui::MessageBox::critical(nullptr, QString::fromUtf8(e.what()));
+            return 1;
+        }
+    }
+
     quorvel::ui::QtUserInterface ui;
     quorvel::Workspace ws(ui);
     quorvel::ui::MainWindow form1(ws, ui);
-    form1.FormCreate(QCoreApplication::applicationFilePath());
+    if (demonstration) {
+        demonstration->apply(ws);
+        form1.FormCreate(QCoreApplication::applicationFilePath(),
+                         demonstration->applicationDataFolder());
+    } else {
+        form1.FormCreate(QCoreApplication::applicationFilePath());
+    }
     try {
-        quorvel::seedDataDirectory(shippedDataFolder().toStdString(), ws.meudir);
+        quorvel::seedDataDirectory(shippedDataFolder(), ws.meudir);
     } catch (const quorvel::FileError& e) {
         quorvel::ui::MessageBox::critical(&form1, QString::fromUtf8(e.what()));
     }
@@ -81,6 +113,6 @@ int main(int argc, char* argv[]) {
     // Start-up ends the program when the user chose to download the tables first.
     if (!form1.FormShow())
         return 0;
-    quitWhenReadyIfBenchmarking(form1.WB);
+    quitWhenReadyIfBenchmarking(form1);
     return app.exec();
 }

@@ -5,11 +5,9 @@
 #include "common/paths.h"
 
 #include <cstdlib>
-#include <optional>
-
-#ifdef _WIN32
 #include <filesystem>
-#endif
+#include <optional>
+#include <system_error>
 
 namespace quorvel {
 
@@ -52,6 +50,20 @@ std::string applicationDataFolder() {
 
 std::string dataDirectory() {
     return joinPath(joinPath(applicationDataFolder(), "Quorvel"), "viduvida");
+}
+
+std::string shippedFolder(const char* overrideVariable, const std::string& name,
+                          const std::string& programFolder, const std::string& sourceTreeFolder) {
+    if (auto overridden = environmentVariable(overrideVariable))
+        return *overridden;
+    if (!programFolder.empty()) {
+        const std::filesystem::path installed =
+            (toPath(programFolder) / ".." / "share" / "quorvel" / toPath(name)).lexically_normal();
+        std::error_code ec;
+        if (std::filesystem::is_directory(installed, ec))
+            return pathText(installed);
+    }
+    return sourceTreeFolder;
 }
 
 } // namespace quorvel

@@ -15,4 +15,12 @@ std::string applicationDataFolder();
 // separator: every table, settings, report and package file lives there.
 std::string dataDirectory();
 
+// Where a folder of files shipped with the program ("data", "examples") is at run time: the
+// environment variable `overrideVariable` when set and not empty (a package that installs it
+// elsewhere); else programFolder/../share/quorvel/<name> when that folder exists (an installed
+// program: /usr/bin/quorvel finds /usr/share/quorvel/<name>); else `sourceTreeFolder`, the
+// source tree's copy a program run from its build tree uses. No trailing separator.
+std::string shippedFolder(const char* overrideVariable, const std::string& name,
+                          const std::string& programFolder, const std::string& sourceTreeFolder);
+
 } // namespace quorvel

@@ -2,6 +2,7 @@
 
 #include "common/cp1252.h"
 #include "common/file_io.h"
+#include "shell/demonstration.h"
 #include "shell/workspace.h"
 
 namespace quorvel {
@@ -132,9 +133,30 @@ void addFooterLines(ReportDocument& doc, const ReportFont& font, const Memo& foo
     doc.add("</body></html>");
 }
 
+ReportDocument withDemonstrationNotice(const ReportDocument& doc) {
+    const std::vector<std::string>& lines = doc.lines();
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find("</head>") != std::string::npos) {
+            at = i + 1;
+            break;
+        }
+    ReportDocument marked;
+    for (std::size_t i = 0; i <= lines.size(); ++i) {
+        if (i == at)
+            marked.add(
+                std::string("<p style=\"color:#c00000;font-weight:bold;text-align:center\">") +
+                kDemonstrationNotice + "</p>");
+        if (i < lines.size())
+            marked.add(lines[i]);
+    }
+    return marked;
+}
+
 std::string handOverReport(Workspace& ws, const std::string& fileName, const ReportDocument& doc) {
     const std::string path = ws.dataPath(fileName);
-    writeFileAtomic(path, utf8ToCp1252(doc.text()));
+    writeFileAtomic(
+        path, utf8ToCp1252(ws.demonstration ? withDemonstrationNotice(doc).text() : doc.text()));
     if (fileExists(path)) {
         ws.ui.navigate(path);
         ws.ui.enablePreview();

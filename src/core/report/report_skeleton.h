@@ -52,9 +52,14 @@ void addHeaderLines(ReportDocument& doc, const Memo& header);
 // The user's footer (Memo2) in the report font, and the end of the document.
 void addFooterLines(ReportDocument& doc, const ReportFont& font, const Memo& footer);
 
+// The document with the demonstration notice as its first visible line: a paragraph of its
+// own right after the line that closes the head (first of all when there is none).
+ReportDocument withDemonstrationNotice(const ReportDocument& doc);
+
 // Writes the document to `fileName` in the data directory, replacing it, then shows it in the
-// report view and enables "Visualizar Impressão". Returns the path written. Throws FileError;
-// the view then keeps its page.
+// report view and enables "Visualizar Impressão". In the demonstration mode the document
+// carries the notice (withDemonstrationNotice); otherwise it is written as it is. Returns the
+// path written. Throws FileError; the view then keeps its page.
 std::string handOverReport(Workspace& ws, const std::string& fileName, const ReportDocument& doc);
 
 } // namespace quorvel

@@ -38,6 +38,10 @@ public:
     // The table file `indice` was last loaded from (empty when it holds none), so that a re-run
     // can say which table it computed with.
     std::string indiceFile;
+    // The demonstration mode (shell/demonstration.h): meudir is a fresh copy of the example
+    // data directory, the caption says so, every report opens with the notice and start-up
+    // never offers to download the tables. Set before FormCreate.
+    bool demonstration = false;
     // Whether FormShow loads the savings table into `indice`. A headless re-run clears it: the
     // calculator's launcher loads its own table anyway, and reading it twice doubles the cost.
     bool loadIndexAtStart = true;
@@ -86,7 +90,7 @@ public:
     // --- Start-up -----------------------------------------------------------------------
     // Works out the folders from the program file and the per-user application-data folder
     // (creating the documents folder), puts the report view on a blank page in design mode and
-    // appends the version to the caption.
+    // appends the version to the caption (and, in the demonstration mode, its suffix).
     void FormCreate(const std::string& programFile);
     void FormCreate(const std::string& programFile, const std::string& applicationDataFolder);
     // Loads every settings file and the plan tables, fills the wizards' lists and memos, loads
@@ -94,8 +98,8 @@ public:
     // be read is reported and skipped. Returns false when start-up was abandoned because the
     // user chose to download the tables (the main window has been closed).
     bool FormShow(const std::vector<std::string>& installedFonts = {});
-    // The first-run download offer. Returns false when an updater was started and the main
-    // window closed.
+    // The first-run download offer (never made in the demonstration mode). Returns false when
+    // an updater was started and the main window closed.
     bool tablePresenceCheck();
 
     // --- Main menu "Arquivos" / "Calcular" --------------------------------------------------

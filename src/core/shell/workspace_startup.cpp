@@ -9,6 +9,7 @@
 #include "purge/daily_wizard.h"
 #include "purge/state_debt_wizard.h"
 #include "purge/state_monthly_wizard.h"
+#include "shell/demonstration.h"
 #include "shell/settings_files.h"
 #include "shell/workspace.h"
 
@@ -50,6 +51,8 @@ void Workspace::FormCreate(const std::string& programFile,
     ui.navigate("about:blank");
     ui.setDesignMode(true);
     caption = std::string(kDesignCaption) + " " + GetVersion();
+    if (demonstration)
+        caption += kDemonstrationCaptionSuffix;
 }
 
 void Workspace::loadAtStart(const std::string& fileName, long long maxBytes,
@@ -127,8 +130,10 @@ bool Workspace::FormShow(const std::vector<std::string>& installedFonts) {
 
 bool Workspace::tablePresenceCheck() {
     ui.setDesignMode(false);
+    // The demonstration's tables are the examples: there is nothing to download into a folder
+    // that lasts one run.
     const bool tablesInstalled = fileExists(dataPath("lista.tab"));
-    if (tablesInstalled)
+    if (tablesInstalled || demonstration)
         return true;
 
     // Old installations carry their own downloader, marked by win98.ini.

@@ -355,8 +355,13 @@ void MainWindow::syncFromCore() {
         Cfont->setEditText(q(ws_.Cfont.text));
 }
 
-void MainWindow::FormCreate(const QString& programFile) {
-    run([&] { ws_.FormCreate(programFile.toStdString()); });
+void MainWindow::FormCreate(const QString& programFile, const QString& applicationDataFolder) {
+    run([&] {
+        if (applicationDataFolder.isEmpty())
+            ws_.FormCreate(programFile.toStdString());
+        else
+            ws_.FormCreate(programFile.toStdString(), applicationDataFolder.toStdString());
+    });
     reportBars->fillFonts();
 }
 

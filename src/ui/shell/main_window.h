@@ -33,8 +33,9 @@ public:
     MainWindow(Workspace& ws, QtUserInterface& ui, QWidget* parent = nullptr);
 
     // Start-up steps that need the windows: folders, blank report page in design mode, the
-    // font list of the report bar, the caption with the version.
-    void FormCreate(const QString& programFile);
+    // font list of the report bar, the caption with the version. An application-data folder
+    // given replaces the user's (the demonstration's run folder).
+    void FormCreate(const QString& programFile, const QString& applicationDataFolder = {});
     // Runs once when the window is first shown: settings files, plan tables, index table and
     // the first-run offer to download the tables. False when start-up was abandoned.
     bool FormShow();

@@ -11,6 +11,9 @@ namespace {
 struct Script {
     bool testMode = false;
     QQueue<QString> names;
+    FileDialogs::Settings settings;
+    QString lastTitle;
+    QString lastFolder;
 };
 
 Script& script() {
@@ -20,6 +23,10 @@ Script& script() {
 
 std::optional<std::string> ask(QWidget* parent, QFileDialog::AcceptMode mode, const QString& filter,
                                const QString& defaultSuffix) {
+    const bool saving = mode == QFileDialog::AcceptSave;
+    const FileDialogs::Settings& settings = script().settings;
+    script().lastTitle = saving ? settings.saveTitle : QString();
+    script().lastFolder = saving ? settings.saveFolder : settings.openFolder;
     if (script().testMode) {
         const QString name = script().names.isEmpty() ? QString() : script().names.dequeue();
         if (name.isEmpty())
@@ -32,6 +39,10 @@ std::optional<std::string> ask(QWidget* parent, QFileDialog::AcceptMode mode, co
                                                        : QFileDialog::AnyFile);
     dialog.setNameFilter(toQtFilter(filter));
     dialog.setDefaultSuffix(defaultSuffix);
+    if (!script().lastTitle.isEmpty())
+        dialog.setWindowTitle(script().lastTitle);
+    if (!script().lastFolder.isEmpty())
+        dialog.setDirectory(script().lastFolder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst().toStdString();
@@ -60,6 +71,22 @@ std::optional<std::string> FileDialogs::openFile(QWidget* parent, const QString&
 std::optional<std::string> FileDialogs::saveFile(QWidget* parent, const QString& filter,
                                                  const QString& defaultSuffix) {
     return ask(parent, QFileDialog::AcceptSave, filter, defaultSuffix);
+}
+
+void FileDialogs::setSettings(const Settings& settings) {
+    script().settings = settings;
+}
+
+FileDialogs::Settings FileDialogs::settings() {
+    return script().settings;
+}
+
+QString FileDialogs::lastTitle() {
+    return script().lastTitle;
+}
+
+QString FileDialogs::lastFolder() {
+    return script().lastFolder;
 }
 
 void FileDialogs::setTestMode(bool on) {

@@ -27,6 +27,21 @@ public:
     static std::optional<std::string> saveFile(QWidget* parent, const QString& filter,
                                                const QString& defaultSuffix = {});
 
+    // What the demonstration mode changes in every dialog: the save dialogs' title, and the
+    // folders the open and the save dialogs start in. Empty values leave the dialogs as Qt
+    // makes them.
+    struct Settings {
+        QString saveTitle;
+        QString openFolder;
+        QString saveFolder;
+    };
+    static void setSettings(const Settings& settings);
+    static Settings settings();
+    // The title and the start folder of the last dialog asked for, shown or answered in test
+    // mode (empty for Qt's own).
+    static QString lastTitle();
+    static QString lastFolder();
+
     static void setTestMode(bool on);
     // An empty name answers the next dialog with a cancel.
     static void setNextFileName(const QString& path);

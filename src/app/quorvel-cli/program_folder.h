@@ -1,0 +1,14 @@
+#pragma once
+// The folder of the running quorvel-cli, where an installed program finds its shipped files.
+#include <string>
+
+namespace quorvel::cli {
+
+// The folder holding this program's file, or empty when the system does not say.
+std::string programFolder();
+
+// The examples folder (examples/data and examples/calculos): QUORVEL_EXAMPLES, else beside the
+// installed program, else the source tree the program was built from.
+std::string examplesFolder();
+
+} // namespace quorvel::cli
