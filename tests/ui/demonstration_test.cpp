@@ -7,7 +7,9 @@
 #include "configured/configured_collor2_wizard.h"
 #include "configured/configured_collor_wizard.h"
 #include "configured/configured_savings_wizard.h"
+#include "purge/federal_court_wizard.h"
 #include "purge/state_debt_wizard.h"
+#include "purge/state_monthly_wizard.h"
 #include "shell/data_seeding.h"
 #include "shell/demonstration.h"
 #include "shell/window_registry.h"
@@ -144,16 +146,30 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("window"); // finished by its "Finalizar" after opening
+        // The launcher that sets the month-by-month window's caption, and so its table, before
+        // its "Versões anteriores" item opens a file into it.
+        QTest::addColumn<QString>("launcher");
         const QString stateWizard = QString::fromUtf8(savedNameOf<StateDebtWizard>());
         const QDir calculations(examples() + "/calculos");
         for (const QString& file : calculations.entryList(QDir::Files, QDir::Name)) {
             const QString extension = QFileInfo(file).suffix().toLower();
-            QString item, window;
+            QString item, window, launcher;
             if (extension == "exp30") {
                 item = QStringLiteral("Versoatual301"); // re-runs at once
-            } else if (extension == "e12") {
+            } else if (extension == "e12" &&
+                       fileBytes(calculations.filePath(file)).startsWith("estados")) {
                 item = QStringLiteral("DbitosJudiciaisSoPauloeENCOGE1");
                 window = stateWizard;
+            } else if (extension == "e12") {
+                const bool minas = file.contains(QStringLiteral("_mg_"));
+                launcher = minas ? QStringLiteral("DbitosJudiciaisMGMTMSESmsams1")
+                                 : QStringLiteral("DbitosJudiciaisSoPaulomsams2");
+                item = minas ? QStringLiteral("DbitosJudiciaisMGMTMSESmsams2")
+                             : QStringLiteral("DbitosJudiciaisSoPaulomsams3");
+                window = QString::fromUtf8(savedNameOf<StateMonthlyWizard>());
+            } else if (extension == "ejf") {
+                item = QStringLiteral("JustiaFederal3");
+                window = QString::fromUtf8(savedNameOf<FederalCourtWizard>());
             } else if (extension == "e20") {
                 item = QStringLiteral("Poupanaconfigurado1");
                 window = QString::fromUtf8(savedNameOf<ConfiguredSavingsWizard>());
@@ -164,14 +180,17 @@ private slots:
                 item = QStringLiteral("PoupanaConfiguradacomPlanoCollorIeII0119913");
                 window = QString::fromUtf8(savedNameOf<ConfiguredCollorIIWizard>());
             }
-            QTest::newRow(qPrintable(file)) << file << item << window;
+            QTest::newRow(qPrintable(file)) << file << item << window << launcher;
         }
     }
     void everyExampleOpensFromAbrirAndItsReportStartsWithTheNotice() {
         QFETCH(QString, file);
         QFETCH(QString, item);
         QFETCH(QString, window);
+        QFETCH(QString, launcher);
         QVERIFY2(!item.isEmpty(), "an example calculation that no \"Abrir\" item opens");
+        if (!launcher.isEmpty())
+            form1_->menuItem(launcher)->trigger();
         // "Abrir" starts among the run's copies of the examples; the user picks one there.
         const QString calculations = QString::fromStdString(run_->folders().calculations);
         ui::FileDialogs::setNextFileName(QDir(calculations).filePath(file));
@@ -189,10 +208,13 @@ private slots:
 
         // The first visible line, right after the head, is the notice (Windows-1252 bytes).
         const QByteArray bytes = fileBytes(report);
-        const qsizetype head = bytes.indexOf("</head>\r\n");
+        // The line that closes the head ("</head>", or "</style></head> " in the month-by-month
+        // report) ends where the notice starts.
+        const qsizetype head = bytes.indexOf("</head>");
         QVERIFY(head >= 0);
+        const qsizetype afterHead = bytes.indexOf("\r\n", head) + 2;
         const QByteArray notice = QString::fromUtf8(kDemonstrationNotice).toLatin1();
-        QVERIFY2(bytes.mid(head + 9).startsWith("<p style=\"color:#c00000;font-weight:bold;"
+        QVERIFY2(bytes.mid(afterHead).startsWith("<p style=\"color:#c00000;font-weight:bold;"
                                                 "text-align:center\">" +
                                                 notice + "</p>\r\n"),
                  bytes.mid(head, 200).constData());
