@@ -220,12 +220,17 @@ BuiltTable buildIndexTable(const std::vector<SeriesLine>& series, TableLayout la
         for (int i = 0; i < n; ++i) {
             const int month = series[i].month;
             setLayoutAMonth(built.grid, i + 1, month);
+            // One value for every day is formatted once.
+            std::string same;
             for (int day = 1; day <= kDays; ++day) {
                 const Value& given = values[i][built.perDay ? day - 1 : 0];
                 if (!given.present)
                     continue;
-                const Value variation = asVariation(kind, given);
-                built.grid.setCell(day, i + 1, rateText(variation.number, variation.decimals));
+                if (built.perDay || same.empty()) {
+                    const Value variation = asVariation(kind, given);
+                    same = rateText(variation.number, variation.decimals);
+                }
+                built.grid.setCell(day, i + 1, same);
             }
         }
         built.firstMonth = series.front().month;

@@ -4,12 +4,14 @@
 #include "common/errors.h"
 #include "common/file_io.h"
 #include "common/grid_file.h"
+#include "common/paths.h"
 #include "tables/currency_reforms.h"
 #include "updater/file_name.h"
 
 #include <array>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <utility>
 
 namespace quorvel {
@@ -109,15 +111,10 @@ const Section* findSection(const std::vector<Section>& sections, std::string_vie
     return nullptr;
 }
 
-bool isFictitious(const Grid& grid) {
-    for (const std::string& cell : grid.row(0)) {
-        const std::string text = lower(cell);
-        if (text.find("fictícia") != std::string::npos ||
-            text.find("fictÍcia") != std::string::npos ||
-            text.find("ficticia") != std::string::npos)
-            return true;
-    }
-    return false;
+bool isFictitious(std::string_view headingLine) {
+    const std::string text = lower(cp1252ToUtf8(headingLine));
+    return text.find("fictícia") != std::string::npos ||
+           text.find("fictÍcia") != std::string::npos || text.find("ficticia") != std::string::npos;
 }
 
 void addProblem(TableStatus& status, std::string problem, int& count) {
@@ -125,18 +122,25 @@ void addProblem(TableStatus& status, std::string problem, int& count) {
         status.problems.push_back(std::move(problem));
 }
 
-void scanMonths(const Grid& grid, TableStatus& status) {
+// Column 0 of every row after the heading, as the grid-file loader would read it (the month keys
+// are plain ASCII, so the code page does not matter here).
+void scanMonths(const std::vector<std::string>& lines, TableStatus& status) {
     const bool indexLayout =
         status.table.layout == TableLayout::A || status.table.layout == TableLayout::B;
     int previous = -1;
     int count = 0;
-    for (int row = 1; row < grid.rowCount(); ++row) {
-        const std::string& key = grid.cell(0, row);
+    for (std::size_t index = 1; index < lines.size(); ++index) {
+        const int row = static_cast<int>(index);
+        const std::string_view line = lines[index];
+        const std::string key(line.substr(0, line.find('\t')));
+        if (line.empty())
+            continue;
         const int month = parseMonthKey(key);
         if (month < 0) {
             if (indexLayout && !key.empty())
                 addProblem(status,
-                           "linha " + std::to_string(row + 1) + " sem mês (\"" + key + "\")",
+                           "linha " + std::to_string(row + 1) + " sem mês (\"" + cp1252ToUtf8(key) +
+                               "\")",
                            count);
             continue;
         }
@@ -231,10 +235,9 @@ std::vector<TableStatus> readCatalogue(const std::string& dataDirectory,
             statuses.push_back(std::move(status));
             continue;
         }
-        Grid grid(1, 1);
-        loadGridFromBytes(bytes, grid);
+        const std::vector<std::string> lines = splitLines(bytes);
         if (table.layout != TableLayout::Marker)
-            scanMonths(grid, status);
+            scanMonths(lines, status);
         const Section* entry = findSection(provenance, table.file);
         const std::string shipped = shippedFolder.empty()
                                         ? std::string()
@@ -245,9 +248,11 @@ std::vector<TableStatus> readCatalogue(const std::string& dataDirectory,
             status.source = entry->value("Arquivo");
             status.kind = entry->value("Tipo");
             status.imported = entry->value("Data");
-        } else if (isFictitious(grid)) {
+        } else if (!lines.empty() && isFictitious(lines.front())) {
             status.origin = TableOrigin::Fictitious;
-        } else if (!shipped.empty() && fileExists(shipped) && readFileBytes(shipped) == bytes) {
+        } else if (!shipped.empty() && fileExists(shipped) &&
+                   std::filesystem::file_size(toPath(shipped)) == bytes.size() &&
+                   readFileBytes(shipped) == bytes) {
             status.origin = TableOrigin::Published;
         } else {
             status.origin = TableOrigin::Package;
