@@ -72,6 +72,7 @@ int main(int argc, char* argv[]) {
     quorvel::Workspace ws(ui);
     quorvel::ui::MainWindow form1(ws, ui);
     form1.FormCreate(QCoreApplication::applicationFilePath());
+    form1.setShippedDataFolder(shippedDataFolder());
     try {
         quorvel::seedDataDirectory(shippedDataFolder().toStdString(), ws.meudir);
     } catch (const quorvel::FileError& e) {
