@@ -268,6 +268,9 @@ BuiltTable buildIndexTable(const std::vector<SeriesLine>& series, TableLayout la
             const int next = series[i].month + 1;
             const long double variation = asVariation(kind, values[i][0]).number;
             index = index * (1 + variation / 100) / courtDivisorAt(next);
+            if (!std::isfinite(index) || index <= 0)
+                throw SeriesError(lineText(series[i]) + "o índice acumulado em " +
+                                  monthKeyOf(next) + " sai do alcance dos números.");
             setLayoutBRow(built.grid, i + 2, next, indexText(index));
         }
         built.firstMonth = series.front().month;

@@ -303,7 +303,12 @@ void checkImportTarget(std::string_view tableName, TableLayout layout) {
         throw SeriesError("O nome da tabela deve ser um nome de arquivo terminado em .tab, sem "
                           "pasta: \"" +
                           name + "\".");
-    if (const CatalogueTable* table = findCatalogueTable(tableName)) {
+    const CatalogueTable* table = findCatalogueTable(tableName);
+    if (!table)
+        throw SeriesError("A tabela " + name +
+                          " não está no catálogo: nenhuma calculadora a leria (veja tabela "
+                          "listar).");
+    {
         if (table->layout == TableLayout::Own || table->layout == TableLayout::Marker)
             throw SeriesError("A tabela " + std::string(table->file) +
                               " não é uma tabela de índices de layout A ou B e não pode ser "

@@ -63,7 +63,8 @@ std::string originText(const TableStatus& status);
 std::string monthsText(const TableStatus& status);
 
 // Checks that a table may be written under this name with this layout: a plain file name ending
-// in ".tab", not lista.tab, and, for a table of the catalogue, its layout. Throws SeriesError.
+// in ".tab" that names a table of layout A or B of the catalogue (in any letter case), with that
+// layout. Throws SeriesError.
 void checkImportTarget(std::string_view tableName, TableLayout layout);
 
 struct ImportRecord {

@@ -64,6 +64,18 @@ TEST(TableBuilder, RefusesNamingTheLine) {
          "Linha 2: falta o valor de 02/2020."},
         {"variation below -100%", "01/2020;1\n02/2020;-100,5\n", TableLayout::B,
          SeriesKind::Variation, "Linha 2: variação de -100,5% em 02/2020, abaixo de -100%."},
+        {"an exponent is not a number", "01/2020;1e9\n", TableLayout::B, SeriesKind::Variation,
+         "Linha 1: número ilegível \"1e9\" em 01/2020."},
+        {"an index beyond the range of numbers",
+         [] {
+             std::string text;
+             for (int month = 0; month < 400; ++month)
+                 text +=
+                     monthKeyOf(monthNumber(2000, 1) + month) + ";" + std::string(60, '9') + "\n";
+             return text;
+         }(),
+         TableLayout::B, SeriesKind::Variation,
+         "Linha 86: o índice acumulado em 03/2007 sai do alcance dos números."},
         {"variation of -100%", "01/2020;-100\n", TableLayout::A, SeriesKind::Variation,
          "Linha 1: variação de -100% em 01/2020: o índice ficaria zero."},
         {"factor of zero", "01/2020;1,01\n02/2020;0\n", TableLayout::B, SeriesKind::Factor,

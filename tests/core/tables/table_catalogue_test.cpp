@@ -139,6 +139,9 @@ TEST(TableCatalogue, RefusedTargetsWriteNothing) {
          "\"tjsp.txt\"."},
         {".tab", TableLayout::A,
          "O nome da tabela deve ser um nome de arquivo terminado em .tab, sem pasta: \".tab\"."},
+        {"ipca.tab", TableLayout::B,
+         "A tabela ipca.tab não está no catálogo: nenhuma calculadora a leria (veja tabela "
+         "listar)."},
         {"tjsp.tab", TableLayout::B, "A tabela tjsp.tab tem o layout A, não B."},
         {"t0001.tab", TableLayout::A, "A tabela t0001.tab tem o layout B, não A."},
         {"fgts.tab", TableLayout::A,
