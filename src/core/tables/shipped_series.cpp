@@ -37,7 +37,7 @@ std::optional<std::string> findShippedSeries(std::string_view name,
     for (const ShippedSeries& series : kSeries) {
         if (series.name != name)
             continue;
-        for (const std::string& folder : {dataDirectory, shippedFolder}) {
+        for (const std::string& folder : {shippedFolder, dataDirectory}) {
             if (folder.empty())
                 continue;
             const std::string path = joinPath(joinPath(folder, "series"), std::string(series.file));

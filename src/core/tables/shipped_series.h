@@ -21,8 +21,9 @@ std::span<const ShippedSeries> shippedSeries();
 // "ipca, inpc, ...".
 std::string shippedSeriesNames();
 
-// The series file: series/FILE of the data directory (copied there at the first start), else of
-// the shipped data folder; nothing for an unknown name or a missing file.
+// The series file: series/FILE of the shipped data folder (the newest, after a program update),
+// else the copy made in the data directory at the first start; nothing for an unknown name or a
+// missing file.
 std::optional<std::string> findShippedSeries(std::string_view name,
                                              const std::string& dataDirectory,
                                              const std::string& shippedFolder);

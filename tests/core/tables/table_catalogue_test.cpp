@@ -5,6 +5,7 @@
 #include "common/grid_file.h"
 #include "core/support/temp_dir.h"
 #include "tables/currency_reforms.h"
+#include "tables/shipped_series.h"
 #include "tables/table_catalogue.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +165,43 @@ TEST(TableCatalogue, RefusedTargetsWriteNothing) {
             EXPECT_EQ(std::string(e.what()), c.message);
         }
         EXPECT_TRUE(test::folderContents(data.path()).empty());
+    }
+}
+
+} // namespace
+} // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+TEST(ShippedSeries, FoundBesideTheProgramFirstThenInTheDataDirectory) {
+    test::TempDir data, shipped;
+    data.write("series/ipca.tsv", "01/2020;1\n");
+    data.write("series/inpc.tsv", "01/2020;1\n");
+    shipped.write("series/ipca.tsv", "01/2020;2\n");
+    const struct {
+        const char* name;
+        std::string found;
+    } cases[] = {
+        {"ipca", shipped.path("series/ipca.tsv")},
+        {"inpc", data.path("series/inpc.tsv")},
+        {"igpm", ""},    // listed, but in neither folder
+        {"../ipca", ""}, // not a series name
+        {"ipca.tsv", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(findShippedSeries(c.name, data.path(), shipped.path()).value_or(""), c.found);
+    }
+    // Every listed series is shipped, and each one builds a table.
+    for (const ShippedSeries& series : shippedSeries()) {
+        SCOPED_TRACE(std::string(series.name));
+        const auto path = findShippedSeries(series.name, "", kData);
+        ASSERT_TRUE(path);
+        const BuiltTable built = buildIndexTable(readSeries(readFileBytes(*path)), TableLayout::A,
+                                                 SeriesKind::Variation);
+        EXPECT_GT(built.grid.rowCount(), 10);
+        EXPECT_EQ(built.lastMonth, monthNumber(series.name == "poupanca-1991" ? 1991 : 2025, 12));
     }
 }
 
