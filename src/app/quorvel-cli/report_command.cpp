@@ -7,13 +7,13 @@
 #include "common/file_io.h"
 #include "common/ini.h"
 #include "common/paths.h"
-#include "configured/configured_wizard.h"
 #include "purge/daily_wizard.h"
 #include "purge/daily_wizard_warnings.h"
 #include "purge/state_debt_wizard.h"
-#include "shell/backup.h"
 #include "shell/index_override_editor.h"
 #include "shell/plan_table_editor.h"
+#include "configured/configured_wizard.h"
+#include "shell/backup.h"
 #include "shell/settings_files.h"
 #include "shell/snapshot.h"
 #include "shell/user_interface.h"
@@ -154,11 +154,10 @@ std::string tablesUsed(const Workspace& ws, const IniFile& snapshot) {
     };
     return "quorvel-cli: tabelas usadas (pasta " + ws.meudir + "): índices " +
            (ws.indiceFile.empty() ? std::string("(nenhuma)") : ws.indiceFile) + " até " +
-           latestMonthIn(ws.indice, 0) +
-           "; tabela de planos: " + source(savedNameOf<PlanTableEditor>(), "planos.ini") +
+           latestMonthIn(ws.indice, 0) + "; tabela de planos: " + source(savedNameOf<PlanTableEditor>(), "planos.ini") +
            ", último plano " + latestMonthIn(ws.plans, 1) +
-           "; tabela de expurgos: " + source(savedNameOf<IndexOverrideEditor>(), "indice.ini") +
-           ", último " + latestMonthIn(ws.overrides, 0) + ".";
+           "; tabela de expurgos: " + source(savedNameOf<IndexOverrideEditor>(), "indice.ini") + ", último " +
+           latestMonthIn(ws.overrides, 0) + ".";
 }
 
 // An earlier-version calculation file (".e12", any letter case) rather than a snapshot.
