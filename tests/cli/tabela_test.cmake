@@ -10,7 +10,12 @@ set(factors ${SOURCE}/data/sources/tjsp_tabela_pratica_fatores_1964-10_a_2023-03
 set(data ${WORK}/bcb)
 file(MAKE_DIRECTORY ${data})
 cli_run(0 tabela importar ${tables}/ipca_bcb.csv --tabela jf.tab --layout A --data ${data})
-expect_contains("${CLI_OUT}" "layout A, 4 meses, de 04/1994 a 07/1994.")
+string(CONCAT preview "layout A, 4 meses, de 04/1994 a 07/1994.\n"
+       "  04/1994   dia 1: 42,6800   dia 31: 42,6800   CR$\n"
+       "  05/1994   dia 1: 44,0300   dia 31: 44,0300   CR$\n"
+       "  06/1994   dia 1: 47,4300   dia 31: 47,4300   CR$ ÷ 2750\n"
+       "  07/1994   dia 1: 6,8400   dia 31: 6,8400   R$\n")
+expect_contains("${CLI_OUT}" "${preview}")
 file(READ ${data}/jf.tab table)
 expect_contains("${table}" "\n06/1994\t47,4300\t47,4300\t")
 expect_contains("${table}" "\t47,4300\tCR$\t2750\t")
@@ -46,7 +51,7 @@ endif()
 
 # --- A shipped series, offline.
 cli_run(0 tabela importar --serie ipca --tabela tjmgc.tab --layout B --data ${data})
-expect_contains("${CLI_OUT}" "layout B, 553 meses, de 01/1980 a 01/2026.")
+expect_contains("${CLI_OUT}" "layout B, 553 meses, de 01/1980 a 01/2026.\n  01/1980   1,000000000   Cr$\n  02/1980   1,066200000   Cr$\n  ...\n")
 
 # --- The state report: the court's factors imported as published give the shipped table.
 set(state ${WORK}/state)

@@ -198,6 +198,8 @@ int import(const std::vector<std::string>& arguments) {
     std::cout << "Tabela gravada em " << written.tablePath << ": layout " << layoutName(layout)
               << ", " << built.grid.rowCount() - 1 << " meses, de " << monthKeyOf(built.firstMonth)
               << " a " << monthKeyOf(built.lastMonth) << ".\n";
+    for (const std::string& line : previewLines(built, layout, 2))
+        std::cout << "  " << line << "\n";
     if (!written.previousPath.empty())
         std::cout << "A tabela anterior ficou em " << written.previousPath << ".\n";
     return kSuccess;

@@ -279,4 +279,27 @@ BuiltTable buildIndexTable(const std::vector<SeriesLine>& series, TableLayout la
     return built;
 }
 
+std::vector<std::string> previewLines(const BuiltTable& built, TableLayout layout, int edge) {
+    const Grid& grid = built.grid;
+    const int rows = grid.rowCount() - 1;
+    std::vector<std::string> lines;
+    for (int row = 1; row <= rows; ++row) {
+        if (row == edge + 1 && rows > 2 * edge)
+            lines.emplace_back("...");
+        if (row > edge && row <= rows - edge)
+            continue;
+        std::string line = grid.cell(0, row) + "   ";
+        if (layout == TableLayout::A) {
+            line += "dia 1: " + grid.cell(1, row) + "   dia 31: " + grid.cell(kDays, row) + "   " +
+                    grid.cell(kCurrencyColumn, row);
+            if (!grid.cell(kCurrencyDivisorColumn, row).empty())
+                line += " ÷ " + grid.cell(kCurrencyDivisorColumn, row);
+        } else {
+            line += grid.cell(1, row) + "   " + grid.cell(2, row);
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
 } // namespace quorvel

@@ -12,6 +12,7 @@
 #include "common/grid.h"
 #include "tables/series_reader.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,5 +38,9 @@ struct BuiltTable {
 // accumulated index not above zero, and a series that does not fit the layout.
 BuiltTable buildIndexTable(const std::vector<SeriesLine>& series, TableLayout layout,
                            SeriesKind kind);
+
+// The first and last `edge` rows of a built table as short lines ("06/1994   dia 1: 47,4300
+// dia 31: 47,4300   CR$ ÷ 2750", "01/2026   0,3535007522   R$"), "..." between them.
+std::vector<std::string> previewLines(const BuiltTable& built, TableLayout layout, int edge);
 
 } // namespace quorvel

@@ -42,17 +42,6 @@ int currentMonth() {
 
 constexpr int kPreviewRows = 3;
 
-QString previewRow(const Grid& grid, int row, bool layoutA) {
-    QString line = text(grid.cell(0, row)) + "   ";
-    if (layoutA)
-        line += "dia 1: " + text(grid.cell(1, row)) + "   dia 31: " + text(grid.cell(31, row)) +
-                "   " + text(grid.cell(32, row)) +
-                (grid.cell(33, row).empty() ? QString() : " ÷ " + text(grid.cell(33, row)));
-    else
-        line += text(grid.cell(1, row)) + "   " + text(grid.cell(2, row));
-    return line;
-}
-
 } // namespace
 
 TableImportDialog::TableImportDialog(std::string dataDirectory, QString seriesFile, QWidget* parent)
@@ -122,7 +111,6 @@ void TableImportDialog::refreshPreview() {
     try {
         const std::vector<SeriesLine> series = readSeries(bytes_);
         const BuiltTable built = buildIndexTable(series, table->layout, kind);
-        const bool layoutA = table->layout == TableLayout::A;
         const int rows = built.grid.rowCount() - 1;
         QStringList lines;
         lines << QStringLiteral("%1 meses na série, de %2 a %3 (linhas %4 a %5 do arquivo).")
@@ -135,13 +123,8 @@ void TableImportDialog::refreshPreview() {
                      .arg(text(name))
                      .arg(rows)
                      .arg(text(monthKeyOf(built.firstMonth)), text(monthKeyOf(built.lastMonth)));
-        for (int row = 1; row <= rows; ++row) {
-            if (row == kPreviewRows + 1 && rows > 2 * kPreviewRows)
-                lines << QStringLiteral("   ...");
-            if (row > kPreviewRows && row <= rows - kPreviewRows)
-                continue;
-            lines << "   " + previewRow(built.grid, row, layoutA);
-        }
+        for (const std::string& line : previewLines(built, table->layout, kPreviewRows))
+            lines << "   " + text(line);
         if (fileExists(joinPath(dataDirectory_, name)))
             lines << QStringLiteral("A tabela atual ficará guardada como %1%2.")
                          .arg(text(name), QString::fromLatin1(kPreviousTableSuffix));
