@@ -8,19 +8,23 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/plan_table_editor_view.h"
 #include "ui/shell/qt_user_interface.h"
+#include "ui/shell/table_catalogue_view.h"
 #include "ui/widgets/file_dialogs.h"
 #include "ui/widgets/grid_view.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/report_view.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -75,6 +79,29 @@ private slots:
         QVERIFY(!form1_->VisualizarImpresso1->isEnabled());
         QVERIFY(!form1_->Ssalvar->isEnabled());
         QVERIFY(QDir(dataFile("meusdocs")).exists());
+    }
+
+    // "Tabelas" opens from the menu and from the "Índice" tab on the data directory's catalogue.
+    void tabelasOpensTheCatalogueOfTheDataDirectory() {
+        writeTable("tjdf.tab", {"Mês\tÍndice\tMoeda\t", "01/2020\t1,00\tR$\t"});
+        for (const QString& opener : {QStringLiteral("menu"), QStringLiteral("button")}) {
+            QString listed;
+            QTimer::singleShot(0, this, [&listed] {
+                auto* view =
+                    qobject_cast<ui::TableCatalogueView*>(QApplication::activeModalWidget());
+                if (!view)
+                    return;
+                for (int row = 0; row < view->Tabelas->rowCount(); ++row)
+                    if (view->Tabelas->item(row, 0)->text() == "tjdf.tab")
+                        listed = view->Tabelas->item(row, 3)->text();
+                view->accept();
+            });
+            if (opener == "menu")
+                form1_->menuItem("Tabelas1")->trigger();
+            else
+                form1_->findChild<QPushButton*>("BTabelas")->click();
+            QCOMPARE(listed, QStringLiteral("01/2020 a 01/2020 (1 meses)"));
+        }
     }
 
     void poupancaDiariaLoadsTheIndexTableOrResetsIt_data() {

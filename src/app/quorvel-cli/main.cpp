@@ -4,6 +4,7 @@
 #include "package_command.h"
 #include "rendimento_command.h"
 #include "report_command.h"
+#include "tabela_command.h"
 
 #include <exception>
 #include <iostream>
@@ -16,6 +17,7 @@ const Command kCommands[] = {
     {"package", kPackageHelp, runPackageCommand},
     {"report", kReportHelp, runReportCommand},
     {"rendimento", kRendimentoHelp, runRendimentoCommand},
+    {"tabela", kTabelaHelp, runTabelaCommand},
 };
 
 void printHelp(std::ostream& out) {

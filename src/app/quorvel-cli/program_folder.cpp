@@ -38,4 +38,9 @@ std::string examplesFolder() {
     return quorvel::examplesFolder(programFolder(), QUORVEL_SOURCE_EXAMPLES_DIR);
 }
 
+std::string shippedDataFolder() {
+    return quorvel::shippedFolder("QUORVEL_FACTORY_DATA", "data", programFolder(),
+                                  QUORVEL_SOURCE_DATA_DIR);
+}
+
 } // namespace quorvel::cli

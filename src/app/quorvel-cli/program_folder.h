@@ -11,4 +11,8 @@ std::string programFolder();
 // installed program, else the source tree the program was built from.
 std::string examplesFolder();
 
+// The program's factory data (data/, with its series): QUORVEL_FACTORY_DATA, else beside the
+// installed program, else the source tree the program was built from.
+std::string shippedDataFolder();
+
 } // namespace quorvel::cli

@@ -104,6 +104,7 @@ int main(int argc, char* argv[]) {
     } else {
         form1.FormCreate(QCoreApplication::applicationFilePath());
     }
+    form1.setShippedDataFolder(shippedDataFolder());
     try {
         quorvel::seedDataDirectory(shippedDataFolder(), ws.meudir);
     } catch (const quorvel::FileError& e) {

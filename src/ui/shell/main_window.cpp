@@ -1,4 +1,5 @@
 #include "ui/shell/main_window.h"
+#include "ui/shell/table_catalogue_view.h"
 
 #include "configured/configured_collor2_wizard.h"
 #include "configured/configured_collor_wizard.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -80,7 +82,18 @@ MainWindow::MainWindow(Workspace& ws, QtUserInterface& ui, QWidget* parent)
     PageControl1 = new QTabWidget;
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->addTab(principal, QStringLiteral("Principal"));
-    PageControl1->addTab(indice, QStringLiteral("Índice"));
+    auto* indicePage = new QWidget;
+    auto* indiceLayout = new QVBoxLayout(indicePage);
+    indiceLayout->setContentsMargins(0, 2, 0, 0);
+    auto* tabelas = new QPushButton(QStringLiteral("Tabelas..."));
+    tabelas->setObjectName(QStringLiteral("BTabelas"));
+    connect(tabelas, &QPushButton::clicked, this, &MainWindow::Tabelas1Click);
+    auto* indiceButtons = new QHBoxLayout;
+    indiceButtons->addWidget(tabelas);
+    indiceButtons->addStretch();
+    indiceLayout->addLayout(indiceButtons);
+    indiceLayout->addWidget(indice, 1);
+    PageControl1->addTab(indicePage, QStringLiteral("Índice"));
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
@@ -162,6 +175,9 @@ void MainWindow::buildMenus() {
         addItem(Iniciar1, "VisualizarImpresso1", QStringLiteral("Visualizar Impressão"),
                 &MainWindow::VisualizarImpresso1Click);
     VisualizarImpresso1->setEnabled(false);
+    Iniciar1->addSeparator();
+    addItem(Iniciar1, "Tabelas1", QStringLiteral("Tabelas de índices..."),
+            &MainWindow::Tabelas1Click);
     Iniciar1->addSeparator();
     addItem(Iniciar1, "Fechar1", QStringLiteral("Fechar"), &MainWindow::Fechar1Click);
 
@@ -600,6 +616,11 @@ void MainWindow::CfontChange() {
 
 void MainWindow::indiceSelectCell(int col, int row) {
     run([&] { ws_.indiceSelectCell(col, row); });
+}
+
+void MainWindow::Tabelas1Click() {
+    TableCatalogueView view(ws_.meudir, shippedDataFolder_.toStdString(), this);
+    view.exec();
 }
 
 } // namespace quorvel::ui

@@ -67,6 +67,9 @@ public:
     QMenu* PopupMenu1;
     QAction* VisualizarImpresso1;
 
+    // The data files shipped with the program: a table with their bytes counts as published.
+    void setShippedDataFolder(const QString& folder) { shippedDataFolder_ = folder; }
+
     // Every menu item, found by its name (e.g. "PoupanaDiria1").
     QAction* menuItem(const QString& name) const;
 
@@ -102,6 +105,8 @@ public slots:
     // Popupfgts.
     void ExpurgosdoFGTS1Click();
     void FGTSJurosProgressivos1Click();
+    // "Tabelas": the catalogue of index tables and their import (menu and the "Índice" tab).
+    void Tabelas1Click();
     // Popupatualiza.
     void Atualizaodosndices1Click();
     void PginadeatualizaodosoftwarenaInternet1Click();
@@ -156,6 +161,9 @@ private:
     Workspace& ws_;
     QtUserInterface& ui_;
     bool closeAllowed_ = false;
+
+private:
+    QString shippedDataFolder_;
 };
 
 } // namespace quorvel::ui
