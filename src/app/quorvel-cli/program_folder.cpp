@@ -1,5 +1,6 @@
 #include "program_folder.h"
 
+#include "common/app_folders.h"
 #include "common/paths.h"
 #include "shell/demonstration.h"
 
