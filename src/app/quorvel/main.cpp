@@ -104,7 +104,7 @@ int main(int argc, char* argv[]) {
     } else {
         form1.FormCreate(QCoreApplication::applicationFilePath());
     }
-    form1.setShippedDataFolder(shippedDataFolder());
+    form1.setShippedDataFolder(QString::fromStdString(shippedDataFolder()));
     try {
         quorvel::seedDataDirectory(shippedDataFolder(), ws.meudir);
     } catch (const quorvel::FileError& e) {
