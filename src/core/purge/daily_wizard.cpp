@@ -336,7 +336,7 @@ void DailyWizard::SPlanosExit() {
 }
 
 void DailyWizard::SSaldoExit() {
-    normaliseBalances(SSaldo);
+    normaliseBalances(SSaldo, context_.ui);
 }
 
 void DailyWizard::SBaseExit() {

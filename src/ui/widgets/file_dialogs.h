@@ -4,11 +4,17 @@
 // the patterns separated by ";". The save dialog adds the default extension and asks before
 // replacing an existing file.
 //
+// The dialogs are Qt's own (the same on every desktop), with Portuguese captions, and they open
+// in the folder where the last file was chosen; that folder is kept in the desktop settings
+// across runs. Their patterns match file names in any case ("CALCULO.E12" under "*.e12").
+//
 // GUI tests must never block on a dialog: with setTestMode(true) no dialog is shown and each
 // call takes the next name queued with setNextFileName (none, as a cancel, when the queue is
-// empty).
+// empty). A name taken that way is remembered like a chosen one.
+#include <QFileDialog>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,7 +22,8 @@ class QWidget;
 
 namespace quorvel::ui {
 
-// "Quorvel (*.e12)|*.E12" -> "Quorvel (*.e12) (*.E12 *.e12)": the patterns match in any case.
+// "Quorvel (*.e12)|*.E12" -> "Quorvel (*.e12)", "Arquivos htm|*.htm" -> "Arquivos htm (*.htm)":
+// each pattern shown once, in lower case, whatever the description already says.
 QString toQtFilter(const QString& filter);
 
 class FileDialogs {
@@ -26,6 +33,15 @@ public:
                                                const QString& defaultSuffix = {});
     static std::optional<std::string> saveFile(QWidget* parent, const QString& filter,
                                                const QString& defaultSuffix = {});
+
+    // The dialog openFile and saveFile show, set up but not shown.
+    static std::unique_ptr<QFileDialog> makeDialog(QWidget* parent, QFileDialog::AcceptMode mode,
+                                                   const QString& filter,
+                                                   const QString& defaultSuffix = {});
+    // The folder the next dialog opens in: where the last file was chosen, else the home folder.
+    static QString lastFolder();
+    // Remembers the folder of `file` for the next dialog.
+    static void rememberFolderOf(const QString& file);
 
     static void setTestMode(bool on);
     // An empty name answers the next dialog with a cancel.

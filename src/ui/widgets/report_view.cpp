@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/file_io.h"
 
+#include <QEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +26,41 @@ ReportView::ReportView(QWidget* parent) : QWebEngineView(parent) {
             applyDesignMode(*pendingDesignMode_);
             pendingDesignMode_.reset();
         }
+        // The widget that takes the mouse and the keys exists once a page has been shown.
+        if (QWidget* input = focusProxy())
+            input->installEventFilter(this);
+        readCaretFont();
+    });
+    connect(this, &QWebEngineView::selectionChanged, this, &ReportView::readCaretFont);
+}
+
+bool ReportView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease)
+        readCaretFont();
+    return QWebEngineView::eventFilter(watched, event);
+}
+
+void ReportView::readCaretFont() {
+    static const QString script =
+        QStringLiteral("(function () {"
+                       "  var element = document.body;"
+                       "  var selection = window.getSelection();"
+                       "  if (selection && selection.rangeCount > 0) {"
+                       "    var node = selection.getRangeAt(0).startContainer;"
+                       "    element = node.nodeType === 1 ? node : node.parentElement;"
+                       "  }"
+                       "  if (!element) return null;"
+                       "  var style = window.getComputedStyle(element);"
+                       "  return [style.fontFamily, parseFloat(style.fontSize)];"
+                       "})()");
+    page()->runJavaScript(script, [this](const QVariant& result) {
+        const QVariantList font = result.toList();
+        if (font.size() != 2)
+            return;
+        QString family = font[0].toString().section(u',', 0, 0).trimmed();
+        if (family.size() >= 2 && (family.front() == u'"' || family.front() == u'\''))
+            family = family.mid(1, family.size() - 2);
+        emit caretFontChanged(family, font[1].toDouble());
     });
 }
 
