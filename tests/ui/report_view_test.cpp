@@ -206,8 +206,11 @@ private slots:
         QFETCH(int, sizeItem);
         bars_->fillFonts();
         load(writeFile("fontes.html",
-                       "<html><body style=\"font-family: Arial, sans-serif; font-size: 13px\">"
-                       "<p id=\"a\">texto</p>"
+                       "<html><body>"
+                       // A report's style block stands in its body, before any text.
+                       "<style>td { font-size: 8pt; }</style>"
+                       "<p id=\"a\" style=\"font-family: Arial, sans-serif; font-size: 13px\">"
+                       "texto</p>"
                        "<p id=\"b\" style=\"font-family: 'Verdana'; font-size: 24px\">t</p>"
                        "<p id=\"c\" style=\"font-family: Tahoma; font-size: 9px\">r</p>"
                        "</body></html>"));

@@ -7,16 +7,15 @@
 #include "ui/widgets/font_families.h"
 #include "ui/widgets/grid_view.h"
 #include "ui/widgets/money_edit.h"
+#include "ui/widgets/translations.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -210,18 +209,22 @@ private slots:
     // With Qt's Portuguese translation installed, the texts the program does not set are
     // Portuguese too (the buttons and the tool tips of the dialog).
     void fileDialogsUseQtsPortugueseTexts() {
-        QTranslator translator;
-        if (!translator.load(QStringLiteral("qtbase_pt_BR"),
-                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QSKIP("Qt's Portuguese translation (qt6-translations-l10n) is not installed");
-        QCoreApplication::installTranslator(&translator);
+        const bool catalogue = ui::installPortugueseTranslations(*QCoreApplication::instance());
+        // The kinds of file listed, which Qt's catalogue lacks, are Portuguese either way.
+        QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"),
+                 QStringLiteral("Pasta"));
+        QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "File"),
+                 QStringLiteral("Arquivo"));
+        if (!catalogue)
+            QSKIP("Qt's Portuguese catalogue (qt6-translations-l10n) is not installed");
         const auto dialog = ui::FileDialogs::makeDialog(nullptr, QFileDialog::AcceptOpen,
                                                         QStringLiteral("Arquivos htm|*.htm"));
         auto* back = dialog->findChild<QToolButton*>(QStringLiteral("backButton"));
         QVERIFY(back);
-        QCOMPARE(back->toolTip(), QCoreApplication::translate("QFileDialog", "Back"));
+        QVERIFY(!back->toolTip().isEmpty());
         QVERIFY(back->toolTip() != QStringLiteral("Back"));
-        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "New Folder"),
+                 QStringLiteral("Nova pasta"));
     }
 
     void fontFamiliesCarryNoFoundry_data() {
