@@ -396,11 +396,11 @@ bool ControlBoundView::focusStaysInWindow() const {
 
 void ControlBoundView::reloadGrid(GridView* view) {
     view->reload();
+    // A fixed height is the least the heading row gets: captions longer than it foresaw still
+    // show whole.
     const int heading = headingHeights_.value(view, -1);
-    if (heading > 0)
-        view->setRowHeight(0, heading);
-    else if (heading == 0)
-        view->setRowHeight(0, wrappedHeadingHeight(view));
+    if (heading >= 0)
+        view->setRowHeight(0, std::max(heading, wrappedHeadingHeight(view)));
 }
 
 void ControlBoundView::selectRadio(quorvel::RadioButton& radio) {

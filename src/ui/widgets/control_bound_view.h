@@ -103,8 +103,8 @@ protected:
     // when they run.
     void bindControls();
 
-    // The heading row of a grid: a fixed height in pixels, or 0 to fit its captions wrapped in
-    // the column widths. Kept through every redraw.
+    // The heading row of a grid: at least `height` pixels, and always tall enough for its
+    // captions wrapped in the column widths (0: just that). Kept through every redraw.
     void setHeadingHeight(GridView* grid, int height);
     // Runs `handler` through run() on each click of `button`.
     void onClick(QAbstractButton* button, std::function<void()> handler);
