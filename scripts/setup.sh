@@ -10,7 +10,7 @@ packages=(
   qt6-webengine-dev qt6-webengine-dev-tools qt6-translations-l10n
   libqt6webenginecore6-bin libgl-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth clang clang-format libclang-rt-14-dev hyperfine
+  xvfb xauth openbox clang clang-format libclang-rt-14-dev hyperfine
   fonts-dejavu-core poppler-utils
 )
 

@@ -85,6 +85,8 @@ public:
         onClick(Button1, [this] { calcular(); });
     }
 
+    void setGradeHeading(int height) { setHeadingHeight(Sgrade, height); }
+
     template <class W> W* widget(const char* name) const {
         return findChild<W*>(QString::fromLatin1(name));
     }
@@ -239,6 +241,20 @@ private slots:
         // The event was abandoned where it failed, and the window shows what it had done.
         QCOMPARE(view_->widget<QLineEdit>("Enome")->text(), QStringLiteral("antes da falha"));
         QVERIFY(view_->isVisible());
+    }
+
+    // A heading row given a height keeps it for short captions and grows for a caption that
+    // would not fit, so every heading shows its whole text.
+    void headingRowsShowTheirWholeText() {
+        view_->setGradeHeading(28);
+        form_->Sgrade.setCell(0, 0, "Data");
+        form_->Sgrade.setCell(1, 0, "Valor");
+        view_->refresh();
+        QCOMPARE(view_->Sgrade->rowHeight(0), 28);
+        form_->Sgrade.setCell(1, 0, "Base de cálculo - valor faltante na conta em");
+        view_->refresh();
+        const QFontMetrics metrics(view_->Sgrade->font());
+        QVERIFY(view_->Sgrade->rowHeight(0) >= 3 * metrics.lineSpacing());
     }
 
     void showingAnewRunsTheShowHandler() {

@@ -14,6 +14,7 @@
 #include "ui/widgets/money_edit.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -226,6 +227,62 @@ private slots:
         QVERIFY(QFile::exists(dataDir_->filePath(QStringLiteral("teste.html"))));
         QVERIFY(!view_->isVisible());
         QVERIFY(!view_->SpeedButton3->isEnabled());
+    }
+
+    // "passo n de 7" under the pages follows the page shown, the last page counting as 7.
+    void stepIndicatorFollowsThePages() {
+        auto* passo = view_->findChild<QLabel*>(QStringLiteral("passo"));
+        QVERIFY(passo && passo->isVisible());
+        QCOMPARE(passo->text(), QStringLiteral("passo 1 de 7"));
+        tickFirstPlan();
+        core().SPlanos.setCell(1, core().SPlanos.rowCount() - 1, "09/1987");
+        view_->refresh();
+        walkTo(1);
+        QCOMPARE(passo->text(), QStringLiteral("passo 2 de 7"));
+        type(view_->SSaldo, 4, 1, QStringLiteral("1.000,00"));
+        for (int page = 2; page <= 6; ++page)
+            click(view_->SpeedButton2);
+        QCOMPARE(passo->text(), QStringLiteral("passo 7 de 7"));
+        click(view_->SpeedButton1);
+        QCOMPARE(passo->text(), QStringLiteral("passo 6 de 7"));
+    }
+
+    // The wizard opens at the size it was laid out for and may be made larger, its grids growing
+    // with it; never smaller.
+    void theWizardGrowsWithItsGrids() {
+        QCOMPARE(view_->size(),
+                 QSize(ui::DailyWizardView::kClientWidth, ui::DailyWizardView::kClientHeight));
+        QCOMPARE(view_->minimumSize(), view_->size());
+        QVERIFY(view_->maximumWidth() > 2000 && view_->maximumHeight() > 2000);
+        tickFirstPlan();
+        walkTo(1);
+        const QSize grid = view_->SSaldo->size();
+        view_->resize(view_->width() + 200, view_->height() + 150);
+        QTRY_COMPARE(view_->SSaldo->width(), grid.width() + 200);
+        // At least all the height added (the wider text above it may need fewer lines).
+        QTRY_VERIFY(view_->SSaldo->height() >= grid.height() + 150);
+    }
+
+    // Shown again, the window opens where the user left it; only its first show centres it over
+    // the main window.
+    void theWizardReopensWhereItWas() {
+        QWidget main;
+        main.setGeometry(0, 0, 1200, 900);
+        main.show();
+        ui::DailyWizardView view(core(), &main);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QPoint centred = main.frameGeometry().center() - view.rect().center();
+        QCOMPARE(view.pos(), centred);
+        const QPoint moved = centred + QPoint(-70, 40);
+        view.move(moved);
+        for (int i = 0; i < 3; ++i) {
+            view.hide();
+            view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&view));
+            QCOMPARE(view.pos(), moved);
+        }
+        view.hide();
     }
 
     // "Para Salvar o Cálculo Clique Aqui" saves the calculation as ".e12", "Novo" starts over and

@@ -195,7 +195,7 @@ private slots:
         const QString calculations = QString::fromStdString(run_->folders().calculations);
         ui::FileDialogs::setNextFileName(QDir(calculations).filePath(file));
         form1_->menuItem(item)->trigger();
-        QCOMPARE(ui::FileDialogs::lastFolder(), calculations);
+        QCOMPARE(ui::FileDialogs::lastAskedFolder(), calculations);
         QCOMPARE(MessageBox::takeShownTexts(), QStringList());
         if (!window.isEmpty()) {
             const WindowEntry* entry = findWindowEntry(window.toStdString());
@@ -232,15 +232,15 @@ private slots:
         const QString saved = files_.filePath(QStringLiteral("salvo.exp30"));
         ui::FileDialogs::setNextFileName(saved);
         form1_->Ssalvar->click();
-        QCOMPARE(ui::FileDialogs::lastTitle(), QString::fromUtf8(kDemonstrationNotice));
+        QCOMPARE(ui::FileDialogs::lastAskedTitle(), QString::fromUtf8(kDemonstrationNotice));
         QVERIFY(QFile::exists(saved));
         // It starts outside the run folder, so that what is saved outlives the run.
-        QVERIFY(!ui::FileDialogs::lastFolder().isEmpty());
-        QVERIFY(!ui::FileDialogs::lastFolder().startsWith(
+        QVERIFY(!ui::FileDialogs::lastAskedFolder().isEmpty());
+        QVERIFY(!ui::FileDialogs::lastAskedFolder().startsWith(
             QString::fromStdString(run_->folders().applicationData)));
         // An open dialog has no such title.
         form1_->menuItem(QStringLiteral("Versoatual301"))->trigger();
-        QCOMPARE(ui::FileDialogs::lastTitle(), QString());
+        QCOMPARE(ui::FileDialogs::lastAskedTitle(), QString());
         MessageBox::takeShownTexts();
     }
 };

@@ -9,6 +9,7 @@
 #include "ui/shell/plan_table_editor_view.h"
 #include "ui/shell/qt_user_interface.h"
 #include "ui/shell/table_catalogue_view.h"
+#include "ui/widgets/desktop_settings.h"
 #include "ui/widgets/file_dialogs.h"
 #include "ui/widgets/grid_view.h"
 #include "ui/widgets/message_box.h"
@@ -18,11 +19,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -57,6 +62,7 @@ private slots:
         qputenv("QUORVEL_APPDATA", appData_.path().toUtf8());
         MessageBox::setTestMode(true);
         ui::FileDialogs::setTestMode(true);
+        ui::desktopSettings()->clear();
         ui_ = std::make_unique<ui::QtUserInterface>();
         ws_ = std::make_unique<Workspace>(*ui_);
         form1_ = std::make_unique<ui::MainWindow>(*ws_, *ui_);
@@ -286,6 +292,92 @@ private slots:
         QVERIFY(!window("Form2")->isVisible());
         QVERIFY(MessageBox::takeShownTexts().isEmpty());
         ws_->opx.clear();
+    }
+
+    // The title bar names the calculation's file, and says when it has changed since; the file
+    // joins "Cálculos recentes", kept for the next start, which drops a file that is gone,
+    // saying so.
+    void titleAndRecentFilesFollowTheCalculationFile() {
+        SnapshotHolder& holder = ws_->window<SnapshotHolder>();
+        holder.Rgrava = "[opcaoini]\r\nOpcao=Form2\r\n";
+        ws_->Ssalvar.enabled = true;
+        form1_->syncFromCore();
+        const QString caption = QString::fromStdString(ws_->caption);
+        QCOMPARE(form1_->windowTitle(), caption + QStringLiteral(" - cálculo não salvo"));
+        QVERIFY(!form1_->Recentes1->isEnabled());
+
+        const QString file = appData_.filePath(QStringLiteral("calculo.exp30"));
+        ui::FileDialogs::setNextFileName(file);
+        QAction* salvar = form1_->menuItem(QStringLiteral("Salvar1"));
+        QVERIFY(salvar->isEnabled());
+        salvar->trigger();
+        QVERIFY(fileExists(file.toStdString()));
+        QCOMPARE(form1_->windowTitle(), caption + QStringLiteral(" - calculo.exp30"));
+        QCOMPARE(form1_->recentFiles(), QStringList{QFileInfo(file).absoluteFilePath()});
+        QCOMPARE(form1_->Recentes1->actions().size(), 1);
+        QCOMPARE(form1_->Recentes1->actions()[0]->text(), QStringLiteral("&1 calculo.exp30"));
+
+        holder.Rgrava += "x";
+        form1_->syncFromCore();
+        QCOMPARE(form1_->windowTitle(), caption + QStringLiteral(" - calculo.exp30 (alterado)"));
+        holder.Rgrava = ws_->savedSnapshot;
+
+        // Kept in the desktop settings, where the next start reads it.
+        QCOMPARE(ui::desktopSettings()->value(QStringLiteral("recentes")).toStringList(),
+                 QStringList{QFileInfo(file).absoluteFilePath()});
+        QFile::remove(file);
+        form1_->Recentes1->actions()[0]->trigger();
+        QCOMPARE(MessageBox::takeShownTexts(),
+                 QStringList{QString::fromUtf8(ui::kRecentFileMissing) +
+                             QFileInfo(file).absoluteFilePath()});
+        QVERIFY(form1_->recentFiles().isEmpty());
+        QVERIFY(!form1_->Recentes1->isEnabled());
+    }
+
+    // Every entry of the menu bar opens with a letter of its own, and the file entries have
+    // their usual keys.
+    void menusHaveMnemonicsAndShortcuts() {
+        const QList<QMenu*> menus = {form1_->findChild<QMenu*>(QStringLiteral("Iniciar1")),
+                                     form1_->findChild<QMenu*>(QStringLiteral("ClculoporEstado1")),
+                                     form1_->findChild<QMenu*>(QStringLiteral("Sobre1"))};
+        QStringList bar;
+        for (QMenu* menu : menus) {
+            QVERIFY(menu);
+            QStringList letters;
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator())
+                    continue;
+                const QString text = action->text();
+                const qsizetype amp = text.indexOf(u'&');
+                QVERIFY2(amp >= 0 && amp + 1 < text.size(), qPrintable(text));
+                letters << text.mid(amp + 1, 1).toLower();
+            }
+            QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
+            if (menu->objectName() != QLatin1String("ClculoporEstado1"))
+                bar << menu->title();
+        }
+        QCOMPARE(bar, (QStringList{QStringLiteral("&Arquivos"), QStringLiteral("A&juda")}));
+        QCOMPARE(form1_->menuItem(QStringLiteral("AbrirCalculo1"))->shortcut(),
+                 QKeySequence(QKeySequence::Open));
+        QCOMPARE(form1_->menuItem(QStringLiteral("Salvar1"))->shortcut(),
+                 QKeySequence(QKeySequence::Save));
+        QCOMPARE(form1_->menuItem(QStringLiteral("Imprimir1"))->shortcut(),
+                 QKeySequence(QKeySequence::Print));
+        QCOMPARE(QKeySequence(QKeySequence::Open), QKeySequence(QStringLiteral("Ctrl+O")));
+        QCOMPARE(QKeySequence(QKeySequence::Print), QKeySequence(QStringLiteral("Ctrl+P")));
+        // "Salvar" in the menu follows the button.
+        QVERIFY(!form1_->menuItem(QStringLiteral("Salvar1"))->isEnabled());
+    }
+
+    void fontBoxesHaveLabels() {
+        QStringList labelled;
+        for (QLabel* label : form1_->findChildren<QLabel*>())
+            if (label->buddy() == form1_->Cnomefont || label->buddy() == form1_->Cfont)
+                labelled << label->text();
+        QCOMPARE(labelled, (QStringList{QStringLiteral("&Fonte do relatório:"),
+                                        QStringLiteral("&Tamanho (pontos):")}));
+        for (int i = 0; i < form1_->Cnomefont->count(); ++i)
+            QVERIFY(!form1_->Cnomefont->itemText(i).endsWith(u']'));
     }
 
     void closingWithAnUnsavedCalculationAsks_data() {

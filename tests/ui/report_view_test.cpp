@@ -5,6 +5,7 @@
 #include "ui/widgets/report_view.h"
 
 #include <QComboBox>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -174,6 +175,64 @@ private slots:
         bars_->ComboSizeChange();
         QTRY_VERIFY2_WITH_TIMEOUT(body().contains(QStringLiteral("size=\"%1\"").arg(size)),
                                   qPrintable(body()), kTimeout);
+    }
+
+    // Every button of the two bars says what it does when the mouse rests on it.
+    void everyToolButtonHasATooltip() {
+        const QList<QToolButton*> buttons = bars_->findChildren<QToolButton*>();
+        QCOMPARE(buttons.size(), 18);
+        for (QToolButton* button : buttons)
+            QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->objectName()));
+        QCOMPARE(bars_->btnNumList->toolTip(), QStringLiteral("Lista numerada"));
+        QCOMPARE(bars_->btnAlignRight->toolTip(), QStringLiteral("Alinhar à direita"));
+    }
+
+    // The font and size boxes show the font where the caret stands as soon as a report is
+    // shown, and follow the caret through the document.
+    void fontBoxesFollowTheCaret_data() {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("sizeItem");
+        QTest::newRow("body text") << "a"
+                                   << "Arial" << 1; // 13 px: "Média"
+        QTest::newRow("large heading") << "b"
+                                       << "Verdana" << 3; // 24 px: "Maior"
+        QTest::newRow("small print") << "c"
+                                     << "Tahoma" << 0; // 9 px: "Pequena"
+    }
+    void fontBoxesFollowTheCaret() {
+        QFETCH(QString, element);
+        QFETCH(QString, family);
+        QFETCH(int, sizeItem);
+        bars_->fillFonts();
+        load(writeFile("fontes.html",
+                       "<html><body>"
+                       // A report's style block stands in its body, before any text.
+                       "<style>td { font-size: 8pt; }</style>"
+                       "<p id=\"a\" style=\"font-family: Arial, sans-serif; font-size: 13px\">"
+                       "texto</p>"
+                       "<p id=\"b\" style=\"font-family: 'Verdana'; font-size: 24px\">t</p>"
+                       "<p id=\"c\" style=\"font-family: Tahoma; font-size: 9px\">r</p>"
+                       "</body></html>"));
+        // Shown at once: the document's own font before any click.
+        QTRY_COMPARE_WITH_TIMEOUT(bars_->ComboSize->currentIndex(), 1, kTimeout);
+        QCOMPARE(bars_->combofont->currentIndex() >= 0 ? bars_->combofont->currentText()
+                                                       : bars_->combofont->placeholderText(),
+                 QStringLiteral("Arial"));
+        QSignalSpy read(view_.get(), &ReportView::caretFontChanged);
+        eval(QStringLiteral("(function(){var r=document.createRange();"
+                            "r.setStart(document.getElementById('%1').firstChild, 1);"
+                            "r.collapse(true);var s=window.getSelection();"
+                            "s.removeAllRanges();s.addRange(r);})()")
+                 .arg(element));
+        view_->readCaretFont();
+        QTRY_VERIFY_WITH_TIMEOUT(!read.isEmpty() && read.last().at(0).toString() == family,
+                                 kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(bars_->ComboSize->currentIndex(), sizeItem, kTimeout);
+        const QString shown = bars_->combofont->currentIndex() >= 0
+                                  ? bars_->combofont->currentText()
+                                  : bars_->combofont->placeholderText();
+        QCOMPARE(shown.toLower(), family.toLower());
     }
 
     void savedFormKeepsTheEditsAndReopens() {

@@ -190,6 +190,16 @@ private slots:
             qunsetenv(variable);
     }
 
+    // The message of an unreachable server names what to check on this system: the network
+    // connection, not a browser the system does not have.
+    void siteNotFoundNamesTheConnection() {
+#ifndef Q_OS_WIN
+        QVERIFY(!kSiteNotFound.contains(QStringLiteral("Internet Explorer")));
+        QVERIFY(kSiteNotFound.contains(QStringLiteral("conexão de rede")));
+#endif
+        QVERIFY(kSiteNotFound.startsWith(QStringLiteral("Site não encontrado.")));
+    }
+
     void startDownloadsAndInstalls_data() {
         QTest::addColumn<QByteArray>("rootStatus");
         QTest::addColumn<QByteArray>("packageStatus");

@@ -4,11 +4,18 @@
 #include "common/grid.h"
 #include "ui/widgets/check_list.h"
 #include "ui/widgets/file_dialogs.h"
+#include "ui/widgets/font_families.h"
 #include "ui/widgets/grid_view.h"
 #include "ui/widgets/money_edit.h"
+#include "ui/widgets/translations.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QListView>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -137,20 +144,108 @@ private slots:
         QTRY_COMPARE(exited.count(), 1);
     }
 
-    void dialogFiltersMatchInAnyCase_data() {
+    void dialogFiltersShowEachPatternOnce_data() {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("qt");
+        QTest::newRow("description with its pattern") << "Quorvel (*.exp30)|*.exp30"
+                                                      << "Quorvel (*.exp30)";
         QTest::newRow("upper-case pattern") << "Quorvel (*.e12)|*.E12"
-                                            << "Quorvel (*.e12) (*.E12 *.e12)";
-        QTest::newRow("lower-case pattern") << "Arquivos htm|*.htm"
-                                            << "Arquivos htm (*.htm)";
-        QTest::newRow("several patterns") << "Imagens|*.png;*.jpg"
+                                            << "Quorvel (*.e12)";
+        QTest::newRow("description without patterns") << "Arquivos htm|*.htm"
+                                                      << "Arquivos htm (*.htm)";
+        QTest::newRow("several patterns") << "Imagens|*.png;*.jpg;*.PNG"
                                           << "Imagens (*.png *.jpg)";
     }
-    void dialogFiltersMatchInAnyCase() {
+    void dialogFiltersShowEachPatternOnce() {
         QFETCH(QString, filter);
         QFETCH(QString, qt);
         QCOMPARE(ui::toQtFilter(filter), qt);
+    }
+
+    // The dialog is Qt's own, in Portuguese, opens where the last file was chosen and lists the
+    // files of its type whatever the case of their names.
+    void fileDialogsArePortugueseRememberTheFolderAndIgnoreCase() {
+        QTemporaryDir first, second;
+        for (const char* name : {"A.E12", "b.e12", "c.txt"}) {
+            QFile file(second.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        ui::FileDialogs::setTestMode(true);
+        ui::FileDialogs::setNextFileName(first.filePath(QStringLiteral("x.exp30")));
+        QVERIFY(ui::FileDialogs::saveFile(nullptr, QStringLiteral("Quorvel (*.exp30)|*.exp30")));
+        QCOMPARE(ui::FileDialogs::lastFolder(), QFileInfo(first.path()).absoluteFilePath());
+        ui::FileDialogs::setNextFileName(second.filePath(QStringLiteral("b.e12")));
+        QVERIFY(ui::FileDialogs::openFile(nullptr, QStringLiteral("Quorvel (*.e12)|*.E12")));
+        ui::FileDialogs::setTestMode(false);
+
+        const auto dialog = ui::FileDialogs::makeDialog(nullptr, QFileDialog::AcceptOpen,
+                                                        QStringLiteral("Quorvel (*.e12)|*.E12"));
+        QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        QCOMPARE(dialog->directory().absolutePath(), QFileInfo(second.path()).absoluteFilePath());
+        QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("Quorvel (*.e12)")});
+        QCOMPARE(dialog->labelText(QFileDialog::LookIn), QStringLiteral("Examinar:"));
+        QCOMPARE(dialog->labelText(QFileDialog::FileName), QStringLiteral("Nome do arquivo:"));
+        QCOMPARE(dialog->labelText(QFileDialog::FileType), QStringLiteral("Arquivos do tipo:"));
+        QCOMPARE(dialog->labelText(QFileDialog::Reject), QStringLiteral("Cancelar"));
+        const auto save = ui::FileDialogs::makeDialog(nullptr, QFileDialog::AcceptSave,
+                                                      QStringLiteral("Arquivos PDF|*.pdf"));
+        QCOMPARE(save->labelText(QFileDialog::Accept), QStringLiteral("&Salvar"));
+        QCOMPARE(save->windowTitle(), QStringLiteral("Salvar como"));
+
+        dialog->show();
+        auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+        QVERIFY(list);
+        auto listed = [&] {
+            QStringList names;
+            for (int r = 0; r < list->model()->rowCount(list->rootIndex()); ++r)
+                names << list->model()->index(r, 0, list->rootIndex()).data().toString();
+            names.sort();
+            return names;
+        };
+        QTRY_COMPARE(listed(), (QStringList{QStringLiteral("A.E12"), QStringLiteral("b.e12")}));
+        dialog->hide();
+    }
+
+    // With Qt's Portuguese translation installed, the texts the program does not set are
+    // Portuguese too (the buttons and the tool tips of the dialog).
+    void fileDialogsUseQtsPortugueseTexts() {
+        const bool catalogue = ui::installPortugueseTranslations(*QCoreApplication::instance());
+        // The kinds of file listed, which Qt's catalogue lacks, are Portuguese either way.
+        QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"),
+                 QStringLiteral("Pasta"));
+        QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "File"),
+                 QStringLiteral("Arquivo"));
+        if (!catalogue)
+            QSKIP("Qt's Portuguese catalogue (qt6-translations-l10n) is not installed");
+        const auto dialog = ui::FileDialogs::makeDialog(nullptr, QFileDialog::AcceptOpen,
+                                                        QStringLiteral("Arquivos htm|*.htm"));
+        auto* back = dialog->findChild<QToolButton*>(QStringLiteral("backButton"));
+        QVERIFY(back);
+        QVERIFY(!back->toolTip().isEmpty());
+        QVERIFY(back->toolTip() != QStringLiteral("Back"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "New Folder"),
+                 QStringLiteral("Nova pasta"));
+    }
+
+    void fontFamiliesCarryNoFoundry_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("foundry") << "Nimbus Sans [urw]"
+                                 << "Nimbus Sans";
+        QTest::newRow("no foundry") << "DejaVu Sans"
+                                    << "DejaVu Sans";
+        QTest::newRow("brackets inside") << "Font [x] Bold"
+                                         << "Font [x] Bold";
+    }
+    void fontFamiliesCarryNoFoundry() {
+        QFETCH(QString, family);
+        QFETCH(QString, plain);
+        QCOMPARE(ui::plainFamilyName(family), plain);
+        const QStringList families = ui::fontFamilies();
+        QVERIFY(!families.isEmpty());
+        for (const QString& listed : families)
+            QVERIFY2(!listed.endsWith(u']'), qPrintable(listed));
+        QCOMPARE(QSet<QString>(families.begin(), families.end()).size(), families.size());
     }
 };
 

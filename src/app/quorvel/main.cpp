@@ -12,30 +12,15 @@
 #include "ui/shell/qt_user_interface.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/report_view.h"
+#include "ui/widgets/translations.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QTimer>
-#include <QTranslator>
 
 #include <iostream>
 #include <memory>
 
 namespace {
-
-// Qt's own Portuguese texts for the standard dialogs (file, colour, print), from the Qt
-// installation or from a translations folder beside the program.
-void installTranslations(QApplication& app) {
-    for (const QString& folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
-                                  QCoreApplication::applicationDirPath() + "/translations"}) {
-        auto* translator = new QTranslator(&app);
-        if (translator->load(QStringLiteral("qtbase_pt_BR"), folder)) {
-            QCoreApplication::installTranslator(translator);
-            return;
-        }
-        delete translator;
-    }
-}
 
 // The data files shipped with the program and the examples of the demonstration: beside it
 // when installed (share/quorvel/...), else the source tree's; QUORVEL_FACTORY_DATA and
@@ -75,7 +60,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(quorvel::Workspace::kApplicationTitle));
     QApplication::setWindowIcon(quorvel::ui::programIcon());
-    installTranslations(app);
+    quorvel::ui::installPortugueseTranslations(app);
 
     // Batch export: re-run a saved calculation and write its report as a PDF, no window shown.
     const QStringList arguments = QCoreApplication::arguments();

@@ -21,9 +21,17 @@ class MessageSink;
 
 inline const QString kApplicationTitle = QStringLiteral("Instalador Quorvel");
 inline const QString kFailureMessage = QStringLiteral("Download Cancelado");
+// The reachability test fails: on Windows the browser's own off-line switch is the usual
+// cause; elsewhere the message names the network connection.
+#ifdef Q_OS_WIN
 inline const QString kSiteNotFound =
     QStringLiteral("Site não encontrado. Veja se o computador está conectado à Internet\r"
                    "ou se o Internet Explorer está On-line e não Off-line");
+#else
+inline const QString kSiteNotFound =
+    QStringLiteral("Site não encontrado. Veja se o computador está conectado à Internet\r"
+                   "e se a conexão de rede (cabo ou Wi-Fi) está ativa");
+#endif
 inline const QString kDownloadDone = QStringLiteral("Download das tabelas Concluído");
 // Shown under the failure message when the server went silent (%1: seconds).
 inline const QString kStalled =

@@ -155,6 +155,19 @@ void ConfiguredWizard::SpeedButton2Click() {
     SpeedButton3.enabled = true;
 }
 
+std::vector<int> ConfiguredWizard::pagesShown() const {
+    std::vector<int> pages{TabSheet1, TabSheet2};
+    const std::pair<bool, int> optional[] = {
+        {Rjsi.checked, TabSheet3},      {Rjcm.checked, TabSheet4},
+        {Rsaldoant.checked, TabSheet5}, {Rsaldopost.checked, TabSheet6},
+        {Cjm.checked, TabSheet8},       {Chonorarios.checked, TabSheet9}};
+    for (const auto& [shown, page] : optional)
+        if (shown)
+            pages.push_back(page);
+    pages.push_back(kLastPage);
+    return pages;
+}
+
 void ConfiguredWizard::SpeedButton1Click() {
     if (pageIndex > 0)
         --pageIndex;

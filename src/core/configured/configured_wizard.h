@@ -131,6 +131,9 @@ public:
     // "Próximo": passes over the pages that do not apply; on the final page loads the month
     // table and computes (calculo, back, calcular).
     void SpeedButton2Click();
+    // The pages "Próximo" shows, in order, with the options as they are now (the first page
+    // included): the step indicator counts them.
+    std::vector<int> pagesShown() const;
     // "Anterior".
     void SpeedButton1Click();
     // "Finalizar": the snapshot, the report, the window closed.

@@ -164,6 +164,18 @@ void FgtsPurgeWizard::SpeedButton2Click() {
     setLabels();
 }
 
+std::vector<int> FgtsPurgeWizard::pagesShown() const {
+    std::vector<int> pages{TabSheet1};
+    for (const auto& [shown, page] :
+         {std::pair{Cjuros.checked, int(TabSheet2)}, std::pair{Chonorarios.checked, int(TabSheet3)},
+          std::pair{Ccustas.checked, int(TabSheet4)}})
+        if (shown)
+            pages.push_back(page);
+    pages.push_back(TabSheet5);
+    pages.push_back(kLastStep);
+    return pages;
+}
+
 void FgtsPurgeWizard::SpeedButton1Click() {
     endEdit();
     if (step > 0)

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quorvel {
 
@@ -125,6 +126,9 @@ public:
     // "Próximo" and "Anterior": the pages the options leave out are skipped.
     void SpeedButton2Click();
     void SpeedButton1Click();
+    // The pages "Próximo" shows, in order, with the options as they are now (the first page
+    // included): the step indicator counts them.
+    std::vector<int> pagesShown() const;
     // "Finalizar": the sheet, the snapshot, the report; then the window closes.
     void BfimClick();
     // A reopened calculation finished without a screen: "Próximo" to the last page, then

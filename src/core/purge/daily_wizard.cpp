@@ -379,7 +379,7 @@ void PurgeWizard::SPlanosExit() {
 }
 
 void PurgeWizard::SSaldoExit() {
-    normaliseBalances(SSaldo);
+    normaliseBalances(SSaldo, context_.ui);
 }
 
 void PurgeWizard::SBaseExit() {

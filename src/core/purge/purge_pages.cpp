@@ -39,11 +39,19 @@ void normalisePlanMonths(Grid& SPlanos) {
     }
 }
 
-void normaliseBalances(Grid& SSaldo) {
+std::string dayCappedMessage(const std::string& plan, const std::string& day) {
+    return "Dia base " + day + " do " + plan +
+           " trocado por 28: o cálculo usa o dia 28 para os dias 29, 30 e 31.";
+}
+
+void normaliseBalances(Grid& SSaldo, UserInterface& ui) {
+    std::string capped;
     for (int r = 1; r < SSaldo.rowCount(); ++r) {
         if (checkinteiro(SSaldo.cell(3, r))) {
             long double day = std::trunc(RemovePontoPlain(SSaldo.cell(3, r)));
             if (day > 28) {
+                capped += (capped.empty() ? "" : "\n") +
+                          dayCappedMessage(SSaldo.cell(0, r), formatfloatx("0", day));
                 SSaldo.setCell(3, r, "28");
                 day = 28;
             }
@@ -53,6 +61,8 @@ void normaliseBalances(Grid& SSaldo) {
         if (checkinteiro(SSaldo.cell(4, r)))
             SSaldo.setCell(4, r, formatfloatx(kMoney, RemovePontoLimited(SSaldo.cell(4, r))));
     }
+    if (!capped.empty())
+        ui.message(capped);
 }
 
 void normaliseBaseMonths(Grid& SBase) {

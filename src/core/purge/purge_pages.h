@@ -6,6 +6,7 @@
 #include "common/controls.h"
 #include "common/conventions.h"
 #include "common/grid.h"
+#include "shell/user_interface.h"
 
 #include <initializer_list>
 #include <string>
@@ -23,8 +24,11 @@ void emptyDataRows(Grid& grid);
 // SPlanos: column 1 through validadataMA when it holds a digit, else emptied.
 void normalisePlanMonths(Grid& SPlanos);
 // SSaldo: "Dia base" capped at 28 and written without a leading zero below 10; "Saldo"
-// reformatted "#,##0.00".
-void normaliseBalances(Grid& SSaldo);
+// reformatted "#,##0.00". A day above 28 is not changed silently: `ui` is told which plan's
+// day became 28 (one message for all of them).
+void normaliseBalances(Grid& SSaldo, UserInterface& ui);
+// The message naming a day above 28 that became 28 (the plan of column 0, the day typed).
+std::string dayCappedMessage(const std::string& plan, const std::string& day);
 // SBase: columns 1 and 3 through validadataMA when they hold a digit.
 void normaliseBaseMonths(Grid& SBase);
 // STJuros, Jmes: columns 0 and 1 through validadata when they hold a digit.

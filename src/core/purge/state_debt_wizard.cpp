@@ -393,7 +393,7 @@ void StateDebtWizard::SPlanosExit() {
 }
 
 void StateDebtWizard::SSaldoExit() {
-    normaliseBalances(SSaldo);
+    normaliseBalances(SSaldo, context_.ui);
 }
 
 void StateDebtWizard::SBaseExit() {

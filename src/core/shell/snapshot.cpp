@@ -408,6 +408,7 @@ void SsalvarClick(Workspace& ws, const std::string& path) {
     if (written && fileExists(path)) {
         ws.opx.clear();
         ws.savedSnapshot = ws.window<SnapshotHolder>().Rgrava;
+        ws.calculationFile = path;
         ws.ui.mainWindowChanged();
     } else {
         ws.ui.message("Erro ao copiar para " + path);
@@ -473,6 +474,7 @@ FinishFailure openAndRerun(Workspace& ws, const std::string& path) {
     }
     // What was just opened counts as saved, whatever the re-run composed.
     ws.savedSnapshot = ws.window<SnapshotHolder>().Rgrava;
+    ws.calculationFile = path;
     ws.ui.mainWindowChanged();
     return failure;
 }

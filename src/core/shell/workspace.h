@@ -53,6 +53,9 @@ public:
     // The snapshot text last written by "Salvar" or composed when a saved calculation was
     // opened: a composed snapshot that differs from it is a calculation not saved yet.
     std::string savedSnapshot;
+    // The ".exp30" file last written by "Salvar" or opened with "Versão atual" (empty before
+    // either): the file the calculation on screen belongs to, named in the title bar.
+    std::string calculationFile;
     // Follows snapshot composition and reading; null when nothing is shown.
     ProgressSink* progress = nullptr;
 

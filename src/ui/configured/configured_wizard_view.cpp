@@ -18,6 +18,7 @@
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include <map>
 #include <string>
@@ -110,6 +111,8 @@ ConfiguredWizardView::ConfiguredWizardView(quorvel::ConfiguredWizard& form, QWid
     QPushButton* fechar = button("SpeedButton4", bottom);
     bottomRow->addWidget(fechar);
     bottomRow->addStretch();
+    bottomRow->addWidget(stepIndicator(bottom));
+    bottomRow->addSpacing(8);
     QPushButton* anterior = button("SpeedButton1", bottom);
     QPushButton* proximo = button("SpeedButton2", bottom);
     QPushButton* finalizar = button("SpeedButton3", bottom);
@@ -356,6 +359,20 @@ void ConfiguredWizardView::connectFieldExits() {
     auto* fee = findChild<QLineEdit*>(QStringLiteral("Ehonvalor"));
     connect(fee, &QLineEdit::textEdited, this,
             [this] { run([this] { form_.EhonvalorChange(); }); });
+}
+
+namespace {
+// The position of `page` among the pages a walk shows (sorted), from 1.
+WizardStep stepAmong(const std::vector<int>& pages, int page) {
+    const auto reached =
+        std::count_if(pages.begin(), pages.end(), [page](int p) { return p <= page; });
+    return WizardStep{static_cast<int>(std::max<std::ptrdiff_t>(reached, 1)),
+                      static_cast<int>(pages.size())};
+}
+} // namespace
+
+std::optional<WizardStep> ConfiguredWizardView::wizardStep() const {
+    return stepAmong(form_.pagesShown(), form_.pageIndex);
 }
 
 void ConfiguredWizardView::refreshView() {

@@ -28,6 +28,8 @@ public:
 
 protected:
     void refreshView() override;
+    // The page shown among the pages the walk shows.
+    std::optional<WizardStep> wizardStep() const override;
 
 private:
     QWidget* buildPage0();

@@ -19,6 +19,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace quorvel::ui {
 
@@ -114,6 +115,8 @@ QWidget* FgtsPurgeWizardView::buildBottomPanel() {
     row->setContentsMargins(4, 4, 4, 4);
     row->addWidget(fechar);
     row->addStretch();
+    row->addWidget(stepIndicator(panel));
+    row->addSpacing(8);
     row->addWidget(anterior);
     row->addWidget(proximo);
     for (QPushButton* b : {fechar, anterior, proximo})
@@ -229,6 +232,20 @@ QWidget* FgtsPurgeWizardView::buildPage7() {
     layout->addWidget(mes, 2);
     layout->addWidget(Sfimes, 1);
     return p;
+}
+
+namespace {
+// The position of `page` among the pages a walk shows (sorted), from 1.
+WizardStep stepAmong(const std::vector<int>& pages, int page) {
+    const auto reached =
+        std::count_if(pages.begin(), pages.end(), [page](int p) { return p <= page; });
+    return WizardStep{static_cast<int>(std::max<std::ptrdiff_t>(reached, 1)),
+                      static_cast<int>(pages.size())};
+}
+} // namespace
+
+std::optional<WizardStep> FgtsPurgeWizardView::wizardStep() const {
+    return stepAmong(form_.pagesShown(), form_.pageIndex);
 }
 
 void FgtsPurgeWizardView::refreshView() {

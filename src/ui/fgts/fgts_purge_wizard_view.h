@@ -38,6 +38,8 @@ public:
 protected:
     // The two value labels and the page shown.
     void refreshView() override;
+    // The page shown among the pages the walk shows.
+    std::optional<WizardStep> wizardStep() const override;
 
 private:
     QWidget* buildTopPanel();

@@ -109,6 +109,8 @@ QWidget* DailyWizardView::buildBottomPanel() {
     row->setContentsMargins(4, 4, 4, 4);
     row->addWidget(SpeedButton4);
     row->addStretch();
+    row->addWidget(stepIndicator(panel));
+    row->addSpacing(8);
     for (QPushButton* b : {SpeedButton1, SpeedButton2, SpeedButton3})
         row->addWidget(b);
 
@@ -420,6 +422,11 @@ void DailyWizardView::refreshView() {
     }
     Jmes->setEditingEnabled(form_.JmesEditable);
     PageControl1->setCurrentIndex(form_.ActivePageIndex);
+}
+
+std::optional<WizardStep> DailyWizardView::wizardStep() const {
+    // Every page up to the last one is walked; the page after it is never shown.
+    return WizardStep{form_.ActivePageIndex + 1, form_.kLastPage + 1};
 }
 
 void DailyWizardView::ToolbarButton971Click() {

@@ -122,6 +122,8 @@ public slots:
 protected:
     // The label of the table's last month, the "Juros Trimestrais" lock and the page shown.
     void refreshView() override;
+    // The page shown among the pages the walk shows.
+    std::optional<WizardStep> wizardStep() const override;
 
 private:
     QWidget* buildTopPanel();

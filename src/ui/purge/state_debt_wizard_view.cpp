@@ -96,6 +96,8 @@ QWidget* StateDebtWizardView::buildBottomPanel() {
     row->setContentsMargins(4, 4, 4, 4);
     row->addWidget(SpeedButton4);
     row->addStretch();
+    row->addWidget(stepIndicator(panel));
+    row->addSpacing(8);
     for (QPushButton* b : {SpeedButton1, SpeedButton2, SpeedButton3})
         row->addWidget(b);
     connect(SpeedButton4, &QPushButton::clicked, this, &StateDebtWizardView::SpeedButton4Click);
@@ -319,6 +321,10 @@ void StateDebtWizardView::connectFieldEvents() {
             [this] { run([this] { form_.DatejurcompinicialExit(); }); });
     connect(Datejurcompfinal, &QLineEdit::editingFinished, this,
             [this] { run([this] { form_.DatejurcompfinalExit(); }); });
+}
+
+std::optional<WizardStep> StateDebtWizardView::wizardStep() const {
+    return WizardStep{form_.ActivePageIndex + 1, form_.kLastPage + 1};
 }
 
 void StateDebtWizardView::refreshView() {

@@ -13,8 +13,10 @@
 #include "shell/workspace.h"
 #include "ui/shell/qt_user_interface.h"
 #include "ui/shell/windows.h"
+#include "ui/widgets/desktop_settings.h"
 #include "ui/widgets/event_guard.h"
 #include "ui/widgets/file_dialogs.h"
+#include "ui/widgets/font_families.h"
 #include "ui/widgets/grid_view.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/report_toolbars.h"
@@ -24,7 +26,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFontDatabase>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,57 +137,73 @@ QAction* MainWindow::menuItem(const QString& name) const {
 }
 
 void MainWindow::buildMenus() {
-    QMenu* Iniciar1 = menuBar()->addMenu(QStringLiteral("Arquivos"));
+    // "&" marks the letter that opens an entry with Alt (menus) or by itself (open menu).
+    QMenu* Iniciar1 = menuBar()->addMenu(QStringLiteral("&Arquivos"));
     Iniciar1->setObjectName(QStringLiteral("Iniciar1"));
-    QMenu* calcular = Iniciar1->addMenu(QStringLiteral("Calcular"));
+    QMenu* calcular = Iniciar1->addMenu(QStringLiteral("&Calcular"));
     calcular->setObjectName(QStringLiteral("ClculoporEstado1"));
     addItem(calcular, "PoupanaDiria1",
-            QStringLiteral("Poupança Diária - com opções de configuração"),
+            QStringLiteral("Poupança &Diária - com opções de configuração"),
             &MainWindow::PoupanaDiria1Click);
     calcular->addSeparator();
-    addItem(calcular, "PoupanaJustiaFederal1", QStringLiteral("Poupança - configurado"),
+    addItem(calcular, "PoupanaJustiaFederal1", QStringLiteral("&Poupança - configurado"),
             &MainWindow::PoupanaJustiaFederal1Click);
     addItem(calcular, "PoupanaConfiguradacomPlanoCollorIeII1",
-            QStringLiteral("Poupança Configurada - com Plano Collor I e II"),
+            QStringLiteral("Poupança Configurada - com Plano &Collor I e II"),
             &MainWindow::PoupanaConfiguradacomPlanoCollorIeII1Click);
     addItem(calcular, "PoupanaConfiguradacomPlanoCollorIeII0119911",
-            QStringLiteral("Poupança Configurada - com Plano Collor I e II (01/1991)"),
+            QStringLiteral("Poupança Configurada - com Plano Collor I e II (0&1/1991)"),
             &MainWindow::PoupanaConfiguradacomPlanoCollorIeII0119911Click);
     calcular->addSeparator();
     addItem(calcular, "DbitosJudiciaisSoPaulo1",
-            QStringLiteral("Débitos Judiciais São Paulo e ENCOGE e TJMG/TJDF"),
+            QStringLiteral("Débitos Judiciais São Paulo e &ENCOGE e TJMG/TJDF"),
             &MainWindow::DbitosJudiciaisSoPaulo1Click);
     addItem(calcular, "DbitosJudiciaisSoPaulomsams2",
-            QStringLiteral("Débitos Judiciais São Paulo (mês a mês)"),
+            QStringLiteral("Débitos Judiciais &São Paulo (mês a mês)"),
             &MainWindow::DbitosJudiciaisSoPaulomsams2Click);
     addItem(calcular, "DbitosJudiciaisMGMTMSESmsams1",
-            QStringLiteral("Débitos Judiciais MG - MT - MS - ES (mês a mês)"),
+            QStringLiteral("Débitos Judiciais &MG - MT - MS - ES (mês a mês)"),
             &MainWindow::DbitosJudiciaisMGMTMSESmsams1Click);
     calcular->addSeparator();
-    addItem(calcular, "JustiaFederal1", QStringLiteral("Justiça Federal"),
+    addItem(calcular, "JustiaFederal1", QStringLiteral("&Justiça Federal"),
             &MainWindow::JustiaFederal1Click);
 
-    addItem(Iniciar1, "Selecionartudo1", QStringLiteral("Selecionar tudo"),
-            &MainWindow::Selecionartudo1Click);
-    addItem(Iniciar1, "Copiar1", QStringLiteral("Copiar"), &MainWindow::Copiar1Click);
+    // The file entries a desktop user looks for first, with their usual keys.
+    addItem(Iniciar1, "AbrirCalculo1", QStringLiteral("&Abrir cálculo..."),
+            &MainWindow::Versoatual301Click)
+        ->setShortcut(QKeySequence::Open);
+    Recentes1 = Iniciar1->addMenu(QStringLiteral("Cálculos &recentes"));
+    Recentes1->setObjectName(QStringLiteral("Recentes1"));
+    Salvar1 = addItem(Iniciar1, "Salvar1", QStringLiteral("&Salvar"), &MainWindow::SsalvarClick);
+    Salvar1->setShortcut(QKeySequence::Save);
     Iniciar1->addSeparator();
-    addItem(Iniciar1, "ExcluirBackupCorrompido1", QStringLiteral("Configurar Impressão"),
+    addItem(Iniciar1, "Selecionartudo1", QStringLiteral("Selecionar &tudo"),
+            &MainWindow::Selecionartudo1Click);
+    addItem(Iniciar1, "Copiar1", QStringLiteral("C&opiar"), &MainWindow::Copiar1Click);
+    Iniciar1->addSeparator();
+    addItem(Iniciar1, "Imprimir1", QStringLiteral("&Imprimir..."), &MainWindow::SpeedButton3Click)
+        ->setShortcut(QKeySequence::Print);
+    addItem(Iniciar1, "ExcluirBackupCorrompido1", QStringLiteral("Confi&gurar Impressão"),
             &MainWindow::ExcluirBackupCorrompido1Click);
     VisualizarImpresso1 =
-        addItem(Iniciar1, "VisualizarImpresso1", QStringLiteral("Visualizar Impressão"),
+        addItem(Iniciar1, "VisualizarImpresso1", QStringLiteral("&Visualizar Impressão"),
                 &MainWindow::VisualizarImpresso1Click);
     VisualizarImpresso1->setEnabled(false);
+    addItem(Iniciar1, "ExportarPdf1", QStringLiteral("&Exportar PDF..."),
+            &MainWindow::SpeedButtonPdfClick);
     Iniciar1->addSeparator();
-    addItem(Iniciar1, "Tabelas1", QStringLiteral("Tabelas de índices..."),
+    addItem(Iniciar1, "Tabelas1", QStringLiteral("&Tabelas de índices..."),
             &MainWindow::Tabelas1Click);
     Iniciar1->addSeparator();
-    addItem(Iniciar1, "Fechar1", QStringLiteral("Fechar"), &MainWindow::Fechar1Click);
+    addItem(Iniciar1, "Fechar1", QStringLiteral("&Fechar"), &MainWindow::Fechar1Click);
 
-    QMenu* Sobre1 = menuBar()->addMenu(QStringLiteral("Ajuda"));
+    QMenu* Sobre1 = menuBar()->addMenu(QStringLiteral("A&juda"));
     Sobre1->setObjectName(QStringLiteral("Sobre1"));
-    addItem(Sobre1, "Ajuda1", QStringLiteral("Ajuda"), &MainWindow::Ajuda1Click);
+    addItem(Sobre1, "Ajuda1", QStringLiteral("&Ajuda"), &MainWindow::Ajuda1Click)
+        ->setShortcut(QKeySequence::HelpContents);
     Sobre1->addSeparator();
-    addItem(Sobre1, "Sobre2", QStringLiteral("Sobre"), &MainWindow::Sobre2Click);
+    addItem(Sobre1, "Sobre2", QStringLiteral("&Sobre"), &MainWindow::Sobre2Click);
+    fillRecentMenu();
 }
 
 void MainWindow::buildPopups() {
@@ -341,7 +359,15 @@ QWidget* MainWindow::buildFontTab() {
     Cfont = new QComboBox(tab);
     Cfont->setObjectName(QStringLiteral("Cfont"));
     Cfont->setEditable(true);
+    // The report's font family and its size in points.
+    auto* family = new QLabel(QStringLiteral("&Fonte do relatório:"), tab);
+    family->setBuddy(Cnomefont);
+    auto* size = new QLabel(QStringLiteral("&Tamanho (pontos):"), tab);
+    size->setBuddy(Cfont);
+    layout->addWidget(family);
     layout->addWidget(Cnomefont);
+    layout->addSpacing(12);
+    layout->addWidget(size);
     layout->addWidget(Cfont);
     layout->addStretch();
     fillCombo(Cnomefont, ws_.Cnomefont);
@@ -359,9 +385,28 @@ template <class F> void MainWindow::run(F&& operation) {
     syncFromCore();
 }
 
+QString MainWindow::titleText() {
+    QString title = q(ws_.caption);
+    const bool unsaved = ws_.hasUnsavedCalculation();
+    if (!ws_.calculationFile.empty()) {
+        title += QStringLiteral(" - ") + QFileInfo(q(ws_.calculationFile)).fileName();
+        if (unsaved)
+            title += QStringLiteral(" (alterado)");
+    } else if (unsaved) {
+        title += QStringLiteral(" - cálculo não salvo");
+    }
+    return title;
+}
+
 void MainWindow::syncFromCore() {
-    setWindowTitle(q(ws_.caption));
+    setWindowTitle(titleText());
+    if (ws_.calculationFile != rememberedFile_) {
+        rememberedFile_ = ws_.calculationFile;
+        if (!rememberedFile_.empty())
+            rememberRecent(q(rememberedFile_));
+    }
     Ssalvar->setEnabled(ws_.Ssalvar.enabled);
+    Salvar1->setEnabled(ws_.Ssalvar.enabled);
     indice->reload();
     if (Cnomefont->count() != static_cast<int>(ws_.Cnomefont.items.size()))
         fillCombo(Cnomefont, ws_.Cnomefont);
@@ -383,7 +428,7 @@ void MainWindow::FormCreate(const QString& programFile, const QString& applicati
 
 bool MainWindow::FormShow() {
     std::vector<std::string> fonts;
-    for (const QString& family : QFontDatabase::families())
+    for (const QString& family : fontFamilies())
         fonts.push_back(family.toStdString());
     PageControl1->setCurrentIndex(0);
     bool ready = false;
@@ -556,10 +601,59 @@ void MainWindow::SsalvarClick() {
 
 void MainWindow::Versoatual301Click() {
     dropFocus();
+    if (const auto file = FileDialogs::openFile(this, kSnapshotFilter, QStringLiteral("exp30")))
+        openCalculation(q(*file));
+}
+
+void MainWindow::openCalculation(const QString& file) {
     // The opened calculation is re-run, so the view shows its own report, never the previous
     // one.
-    if (const auto file = FileDialogs::openFile(this, kSnapshotFilter, QStringLiteral("exp30")))
-        run([&] { openAndRerun(ws_, *file); });
+    run([&] { openAndRerun(ws_, file.toStdString()); });
+}
+
+QStringList MainWindow::recentFiles() const {
+    return desktopSettings()->value(QStringLiteral("recentes")).toStringList();
+}
+
+void MainWindow::rememberRecent(const QString& file) {
+    QStringList files = recentFiles();
+    const QString path = QFileInfo(file).absoluteFilePath();
+    files.removeAll(path);
+    files.prepend(path);
+    while (files.size() > kRecentFilesKept)
+        files.removeLast();
+    desktopSettings()->setValue(QStringLiteral("recentes"), files);
+    fillRecentMenu();
+}
+
+void MainWindow::fillRecentMenu() {
+    // An item may be redrawn from its own click: it is deleted once that click is over.
+    for (QAction* item : Recentes1->actions()) {
+        Recentes1->removeAction(item);
+        item->deleteLater();
+    }
+    const QStringList files = recentFiles();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString file = files[i];
+        QAction* item = Recentes1->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(file).fileName()));
+        item->setToolTip(file);
+        item->setStatusTip(file);
+        connect(item, &QAction::triggered, this, [this, file] {
+            dropFocus();
+            if (!QFileInfo::exists(file)) {
+                MessageBox::information(this, QString::fromUtf8(kRecentFileMissing) + file);
+                QStringList kept = recentFiles();
+                kept.removeAll(file);
+                desktopSettings()->setValue(QStringLiteral("recentes"), kept);
+                fillRecentMenu();
+                return;
+            }
+            openCalculation(file);
+        });
+    }
+    Recentes1->setToolTipsVisible(true);
+    Recentes1->setEnabled(!files.isEmpty());
 }
 
 void MainWindow::PoupanaDiriacomopesdeconfigurao1Click() {

@@ -25,6 +25,9 @@ class ReportView;
 // "Exportar PDF": refused while the view is empty; a written file is confirmed with its path.
 inline constexpr const char* kNothingToExport = "Não há relatório na tela para exportar.";
 inline constexpr const char* kPdfWritten = "PDF gravado em ";
+// "Cálculos recentes": how many files the menu keeps, and the message for one that is gone.
+inline constexpr int kRecentFilesKept = 8;
+inline constexpr const char* kRecentFileMissing = "O arquivo não existe mais: ";
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -72,6 +75,11 @@ public:
 
     // Every menu item, found by its name (e.g. "PoupanaDiria1").
     QAction* menuItem(const QString& name) const;
+    // "Cálculos recentes" (`Recentes1`): the ".exp30" files last saved or opened, newest first.
+    QMenu* Recentes1;
+    QStringList recentFiles() const;
+    // Opens a saved calculation as "Versão atual" does, without the dialog.
+    void openCalculation(const QString& file);
 
 public slots:
     // Main menu "Arquivos" / "Calcular".
@@ -157,12 +165,19 @@ private:
     // Takes the focus off the active control, so that a cell edit in progress is committed.
     void dropFocus();
     void writeFontSettings();
+    // Puts `file` first in the recent list (kept in the desktop settings) and redraws the menu.
+    void rememberRecent(const QString& file);
+    void fillRecentMenu();
+    // The title bar: the caption, then the calculation's file name, marked while it has changes
+    // not saved, or "cálculo não salvo" for a finished calculation never saved.
+    QString titleText();
 
     Workspace& ws_;
     QtUserInterface& ui_;
     bool closeAllowed_ = false;
-
-private:
+    // The file the recent list was last told about.
+    std::string rememberedFile_;
+    QAction* Salvar1 = nullptr;
     QString shippedDataFolder_;
 };
 

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHideEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -186,6 +188,10 @@ void draw(QAbstractButton* w, const Button& c) {
 
 } // namespace
 
+QString wizardStepText(const WizardStep& step) {
+    return QStringLiteral("passo %1 de %2").arg(step.number).arg(step.count);
+}
+
 ControlBoundView::ControlBoundView(quorvel::Window& window, QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), window_(window) {
     setObjectName(q(window_.name()));
@@ -243,7 +249,19 @@ QPushButton* ControlBoundView::button(const char* name, QWidget* parent) {
     return b;
 }
 
+QLabel* ControlBoundView::stepIndicator(QWidget* parent) {
+    stepLabel_ = new QLabel(parent ? parent : this);
+    stepLabel_->setObjectName(QStringLiteral("passo"));
+    return stepLabel_;
+}
+
 void ControlBoundView::bindControls() {
+    // A wizard laid out at a fixed size may grow from it; the laid-out size stays the default.
+    if (wizardStep() && minimumSize() == maximumSize() && !minimumSize().isEmpty()) {
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
+        setSizeGripEnabled(true);
+    }
     bound_.clear();
     grids_.clear();
     window_.forEachControl([this](const char* name, auto& control) {
@@ -310,6 +328,10 @@ void ControlBoundView::refresh() {
         }
     });
     refreshView();
+    if (stepLabel_) {
+        const std::optional<WizardStep> step = wizardStep();
+        stepLabel_->setText(step ? wizardStepText(*step) : QString());
+    }
 }
 
 void ControlBoundView::run(const std::function<void()>& handler) {
@@ -343,11 +365,19 @@ void ControlBoundView::onGridExit(GridView* grid, std::function<void()> handler)
 void ControlBoundView::showEvent(QShowEvent* event) {
     // A window brought back from the task bar is not shown anew: the page stays.
     if (!event->spontaneous()) {
-        if (QWidget* main = parentWidget(); main && centred_)
+        if (!placement_.isEmpty())
+            restoreGeometry(placement_);
+        else if (QWidget* main = parentWidget(); main && centred_)
             move(main->frameGeometry().center() - rect().center());
         run([this] { window_.shown(); });
     }
     QDialog::showEvent(event);
+}
+
+void ControlBoundView::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous())
+        placement_ = saveGeometry();
+    QDialog::hideEvent(event);
 }
 
 void ControlBoundView::missingControl(const char* name) const {
@@ -366,11 +396,11 @@ bool ControlBoundView::focusStaysInWindow() const {
 
 void ControlBoundView::reloadGrid(GridView* view) {
     view->reload();
+    // A fixed height is the least the heading row gets: captions longer than it foresaw still
+    // show whole.
     const int heading = headingHeights_.value(view, -1);
-    if (heading > 0)
-        view->setRowHeight(0, heading);
-    else if (heading == 0)
-        view->setRowHeight(0, wrappedHeadingHeight(view));
+    if (heading >= 0)
+        view->setRowHeight(0, std::max(heading, wrappedHeadingHeight(view)));
 }
 
 void ControlBoundView::selectRadio(quorvel::RadioButton& radio) {

@@ -29,10 +29,12 @@
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <type_traits>
 
 class QAbstractButton;
 class QCheckBox;
+class QLabel;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -44,6 +46,14 @@ namespace quorvel::ui {
 class CheckListWidget;
 class GridView;
 class MoneyEdit;
+
+// Where a wizard stands: page `number` (from 1) of the `count` pages its walk shows.
+struct WizardStep {
+    int number;
+    int count;
+};
+// "passo 2 de 7".
+QString wizardStepText(const WizardStep& step);
 
 class ControlBoundView : public QDialog {
     Q_OBJECT
@@ -93,8 +103,8 @@ protected:
     // when they run.
     void bindControls();
 
-    // The heading row of a grid: a fixed height in pixels, or 0 to fit its captions wrapped in
-    // the column widths. Kept through every redraw.
+    // The heading row of a grid: at least `height` pixels, and always tall enough for its
+    // captions wrapped in the column widths (0: just that). Kept through every redraw.
     void setHeadingHeight(GridView* grid, int height);
     // Runs `handler` through run() on each click of `button`.
     void onClick(QAbstractButton* button, std::function<void()> handler);
@@ -108,9 +118,19 @@ protected:
     // of every refresh().
     virtual void refreshView() {}
 
+    // A wizard says here which of its pages is shown. A view that answers is a wizard: its
+    // step indicator (when it placed one) follows the pages, and the window can be made larger
+    // than the size it was laid out for (that size stays its default and its smallest), its
+    // grids and lists growing with it.
+    virtual std::optional<WizardStep> wizardStep() const { return std::nullopt; }
+    // The label "passo n de N" that refresh() keeps up to date; the view places it.
+    QLabel* stepIndicator(QWidget* parent);
+
     // Each time the window is shown anew (not brought back from the task bar): the core's show
     // handler runs as an event, then the window is drawn.
     void showEvent(QShowEvent* event) override;
+    // A hidden window keeps its place: shown again it opens where it was, not centred anew.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     [[noreturn]] void missingControl(const char* name) const;
@@ -128,6 +148,9 @@ private:
     QList<GridView*> grids_;
     QHash<const GridView*, int> headingHeights_;
     bool centred_ = false;
+    QLabel* stepLabel_ = nullptr;
+    // Where the window stood when it was last hidden; empty before its first show.
+    QByteArray placement_;
 };
 
 template <class C> C& ControlBoundView::control(const char* name) {

@@ -1,12 +1,17 @@
 #include "ui/widgets/file_dialogs.h"
 
-#include <QFileDialog>
+#include "ui/widgets/desktop_settings.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QQueue>
 #include <QStringList>
 
 namespace quorvel::ui {
 
 namespace {
+
+const QString kLastFolderKey = QStringLiteral("dialogos/ultimaPasta");
 
 struct Script {
     bool testMode = false;
@@ -21,31 +26,36 @@ Script& script() {
     return s;
 }
 
+QString saveTitleFor(QFileDialog::AcceptMode mode) {
+    return mode == QFileDialog::AcceptSave ? script().settings.saveTitle : QString();
+}
+
+QString settingsFolderFor(QFileDialog::AcceptMode mode) {
+    return mode == QFileDialog::AcceptSave ? script().settings.saveFolder
+                                           : script().settings.openFolder;
+}
+
 std::optional<std::string> ask(QWidget* parent, QFileDialog::AcceptMode mode, const QString& filter,
                                const QString& defaultSuffix) {
-    const bool saving = mode == QFileDialog::AcceptSave;
-    const FileDialogs::Settings& settings = script().settings;
-    script().lastTitle = saving ? settings.saveTitle : QString();
-    script().lastFolder = saving ? settings.saveFolder : settings.openFolder;
+    const QString title = saveTitleFor(mode);
+    const QString folder = settingsFolderFor(mode);
+    script().lastTitle = title;
+    script().lastFolder = folder.isEmpty() ? FileDialogs::lastFolder() : folder;
+    QString chosen;
     if (script().testMode) {
-        const QString name = script().names.isEmpty() ? QString() : script().names.dequeue();
-        if (name.isEmpty())
-            return std::nullopt;
-        return name.toStdString();
+        chosen = script().names.isEmpty() ? QString() : script().names.dequeue();
+    } else {
+        const std::unique_ptr<QFileDialog> dialog =
+            FileDialogs::makeDialog(parent, mode, filter, defaultSuffix);
+        if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+            chosen = dialog->selectedFiles().constFirst();
     }
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                       : QFileDialog::AnyFile);
-    dialog.setNameFilter(toQtFilter(filter));
-    dialog.setDefaultSuffix(defaultSuffix);
-    if (!script().lastTitle.isEmpty())
-        dialog.setWindowTitle(script().lastTitle);
-    if (!script().lastFolder.isEmpty())
-        dialog.setDirectory(script().lastFolder);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (chosen.isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst().toStdString();
+    // A folder the mode sets (the demonstration's scratch copies) is not remembered for later.
+    if (folder.isEmpty())
+        FileDialogs::rememberFolderOf(chosen);
+    return chosen.toStdString();
 }
 
 } // namespace
@@ -56,11 +66,56 @@ QString toQtFilter(const QString& filter) {
         return filter;
     QStringList patterns;
     for (const QString& pattern : filter.mid(bar + 1).split(u';', Qt::SkipEmptyParts)) {
-        patterns << pattern.trimmed();
-        if (pattern.trimmed().toLower() != pattern.trimmed())
-            patterns << pattern.trimmed().toLower();
+        const QString lower = pattern.trimmed().toLower();
+        if (!patterns.contains(lower))
+            patterns << lower;
     }
-    return QStringLiteral("%1 (%2)").arg(filter.left(bar), patterns.join(u' '));
+    // A description that already shows its patterns ("Quorvel (*.e12)") loses them, so that the
+    // list is written once.
+    QString description = filter.left(bar).trimmed();
+    if (description.endsWith(u')')) {
+        const qsizetype open = description.lastIndexOf(u'(');
+        if (open >= 0)
+            description = description.left(open).trimmed();
+    }
+    return QStringLiteral("%1 (%2)").arg(description, patterns.join(u' '));
+}
+
+std::unique_ptr<QFileDialog> FileDialogs::makeDialog(QWidget* parent, QFileDialog::AcceptMode mode,
+                                                     const QString& filter,
+                                                     const QString& defaultSuffix) {
+    auto dialog = std::make_unique<QFileDialog>(parent);
+    // Qt's own dialog: its texts come from the program (and Qt's Portuguese translation), and
+    // its patterns match in any case on every system.
+    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog->setAcceptMode(mode);
+    const bool opening = mode == QFileDialog::AcceptOpen;
+    dialog->setFileMode(opening ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog->setWindowTitle(opening ? QStringLiteral("Abrir") : QStringLiteral("Salvar como"));
+    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Examinar:"));
+    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Nome do arquivo:"));
+    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Arquivos do tipo:"));
+    dialog->setLabelText(QFileDialog::Accept,
+                         opening ? QStringLiteral("&Abrir") : QStringLiteral("&Salvar"));
+    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
+    dialog->setNameFilter(toQtFilter(filter));
+    dialog->setDefaultSuffix(defaultSuffix);
+    if (const QString title = saveTitleFor(mode); !title.isEmpty())
+        dialog->setWindowTitle(title);
+    const QString folder = settingsFolderFor(mode);
+    dialog->setDirectory(folder.isEmpty() ? lastFolder() : folder);
+    return dialog;
+}
+
+QString FileDialogs::lastFolder() {
+    const QString folder = desktopSettings()->value(kLastFolderKey).toString();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return folder;
+    return QDir::homePath();
+}
+
+void FileDialogs::rememberFolderOf(const QString& file) {
+    desktopSettings()->setValue(kLastFolderKey, QFileInfo(file).absolutePath());
 }
 
 std::optional<std::string> FileDialogs::openFile(QWidget* parent, const QString& filter,
@@ -81,11 +136,11 @@ FileDialogs::Settings FileDialogs::settings() {
     return script().settings;
 }
 
-QString FileDialogs::lastTitle() {
+QString FileDialogs::lastAskedTitle() {
     return script().lastTitle;
 }
 
-QString FileDialogs::lastFolder() {
+QString FileDialogs::lastAskedFolder() {
     return script().lastFolder;
 }
 

@@ -4,11 +4,17 @@
 // the patterns separated by ";". The save dialog adds the default extension and asks before
 // replacing an existing file.
 //
+// The dialogs are Qt's own (the same on every desktop), with Portuguese captions, and they open
+// in the folder where the last file was chosen; that folder is kept in the desktop settings
+// across runs. Their patterns match file names in any case ("CALCULO.E12" under "*.e12").
+//
 // GUI tests must never block on a dialog: with setTestMode(true) no dialog is shown and each
 // call takes the next name queued with setNextFileName (none, as a cancel, when the queue is
-// empty).
+// empty). A name taken that way is remembered like a chosen one.
+#include <QFileDialog>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,7 +22,8 @@ class QWidget;
 
 namespace quorvel::ui {
 
-// "Quorvel (*.e12)|*.E12" -> "Quorvel (*.e12) (*.E12 *.e12)": the patterns match in any case.
+// "Quorvel (*.e12)|*.E12" -> "Quorvel (*.e12)", "Arquivos htm|*.htm" -> "Arquivos htm (*.htm)":
+// each pattern shown once, in lower case, whatever the description already says.
 QString toQtFilter(const QString& filter);
 
 class FileDialogs {
@@ -28,8 +35,7 @@ public:
                                                const QString& defaultSuffix = {});
 
     // What the demonstration mode changes in every dialog: the save dialogs' title, and the
-    // folders the open and the save dialogs start in. Empty values leave the dialogs as Qt
-    // makes them.
+    // folders the open and the save dialogs start in. Empty values leave the dialogs as usual.
     struct Settings {
         QString saveTitle;
         QString openFolder;
@@ -37,10 +43,19 @@ public:
     };
     static void setSettings(const Settings& settings);
     static Settings settings();
-    // The title and the start folder of the last dialog asked for, shown or answered in test
-    // mode (empty for Qt's own).
-    static QString lastTitle();
+
+    // The dialog openFile and saveFile show, set up but not shown.
+    static std::unique_ptr<QFileDialog> makeDialog(QWidget* parent, QFileDialog::AcceptMode mode,
+                                                   const QString& filter,
+                                                   const QString& defaultSuffix = {});
+    // The folder the next dialog opens in: where the last file was chosen, else the home folder.
     static QString lastFolder();
+    // Remembers the folder of `file` for the next dialog.
+    static void rememberFolderOf(const QString& file);
+    // The title and the start folder of the last dialog asked for, shown or answered in test
+    // mode (an empty title for the usual one).
+    static QString lastAskedTitle();
+    static QString lastAskedFolder();
 
     static void setTestMode(bool on);
     // An empty name answers the next dialog with a cancel.

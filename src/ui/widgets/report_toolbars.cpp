@@ -3,14 +3,17 @@
 #include "ui/widgets/colour_dialog.h"
 #include "ui/widgets/editing_icons.h"
 #include "ui/widgets/file_dialogs.h"
+#include "ui/widgets/font_families.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/report_view.h"
 
 #include <QButtonGroup>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace quorvel::ui {
 
@@ -19,6 +22,15 @@ int htmlFontSizeForItem(int itemIndex) {
     if (itemIndex < 0 || itemIndex >= static_cast<int>(std::size(sizes)))
         return 0;
     return sizes[itemIndex];
+}
+
+int sizeItemForPixels(double pixelSize) {
+    static constexpr double pixels[] = {10, 13, 16, 24, 32, 48};
+    int nearest = 0;
+    for (int i = 1; i < static_cast<int>(std::size(pixels)); ++i)
+        if (std::abs(pixels[i] - pixelSize) < std::abs(pixels[nearest] - pixelSize))
+            nearest = i;
+    return nearest;
 }
 
 namespace {
@@ -80,13 +92,19 @@ ReportToolbars::ReportToolbars(ReportView& WB, QWidget* parent) : QWidget(parent
     SpeedButton11->setFont(f);
     SpeedButton12 = makeButton(Panel4, "SpeedButton12", EditingIcon::TextColour,
                                "Selecione a cor para o Texto");
-    btnNumList = makeButton(Panel4, "btnNumList", EditingIcon::NumberedList, "", true);
-    btnBullet = makeButton(Panel4, "btnBullet", EditingIcon::BulletedList, "", true);
-    btnDecreaseIndent = makeButton(Panel4, "btnDecreaseIndent", EditingIcon::Outdent, "");
-    btnIncreaseIndent = makeButton(Panel4, "btnIncreaseIndent", EditingIcon::Indent, "");
-    btnAlignLeft = makeButton(Panel4, "btnAlignLeft", EditingIcon::AlignLeft, "", true);
-    btnCenter = makeButton(Panel4, "btnCenter", EditingIcon::AlignCenter, "", true);
-    btnAlignRight = makeButton(Panel4, "btnAlignRight", EditingIcon::AlignRight, "", true);
+    btnNumList =
+        makeButton(Panel4, "btnNumList", EditingIcon::NumberedList, "Lista numerada", true);
+    btnBullet =
+        makeButton(Panel4, "btnBullet", EditingIcon::BulletedList, "Lista com marcadores", true);
+    btnDecreaseIndent =
+        makeButton(Panel4, "btnDecreaseIndent", EditingIcon::Outdent, "Diminuir recuo");
+    btnIncreaseIndent =
+        makeButton(Panel4, "btnIncreaseIndent", EditingIcon::Indent, "Aumentar recuo");
+    btnAlignLeft =
+        makeButton(Panel4, "btnAlignLeft", EditingIcon::AlignLeft, "Alinhar à esquerda", true);
+    btnCenter = makeButton(Panel4, "btnCenter", EditingIcon::AlignCenter, "Centralizar", true);
+    btnAlignRight =
+        makeButton(Panel4, "btnAlignRight", EditingIcon::AlignRight, "Alinhar à direita", true);
     auto* alignment = new QButtonGroup(this);
     alignment->setExclusive(true);
     alignment->addButton(btnAlignLeft);
@@ -138,13 +156,24 @@ ReportToolbars::ReportToolbars(ReportView& WB, QWidget* parent) : QWidget(parent
     connect(btnPaste, &QToolButton::clicked, this, &ReportToolbars::btnPasteClick);
     connect(combofont, &QComboBox::textActivated, this, &ReportToolbars::combofontChange);
     connect(ComboSize, &QComboBox::activated, this, &ReportToolbars::ComboSizeChange);
+    connect(&WB_, &ReportView::caretFontChanged, this, &ReportToolbars::showCaretFont);
 }
 
 void ReportToolbars::fillFonts() {
     const QString text = combofont->currentText();
     combofont->clear();
-    combofont->addItems(QFontDatabase::families());
+    combofont->addItems(fontFamilies());
     combofont->setCurrentIndex(combofont->findText(text));
+}
+
+void ReportToolbars::showCaretFont(const QString& family, double pixelSize) {
+    const QSignalBlocker blockFont(combofont);
+    const QSignalBlocker blockSize(ComboSize);
+    const QString plain = plainFamilyName(family);
+    combofont->setCurrentIndex(combofont->findText(plain, Qt::MatchFixedString));
+    // An uninstalled family shows as the box's grey placeholder text.
+    combofont->setPlaceholderText(plain);
+    ComboSize->setCurrentIndex(sizeItemForPixels(pixelSize));
 }
 
 void ReportToolbars::SpeedButton9Click() {

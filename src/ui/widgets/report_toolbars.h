@@ -17,6 +17,9 @@ class ReportView;
 
 // HTML font size (1 to 7) of an item of ComboSize; size 4 is not offered.
 int htmlFontSizeForItem(int itemIndex);
+// The item of ComboSize nearest to a text size in CSS pixels (the HTML sizes are 10, 13, 16,
+// 24, 32 and 48 pixels for the items offered).
+int sizeItemForPixels(double pixelSize);
 
 class ReportToolbars : public QWidget {
     Q_OBJECT
@@ -49,6 +52,9 @@ public:
 
     // Fills combofont with the installed font families.
     void fillFonts();
+    // Shows the font at the report's caret in combofont and ComboSize; a family that is not
+    // installed is shown all the same (it is what the document asks for).
+    void showCaretFont(const QString& family, double pixelSize);
 
 public slots:
     void SpeedButton9Click();

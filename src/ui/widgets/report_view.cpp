@@ -3,6 +3,8 @@
 #include "common/errors.h"
 #include "common/file_io.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +12,8 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QWebEngineSettings>
 
 namespace quorvel::ui {
@@ -25,6 +29,53 @@ ReportView::ReportView(QWidget* parent) : QWebEngineView(parent) {
             applyDesignMode(*pendingDesignMode_);
             pendingDesignMode_.reset();
         }
+        readCaretFont();
+    });
+    connect(this, &QWebEngineView::selectionChanged, this, &ReportView::readCaretFont);
+    // The engine replaces the widget that takes the mouse and the keys as pages come and go, so
+    // clicks and keys are watched on their way to any widget inside the view.
+    qApp->installEventFilter(this);
+}
+
+bool ReportView::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease) &&
+        watched->isWidgetType() && isAncestorOf(static_cast<QWidget*>(watched)))
+        readCaretFont();
+    return QWebEngineView::eventFilter(watched, event);
+}
+
+void ReportView::readCaretFont() {
+    static const QString script = QStringLiteral(
+        "(function () {"
+        "  var element = null;"
+        "  var selection = window.getSelection();"
+        "  if (selection && selection.rangeCount > 0) {"
+        "    var node = selection.getRangeAt(0).startContainer;"
+        "    element = node.nodeType === 1 ? node : node.parentElement;"
+        "  }"
+        // Before any click: where the caret would start, the document's first text.
+        "  if (!element && document.body) {"
+        "    var walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);"
+        "    for (var text = walker.nextNode(); text; text = walker.nextNode())"
+        "      if (text.nodeValue.trim() &&"
+        "          !text.parentElement.closest('style, script, title, noscript')) {"
+        "        element = text.parentElement;"
+        "        break;"
+        "      }"
+        "    if (!element) element = document.body;"
+        "  }"
+        "  if (!element) return null;"
+        "  var style = window.getComputedStyle(element);"
+        "  return [style.fontFamily, parseFloat(style.fontSize)];"
+        "})()");
+    page()->runJavaScript(script, [this](const QVariant& result) {
+        const QVariantList font = result.toList();
+        if (font.size() != 2)
+            return;
+        QString family = font[0].toString().section(u',', 0, 0).trimmed();
+        if (family.size() >= 2 && (family.front() == u'"' || family.front() == u'\''))
+            family = family.mid(1, family.size() - 2);
+        emit caretFontChanged(family, font[1].toDouble());
     });
 }
 
@@ -127,6 +178,13 @@ void ReportView::printPreview(QWidget* dialogParent) {
     QPrintPreviewDialog dialog(&printer(), dialogParent);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* printer) { printTo(printer); });
+    // Large enough to read a page: most of the screen, the page as wide as the window.
+    if (const QScreen* screen = (dialogParent ? dialogParent : this)->screen()) {
+        const QRect room = screen->availableGeometry();
+        dialog.resize(room.width() * 9 / 10, room.height() * 9 / 10);
+    }
+    if (auto* pages = dialog.findChild<QPrintPreviewWidget*>())
+        pages->fitToWidth();
     dialog.exec();
 }
 

@@ -67,8 +67,18 @@ public:
     // HTML that declares its charset. `done` receives false when the file cannot be written.
     void saveForm(const QString& filePath, std::function<void(bool)> done = {});
 
+    // Reads the font at the caret (or at the start of the selection; the document's body when
+    // there is none) and reports it through caretFontChanged. Runs by itself when a document
+    // has loaded, when the selection changes and after each click or key in the view.
+    void readCaretFont();
+
 signals:
     void pdfExported(const QString& filePath, bool ok);
+    // The font at the caret: its first family (without quotes) and its size in CSS pixels.
+    void caretFontChanged(const QString& family, double pixelSize);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyDesignMode(bool on);

@@ -250,6 +250,10 @@ TEST(ConfiguredPages, OptionsChooseThePagesVisited) {
         f.show();
         f.form.Dateate.text = "15/03/1995";
         c.options(f.form);
+        // The step indicator counts the very pages the walk shows.
+        std::vector<int> shown{0};
+        shown.insert(shown.end(), c.forward.begin(), c.forward.end());
+        EXPECT_EQ(f.form.pagesShown(), shown);
         std::vector<int> forward, backward;
         for (std::size_t i = 0; i < c.forward.size(); ++i) {
             f.form.SpeedButton2Click();

@@ -53,6 +53,12 @@ TEST(FgtsPurgeWizardTest, OptionsDecideWhichPagesTheWizardVisits) {
         w.Ccustas.checked = c.custas;
         fillPageZero(w, "01/01/2000");
         w.Datajuros.text = "01/01/1995";
+        // The step indicator counts the very pages the walk shows (the last one once).
+        std::vector<int> shown{0};
+        for (int page : c.forward)
+            if (shown.back() != page)
+                shown.push_back(page);
+        EXPECT_EQ(w.pagesShown(), shown) << c.name;
         std::vector<int> forward;
         for (std::size_t i = 0; i < c.forward.size(); ++i) {
             w.SpeedButton2Click();

@@ -4,6 +4,7 @@
 
 #include "common/errors.h"
 #include "common/file_io.h"
+#include "purge/purge_pages.h"
 #include "shell/snapshot_holder.h"
 
 namespace quorvel::test {
@@ -197,6 +198,41 @@ TEST_F(Tform2WizardTest, AConversionErrorLeavesTheWizardOnThePageShown) {
     form.SSaldo.setCell(4, 1, "1.000,00");
     pressNextExpecting(2);
     EXPECT_EQ(form.SBase.cell(4, 1), "80,40");
+}
+
+// A day above 28 becomes 28, and the user is told which plan's day changed, once for all of
+// them; days up to 28 pass without a word.
+TEST_F(Tform2WizardTest, ADayAbove28IsCappedAndSaidSo) {
+    struct Case {
+        std::vector<std::string> days;
+        std::vector<std::string> expectedDays;
+        std::string message; // empty: no message
+    };
+    const std::string bresser = dayCappedMessage("Plano Bresser", "31");
+    const Case cases[] = {
+        {{"28", "1"}, {"28", "1"}, ""},
+        {{"31", "5"}, {"28", "5"}, bresser},
+        {{"31", "29"}, {"28", "28"}, bresser + "\n" + dayCappedMessage("Plano Verão", "29")},
+    };
+    for (const Case& c : cases) {
+        ui.messages.clear();
+        form.SSaldo.setRowCount(3);
+        form.SSaldo.setCell(0, 1, "Plano Bresser");
+        form.SSaldo.setCell(0, 2, "Plano Verão");
+        for (int r = 0; r < 2; ++r)
+            form.SSaldo.setCell(3, r + 1, c.days[r]);
+        form.SSaldoExit();
+        for (int r = 0; r < 2; ++r)
+            EXPECT_EQ(form.SSaldo.cell(3, r + 1), c.expectedDays[r]) << c.days[r];
+        if (c.message.empty()) {
+            EXPECT_TRUE(ui.messages.empty()) << c.days[0];
+        } else {
+            ASSERT_EQ(ui.messages.size(), 1u) << c.days[0];
+            EXPECT_EQ(ui.messages[0], c.message);
+        }
+    }
+    EXPECT_NE(bresser.find("31"), std::string::npos);
+    EXPECT_NE(bresser.find("28"), std::string::npos);
 }
 
 TEST_F(Tform2WizardTest, LeavingAGridNormalisesItsCells) {

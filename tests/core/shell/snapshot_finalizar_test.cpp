@@ -83,8 +83,14 @@ TEST_F(Tform2Test, OpeningReRunsTheCalculationOrEmptiesTheView) {
     ASSERT_EQ(form.walkToEndAndFinish(), std::nullopt);
     const std::string report = readFileBytes(ws.dataPath("teste.html"));
     const std::string good = ws.dataPath("calculo.exp30");
+    EXPECT_EQ(ws.calculationFile, "");
     SsalvarClick(ws, good);
     const std::string saved = readFileBytes(good);
+    // The title bar names the file written; a save that fails keeps naming it.
+    EXPECT_EQ(ws.calculationFile, good);
+    SsalvarClick(ws, ws.dataPath("sem-pasta/outro.exp30"));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ws.calculationFile, good);
 
     auto variant = [&](const std::string& name, const std::string& from, const std::string& to) {
         std::string bytes = saved;
@@ -126,6 +132,7 @@ TEST_F(Tform2Test, OpeningReRunsTheCalculationOrEmptiesTheView) {
         }
         // What was opened counts as saved: closing now asks nothing.
         EXPECT_FALSE(fresh.ws.hasUnsavedCalculation()) << c.name;
+        EXPECT_EQ(fresh.ws.calculationFile, c.path) << c.name;
         EXPECT_GT(fresh.ui.mainWindowRedraws, 0) << c.name;
     }
 }
