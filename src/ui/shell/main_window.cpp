@@ -192,7 +192,7 @@ void MainWindow::buildMenus() {
     addItem(Iniciar1, "ExportarPdf1", QStringLiteral("&Exportar PDF..."),
             &MainWindow::SpeedButtonPdfClick);
     Iniciar1->addSeparator();
-    addItem(Iniciar1, "Tabelas1", QStringLiteral("&Tabelas de índices..."),
+    addItem(Iniciar1, "Tabelas1", QStringLiteral("Ta&belas de índices..."),
             &MainWindow::Tabelas1Click);
     Iniciar1->addSeparator();
     addItem(Iniciar1, "Fechar1", QStringLiteral("&Fechar"), &MainWindow::Fechar1Click);
