@@ -8,7 +8,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace quorvel {
 namespace {
@@ -115,6 +118,18 @@ Pattern parsePattern(std::string_view s) {
     return p;
 }
 
+// A report formats thousands of values with a handful of patterns: each is parsed once.
+const Pattern& cachedPattern(std::string_view s) {
+    thread_local std::vector<std::pair<std::string, Pattern>> cache;
+    for (const auto& [text, pattern] : cache)
+        if (text == s)
+            return pattern;
+    if (cache.size() >= 64)
+        cache.clear();
+    cache.emplace_back(std::string(s), parsePattern(s));
+    return cache.back().second;
+}
+
 // The magnitude as an 18-digit integer `digits` (10^17 <= digits < 10^18) and the number of
 // those digits that stand before the decimal point (may be negative or above 18). The scaling
 // and the rounding to an integer happen in extended precision; rint rounds ties to even in the
@@ -143,17 +158,22 @@ EighteenDigits toEighteenDigits(long double magnitude) {
 // Decimal digits of the magnitude rounded half away from zero at `decimals` places, returned
 // as one string of at least decimals + 1 digits (integer part then exactly `decimals` digits).
 std::string roundedDigits(long double magnitude, int decimals) {
+    const std::size_t minimum = static_cast<std::size_t>(decimals) + 1;
     if (magnitude == 0.0L)
-        return std::string(static_cast<std::size_t>(decimals) + 1, '0');
+        return std::string(minimum, '0');
     const EighteenDigits e = toEighteenDigits(magnitude);
-    const std::string all = std::to_string(e.digits);
+    char all[24];
+    const char* end = std::to_chars(all, all + sizeof all, e.digits).ptr;
+    const auto count = static_cast<long>(end - all);
     const long keep = static_cast<long>(e.integerDigits) + decimals;
     std::string kept;
-    if (keep >= 18) {
-        kept = all + std::string(static_cast<std::size_t>(keep - 18), '0');
+    if (keep >= count) {
+        kept.reserve(static_cast<std::size_t>(keep) + 1);
+        kept.assign(all, static_cast<std::size_t>(count));
+        kept.append(static_cast<std::size_t>(keep - count), '0');
     } else if (keep >= 0) {
-        kept = all.substr(0, static_cast<std::size_t>(keep));
-        if (all[static_cast<std::size_t>(keep)] >= '5') {
+        kept.assign(all, static_cast<std::size_t>(keep));
+        if (all[keep] >= '5') {
             std::size_t i = kept.size();
             while (i > 0 && kept[i - 1] == '9')
                 kept[--i] = '0';
@@ -163,21 +183,62 @@ std::string roundedDigits(long double magnitude, int decimals) {
                 ++kept[i - 1];
         }
     }
-    const std::size_t minimum = static_cast<std::size_t>(decimals) + 1;
     if (kept.size() < minimum)
         kept.insert(0, minimum - kept.size(), '0');
     return kept;
 }
 
-std::string groupThousands(const std::string& integer) {
-    std::string out;
-    out.reserve(integer.size() + integer.size() / 3);
-    for (std::size_t i = 0; i < integer.size(); ++i) {
-        if (i > 0 && (integer.size() - i) % 3 == 0)
-            out += '.';
-        out += integer[i];
+// The largest k with 5^k below 2^digits: 10^k is exact in a long double up to there.
+constexpr int exactPowersOfLongDouble() {
+    constexpr int kDigits = std::numeric_limits<long double>::digits;
+    constexpr std::uint64_t kLimit =
+        kDigits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << kDigits);
+    int k = 0;
+    for (std::uint64_t five = 1; k < kExactPowers && five * 5 < kLimit; five *= 5)
+        ++k;
+    return k;
+}
+
+// A plain decimal ("-12.3456", no exponent) whose significant digits fit the mantissa exactly
+// and whose scale is an exact power of ten is the exact quotient of two exact numbers: one
+// division, rounded once, gives the correctly rounded value that the general conversion also
+// returns. Anything else is left to it (false).
+bool exactDecimal(std::string_view ascii, long double& out) {
+    constexpr int kDigits = std::numeric_limits<long double>::digits;
+    constexpr int kExact = exactPowersOfLongDouble();
+    constexpr std::uint64_t kMantissaLimit =
+        kDigits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << kDigits);
+    std::size_t i = 0;
+    const bool negative = i < ascii.size() && ascii[i] == '-';
+    if (negative)
+        ++i;
+    std::uint64_t mantissa = 0;
+    int significant = 0;
+    int scale = 0;
+    bool afterPoint = false;
+    for (; i < ascii.size(); ++i) {
+        const char c = ascii[i];
+        if (c == '.') {
+            afterPoint = true;
+            continue;
+        }
+        if (!isDigit(c))
+            return false; // an exponent
+        if (afterPoint)
+            ++scale;
+        if (mantissa == 0 && c == '0')
+            continue;
+        if (++significant > 19)
+            return false;
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
     }
-    return out;
+    if (mantissa >= kMantissaLimit || scale > kExact)
+        return false;
+    long double value = static_cast<long double>(mantissa);
+    if (scale > 0)
+        value /= exactPowerOfTen(scale);
+    out = negative ? -value : value;
+    return true;
 }
 
 // A decimal text (optional sign, digits, optional "," and digits, optional exponent) parsed
@@ -225,6 +286,8 @@ bool parseFloat(std::string_view texto, long double& out) {
         ++i;
     if (i != n)
         return false;
+    if (exactDecimal(ascii, out))
+        return true;
     const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), out);
     return result.ec == std::errc() && result.ptr == ascii.data() + ascii.size();
 }
@@ -389,34 +452,40 @@ std::string formatFloat(std::string_view pattern, long double valor) {
     if (std::isinf(valor))
         return valor < 0 ? "-INF" : "INF";
 
-    const Pattern p = parsePattern(pattern);
+    const Pattern& p = cachedPattern(pattern);
     const std::string digits = roundedDigits(std::fabs(valor), p.decimals);
     const std::size_t split = digits.size() - static_cast<std::size_t>(p.decimals);
 
-    std::string integer = digits.substr(0, split);
-    const std::size_t firstSignificant = integer.find_first_not_of('0');
-    integer.erase(0, std::min(firstSignificant, integer.size()));
-    if (integer.size() < static_cast<std::size_t>(p.mandatoryIntegerDigits))
-        integer.insert(0, p.mandatoryIntegerDigits - integer.size(), '0');
-    if (p.grouping)
-        integer = groupThousands(integer);
+    // The integer digits without their leading zeros, padded back to the mandatory count.
+    std::size_t integerStart = 0;
+    while (integerStart < split && digits[integerStart] == '0')
+        ++integerStart;
+    const std::size_t integerDigits = split - integerStart;
+    const auto mandatory = static_cast<std::size_t>(std::max(p.mandatoryIntegerDigits, 0));
+    const std::size_t padding = integerDigits < mandatory ? mandatory - integerDigits : 0;
+    const std::size_t integerLength = padding + integerDigits;
 
-    std::string fraction = digits.substr(split);
+    std::size_t fractionEnd = digits.size();
+    const std::size_t fractionMinimum = split + static_cast<std::size_t>(p.mandatoryDecimals);
+    while (fractionEnd > fractionMinimum && digits[fractionEnd - 1] == '0')
+        --fractionEnd;
     // A value that rounds to zero prints without a minus: "-0,00" would read as a debt of nothing.
     const bool negative = valor < 0 && digits.find_first_not_of('0') != std::string::npos;
-    while (fraction.size() > static_cast<std::size_t>(p.mandatoryDecimals) &&
-           fraction.back() == '0')
-        fraction.pop_back();
 
     std::string out;
-    out.reserve(p.prefix.size() + integer.size() + fraction.size() + p.suffix.size() + 2);
+    out.reserve(p.prefix.size() + integerLength + integerLength / 3 + (fractionEnd - split) +
+                p.suffix.size() + 2);
     if (negative)
         out += '-';
     out += p.prefix;
-    out += integer;
-    if (!fraction.empty()) {
+    for (std::size_t i = 0; i < integerLength; ++i) {
+        if (p.grouping && i > 0 && (integerLength - i) % 3 == 0)
+            out += '.';
+        out += i < padding ? '0' : digits[integerStart + i - padding];
+    }
+    if (fractionEnd > split) {
         out += ',';
-        out += fraction;
+        out.append(digits, split, fractionEnd - split);
     }
     out += p.suffix;
     return out;

@@ -40,9 +40,7 @@ std::string cp1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
-std::string utf8ToCp1252(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
+void appendCp1252(std::string& out, std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
         // A run of ASCII bytes is copied as it is, in one piece.
         std::size_t end = i;
@@ -55,6 +53,12 @@ std::string utf8ToCp1252(std::string_view utf8) {
         }
         out += byteOf(decodeUtf8(utf8, i).value_or(0xFFFD));
     }
+}
+
+std::string utf8ToCp1252(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    appendCp1252(out, utf8);
     return out;
 }
 

@@ -12,5 +12,7 @@ std::string cp1252ToUtf8(std::string_view bytes);
 
 // Characters the code page cannot hold, and invalid UTF-8 sequences, become "?".
 std::string utf8ToCp1252(std::string_view utf8);
+// utf8ToCp1252(utf8) appended to out.
+void appendCp1252(std::string& out, std::string_view utf8);
 
 } // namespace quorvel

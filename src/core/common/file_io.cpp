@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "common/paths.h"
+#include "common/recomputable_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -67,8 +68,8 @@ bool writeAll(NativeFile file, std::string_view bytes) {
     }
     return true;
 }
-bool syncAndClose(NativeFile file) {
-    const bool synced = ::_commit(file) == 0;
+bool syncAndClose(NativeFile file, bool force) {
+    const bool synced = !force || ::_commit(file) == 0;
     return ::_close(file) == 0 && synced;
 }
 void syncFolder(const fs::path&) {}
@@ -88,8 +89,8 @@ bool writeAll(NativeFile file, std::string_view bytes) {
     }
     return true;
 }
-bool syncAndClose(NativeFile file) {
-    const bool synced = ::fsync(file) == 0;
+bool syncAndClose(NativeFile file, bool force) {
+    const bool synced = !force || ::fsync(file) == 0;
     return ::close(file) == 0 && synced;
 }
 // Makes the renames themselves durable.
@@ -110,10 +111,11 @@ bool allDigits(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Writes the bytes to a new temporary file beside target and forces them to the disk; the
-// temporary's path. Its name is short and does not depend on the target's, so a target name
-// near the file system's limit can still be written.
-fs::path writeTemporary(const fs::path& target, std::string_view bytes, const std::string& path) {
+// Writes the bytes to a new temporary file beside target and, when force is set, forces them
+// to the disk; the temporary's path. Its name is short and does not depend on the target's, so a
+// target name near the file system's limit can still be written.
+fs::path writeTemporary(const fs::path& target, std::string_view bytes, const std::string& path,
+                        bool force = true) {
     static std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name(kTemporaryPrefix);
@@ -127,7 +129,7 @@ fs::path writeTemporary(const fs::path& target, std::string_view bytes, const st
             throw FileError("Não foi possível criar o arquivo " + path);
         }
         const bool written = writeAll(file, bytes);
-        if (!syncAndClose(file) || !written) {
+        if (!syncAndClose(file, force) || !written) {
             std::error_code ignored;
             fs::remove(temporary, ignored);
             throw FileError("Erro ao gravar o arquivo " + path);
@@ -172,9 +174,13 @@ std::vector<std::string> removeStaleTemporaryFiles(const std::string& folder,
     return removed;
 }
 
-void writeFileAtomic(const std::string& path, std::string_view bytes) {
+namespace {
+
+// Temporary, then rename over the target; force: the file and the folder entry reach the disk
+// before the call returns.
+void replaceFile(const std::string& path, std::string_view bytes, bool force) {
     const fs::path target = toPath(path);
-    const fs::path temporary = writeTemporary(target, bytes, path);
+    const fs::path temporary = writeTemporary(target, bytes, path, force);
     std::error_code ec;
     fs::rename(temporary, target, ec);
     if (ec) {
@@ -182,7 +188,18 @@ void writeFileAtomic(const std::string& path, std::string_view bytes) {
         fs::remove(temporary, ignored);
         throw FileError("Erro ao gravar o arquivo " + path);
     }
-    syncFolder(target.parent_path());
+    if (force)
+        syncFolder(target.parent_path());
+}
+
+} // namespace
+
+void writeFileAtomic(const std::string& path, std::string_view bytes) {
+    replaceFile(path, bytes, true);
+}
+
+void writeRecomputableFile(const std::string& path, std::string_view bytes) {
+    replaceFile(path, bytes, false);
 }
 
 StagedFiles::~StagedFiles() {

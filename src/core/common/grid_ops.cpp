@@ -92,8 +92,13 @@ void InsereCol(Grid& grid, int Colx) {
     if (Colx < 0)
         return;
     grid.setColCount(grid.colCount() + 1);
+    // Each column moves one place right as its saved row text read back would: an empty cell
+    // arrives as a single blank, any other text unchanged.
     for (int c = grid.colCount() - 1; c > Colx; --c)
-        restoreColumn(grid, c, toRowText(grid.column(c - 1)));
+        for (int r = 0; r < grid.rowCount(); ++r) {
+            const std::string& moved = grid.cell(c - 1, r);
+            grid.setCell(c, r, moved.empty() ? std::string(" ") : moved);
+        }
 }
 
 } // namespace quorvel

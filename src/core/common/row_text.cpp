@@ -75,6 +75,30 @@ std::string toRowText(const std::vector<std::string>& items) {
     return out;
 }
 
+void appendRowText(std::string& out, const Grid& grid, int row) {
+    const int count = grid.colCount();
+    if (count == 1 && grid.cell(0, row).empty()) {
+        out += "\"\"";
+        return;
+    }
+    for (int c = 0; c < count; ++c) {
+        if (c > 0)
+            out += ',';
+        const std::string& item = grid.cell(c, row);
+        if (!needsQuotes(item)) {
+            out += item;
+            continue;
+        }
+        out += '"';
+        for (char ch : item) {
+            if (ch == '"')
+                out += '"';
+            out += ch;
+        }
+        out += '"';
+    }
+}
+
 std::vector<std::string> fromRowText(std::string_view text) {
     return fromRowText(text, static_cast<std::size_t>(-1));
 }

@@ -13,6 +13,8 @@ namespace quorvel {
 // An item is quoted (inner quotes doubled) when it holds a blank, a quote, a comma or a
 // control character; a list of exactly one empty item is "\"\"".
 std::string toRowText(const std::vector<std::string>& items);
+// Appends toRowText(grid.row(row)) to out without copying the row.
+void appendRowText(std::string& out, const Grid& grid, int row);
 // Leading blanks/control characters before an item are skipped; a quoted item ends at its
 // closing quote; an unquoted one at the next comma or blank; a trailing comma adds an empty item.
 std::vector<std::string> fromRowText(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "common/cp1252.h"
 #include "common/file_io.h"
+#include "common/recomputable_file.h"
 #include "shell/demonstration.h"
 #include "shell/workspace.h"
 
@@ -18,6 +19,19 @@ std::string ReportDocument::text() const {
         text += "\r\n";
     }
     return text;
+}
+
+std::string ReportDocument::cp1252Text() const {
+    std::size_t size = 0;
+    for (const std::string& line : lines_)
+        size += line.size() + 2;
+    std::string bytes;
+    bytes.reserve(size);
+    for (const std::string& line : lines_) {
+        appendCp1252(bytes, line);
+        bytes += "\r\n";
+    }
+    return bytes;
 }
 
 ReportFont reportFont(const Workspace& ws) {
@@ -155,8 +169,8 @@ ReportDocument withDemonstrationNotice(const ReportDocument& doc) {
 
 std::string handOverReport(Workspace& ws, const std::string& fileName, const ReportDocument& doc) {
     const std::string path = ws.dataPath(fileName);
-    writeFileAtomic(
-        path, utf8ToCp1252(ws.demonstration ? withDemonstrationNotice(doc).text() : doc.text()));
+    writeRecomputableFile(path, ws.demonstration ? withDemonstrationNotice(doc).cp1252Text()
+                                                 : doc.cp1252Text());
     if (fileExists(path)) {
         ws.ui.navigate(path);
         ws.ui.enablePreview();

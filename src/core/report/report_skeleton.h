@@ -19,6 +19,8 @@ public:
     const std::vector<std::string>& lines() const { return lines_; }
     // The whole document as UTF-8 text, every line ended by CR LF.
     std::string text() const;
+    // The same text in Windows-1252, as the report file holds it, built in one pass.
+    std::string cp1252Text() const;
 
 private:
     std::vector<std::string> lines_;

@@ -65,8 +65,14 @@ void appendControl(std::string& text, const std::string& name, const Control& co
     } else if constexpr (isKind<Control, Grid>) {
         line(text, name, "@c", std::to_string(control.colCount()));
         line(text, name, "", std::to_string(control.rowCount()));
-        for (int r = 0; r < control.rowCount(); ++r)
-            line(text, name, indexed(r), toRowText(control.row(r)));
+        for (int r = 0; r < control.rowCount(); ++r) {
+            text += name;
+            text += '@';
+            text += std::to_string(r);
+            text += '=';
+            appendRowText(text, control, r);
+            text += "\r\n";
+        }
     } else if constexpr (isKind<Control, RadioButton> || isKind<Control, CheckBox>) {
         line(text, name, "", flag(control.checked));
     } else if constexpr (isKind<Control, CheckList>) {
@@ -97,9 +103,11 @@ void startWindowProgress(Workspace& ws, Window& window, const char* verb) {
     progressChanged(ws);
 }
 
-void moveProgress(Workspace& ws, int position) {
-    ws.window<ProgressWindow>().PB.position = position;
-    progressChanged(ws);
+// The bar's window is looked up once per window walked, not once per control.
+void moveProgress(Workspace& ws, ProgressWindow& progress, int position) {
+    progress.PB.position = position;
+    if (ws.progress)
+        ws.progress->progressChanged(progress);
 }
 
 // Selects a radio button as a click would: the others of its group in the window are cleared.
@@ -127,9 +135,10 @@ std::string emptyMaskText(const std::string& mask) {
 
 void restoreControls(Workspace& ws, Window& window, const IniFile& file) {
     const std::string& section = window.name();
+    ProgressWindow& progress = ws.window<ProgressWindow>();
     int position = 0;
     window.forEachControl([&](const char* controlName, auto& control) {
-        moveProgress(ws, position++);
+        moveProgress(ws, progress, position++);
         const std::string name = controlName;
         using Control = std::decay_t<decltype(control)>;
         if constexpr (isKind<Control, Edit> || isKind<Control, ComboText>) {
@@ -353,17 +362,27 @@ void restoreSavedRow(Grid& grid, int row, std::string_view text) {
         grid.setCell(c, row, c < static_cast<int>(items.size()) ? items[c] : std::string());
 }
 
-std::string gravar_edit(Workspace& ws, const std::string& fmx) {
-    std::string text;
+namespace {
+
+// gravar_edit's section appended to text.
+void appendWindowSection(std::string& text, Workspace& ws, std::string_view fmx) {
     withSnapshotWindow(ws, fmx, [&](Window& window) {
         text += "[" + window.name() + "]\r\n";
         startWindowProgress(ws, window, "Salvando: ");
+        ProgressWindow& progress = ws.window<ProgressWindow>();
         int position = 0;
         window.forEachControl([&](const char* name, auto& control) {
-            moveProgress(ws, position++);
+            moveProgress(ws, progress, position++);
             appendControl(text, name, control);
         });
     });
+}
+
+} // namespace
+
+std::string gravar_edit(Workspace& ws, const std::string& fmx) {
+    std::string text;
+    appendWindowSection(text, ws, fmx);
     return text;
 }
 
@@ -375,13 +394,15 @@ void salvarx(Workspace& ws, const std::string& op) {
         progressChanged(ws);
         // Composed aside and kept only when complete, so "Salvar" never writes half a snapshot.
         std::string text;
+        // A composition is about as long as the one before it.
+        text.reserve(ws.window<SnapshotHolder>().Rgrava.size() + 4096);
         step = 1;
         progressChanged(ws);
         step = 2;
         text += "[opcaoini]\r\nOpcao=" + op + "\r\n[Inicio]\r\nVersao=Vers 3.0\r\n";
         step = 3;
         for (std::string_view window : snapshotSectionOrder()) {
-            text += gravar_edit(ws, std::string(window));
+            appendWindowSection(text, ws, window);
             ++step;
         }
         ws.window<SnapshotHolder>().Rgrava = std::move(text);

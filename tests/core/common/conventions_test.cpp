@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace quorvel {
 namespace {
@@ -87,6 +92,47 @@ TEST(StrToFloat, ReadsCommaDecimalsAndRejectsTheRest) {
         EXPECT_EQ(conversionMessage([&] { strToFloat(texto); }),
                   std::string("'") + texto + "' não é um valor numérico válido")
             << texto;
+}
+
+// Every decimal text, short or long, reads as the correctly rounded value of the general
+// conversion: the quick path for short decimals must never differ from it by an ulp.
+TEST(StrToFloat, AgreesWithTheGeneralConversionBitForBit) {
+    std::vector<std::string> texts = {"0",
+                                      "-0",
+                                      "0,0",
+                                      "-0,000",
+                                      "0,1",
+                                      "0,3",
+                                      "1,005",
+                                      "9999999999999999999",
+                                      "18446744073709551615",
+                                      "99999999999999999999",
+                                      "1234567890123456789,1",
+                                      "0,0000000000000000000000000001",
+                                      "0,000000000000000000000000001",
+                                      "123456789,123456789012345678",
+                                      "00000000000000000000000012,5"};
+    std::uint64_t state = 12345;
+    const auto next = [&] {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return state >> 11;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        std::string integer = std::to_string(next() % 1000000000000ULL);
+        std::string fraction = std::to_string(next()) + std::to_string(next());
+        fraction.resize(std::min<std::size_t>(fraction.size(), next() % 30));
+        texts.push_back((i % 3 == 0 ? "-" : "") + integer.substr(0, next() % 14 + 1) +
+                        (fraction.empty() && i % 2 ? "" : "," + fraction));
+    }
+    for (const std::string& texto : texts) {
+        std::string ascii = texto;
+        std::replace(ascii.begin(), ascii.end(), ',', '.');
+        long double expected = 0;
+        std::from_chars(ascii.data(), ascii.data() + ascii.size(), expected);
+        const long double read = strToFloat(texto);
+        EXPECT_EQ(std::memcmp(&read, &expected, sizeof(long double) > 10 ? 10 : sizeof read), 0)
+            << texto;
+    }
 }
 
 TEST(StrToInt, SkipsLeadingBlanksAndRejectsTheRest) {

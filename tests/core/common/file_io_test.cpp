@@ -1,6 +1,7 @@
 #include "common/file_io.h"
 
 #include "common/errors.h"
+#include "common/recomputable_file.h"
 
 #include <gtest/gtest.h>
 
@@ -25,21 +26,26 @@ TEST(FileIo, SplitLinesEndsLinesAtCrLfLfAndLoneCr) {
         EXPECT_EQ(splitLines(c.text), c.lines) << testing::PrintToString(c.text);
 }
 
+// Both replacing writes (forced to the disk or not) replace the whole file through a temporary
+// and leave nothing beside it.
 TEST(FileIo, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
-    const auto folder = std::filesystem::path(testing::TempDir()) / "file_io_test";
-    std::filesystem::remove_all(folder);
-    ASSERT_TRUE(forceDirectories((folder / "a" / "b").string()));
-    const std::string path = joinPath((folder / "a" / "b").string(), "x.tab");
-    writeFileAtomic(path, "first");
-    writeFileAtomic(path, std::string("se\0cond", 7));
-    EXPECT_EQ(readFileBytes(path), std::string("se\0cond", 7));
-    EXPECT_TRUE(fileExists(path));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "a" / "b"),
-                            std::filesystem::directory_iterator()),
-              1);
-    EXPECT_THROW(writeFileAtomic((folder / "missing" / "x").string(), "x"), FileError);
-    EXPECT_THROW(readFileBytes((folder / "missing.tab").string()), FileError);
-    std::filesystem::remove_all(folder);
+    using Writer = void (*)(const std::string&, std::string_view);
+    for (const Writer write : {Writer{writeFileAtomic}, Writer{writeRecomputableFile}}) {
+        const auto folder = std::filesystem::path(testing::TempDir()) / "file_io_test";
+        std::filesystem::remove_all(folder);
+        ASSERT_TRUE(forceDirectories((folder / "a" / "b").string()));
+        const std::string path = joinPath((folder / "a" / "b").string(), "x.tab");
+        write(path, "first");
+        write(path, std::string("se\0cond", 7));
+        EXPECT_EQ(readFileBytes(path), std::string("se\0cond", 7));
+        EXPECT_TRUE(fileExists(path));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "a" / "b"),
+                                std::filesystem::directory_iterator()),
+                  1);
+        EXPECT_THROW(write((folder / "missing" / "x").string(), "x"), FileError);
+        EXPECT_THROW(readFileBytes((folder / "missing.tab").string()), FileError);
+        std::filesystem::remove_all(folder);
+    }
 }
 
 TEST(FileIo, JoinPathAddsOneSeparator) {

@@ -72,5 +72,13 @@ TEST(GridOps, InsereColCopiesColumnThroughRowText) {
     }
 }
 
+// Texts that the row text quotes (blanks, commas, quotes, tabs) arrive unchanged.
+TEST(GridOps, InsereColKeepsQuotedTexts) {
+    Grid grid = gridOf({{"a b", "1,5"}, {"\"x\"", "\tz"}, {"", " "}});
+    InsereCol(grid, 0);
+    EXPECT_EQ(cellsOf(grid),
+              (Rows{{"a b", "a b", "1,5"}, {"\"x\"", "\"x\"", "\tz"}, {"", " ", " "}}));
+}
+
 } // namespace
 } // namespace quorvel
