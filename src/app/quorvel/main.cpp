@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTimer>
 #include <QTranslator>
@@ -81,6 +82,9 @@ int main(int argc, char* argv[]) {
     // Start-up ends the program when the user chose to download the tables first.
     if (!form1.FormShow())
         return 0;
+    // "quorvel CALCULO.exp30": a calculation opened from the file manager.
+    if (arguments.size() > 1)
+        form1.openDocument(QFileInfo(arguments[1]).absoluteFilePath());
     quitWhenReadyIfBenchmarking(form1.WB);
     return app.exec();
 }

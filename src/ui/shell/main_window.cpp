@@ -6,6 +6,7 @@
 #include "purge/daily_wizard.h"
 #include "purge/state_debt_wizard.h"
 #include "shell/backup.h"
+#include "shell/open_document.h"
 #include "shell/snapshot.h"
 #include "shell/workspace.h"
 #include "ui/shell/qt_user_interface.h"
@@ -533,6 +534,11 @@ void MainWindow::Versoatual301Click() {
     // one.
     if (const auto file = FileDialogs::openFile(this, kSnapshotFilter, QStringLiteral("exp30")))
         run([&] { openAndRerun(ws_, *file); });
+}
+
+void MainWindow::openDocument(const QString& path) {
+    dropFocus();
+    run([&] { quorvel::openDocument(ws_, path.toStdString()); });
 }
 
 void MainWindow::PoupanaDiriacomopesdeconfigurao1Click() {

@@ -1,5 +1,6 @@
 // Start-up of the main window on data directories from empty to complete.
 #include "core/shell/shell_fixture.h"
+#include "core/support/environment.h"
 #include "fgts/fgts_progressive_interest.h"
 #include "purge/daily_wizard.h"
 #include "purge/federal_court_wizard.h"
@@ -47,9 +48,10 @@ TEST(StartupTest, NoDataDirectoryStartsWithDesignDefaults) {
 
 TEST(StartupTest, DataDirectoryFollowsTheApplicationDataFolder) {
     ShellFixture f;
-    ::setenv("QUORVEL_APPDATA", f.root.path("roaming").c_str(), 1);
-    f.ws.FormCreate(f.programFile());
-    ::unsetenv("QUORVEL_APPDATA");
+    {
+        test::ScopedVariable appData("QUORVEL_APPDATA", f.root.path("roaming"));
+        f.ws.FormCreate(f.programFile());
+    }
     EXPECT_EQ(f.ws.meudir, f.root.path("roaming/Quorvel/viduvida"));
     EXPECT_TRUE(std::filesystem::is_directory(f.root.path("roaming/Quorvel/viduvida/meusdocs")));
 }
