@@ -4,11 +4,15 @@
 #include "common/errors.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 namespace quorvel {
 namespace {
@@ -180,6 +184,88 @@ std::string groupThousands(const std::string& integer) {
     return out;
 }
 
+// The nearest long double to an ASCII decimal ("-", digits, "." and digits, "e" and exponent,
+// as parseFloat builds it). With at most 19 significant digits and a power of ten that is exact,
+// the value is one multiplication or division of two exact numbers, so rounded once, as a
+// correctly rounding reader rounds it. Other texts go to the library's reader. (MinGW's
+// std::from_chars reads a long double with a double's 53 bits only, so every amount would
+// differ from Linux's in its last bits; its strtold is exact but follows the C locale.)
+bool decimalToLongDouble(const std::string& ascii, long double& out) {
+    std::size_t i = 0;
+    const bool negative = !ascii.empty() && ascii[0] == '-';
+    if (negative)
+        ++i;
+    std::uint64_t mantissa = 0;
+    int significant = 0;
+    int exponent = 0; // of the last digit kept
+    bool fits = true;
+    bool afterPoint = false;
+    for (; i < ascii.size() && ascii[i] != 'e'; ++i) {
+        if (ascii[i] == '.') {
+            afterPoint = true;
+            continue;
+        }
+        const int digit = ascii[i] - '0';
+        if (significant == 0 && digit == 0) {
+            if (afterPoint)
+                --exponent;
+            continue;
+        }
+        if (significant < 19) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(digit);
+            ++significant;
+            if (afterPoint)
+                --exponent;
+        } else if (digit != 0) {
+            fits = false;
+        } else if (!afterPoint) {
+            ++exponent; // a trailing zero of the integer part
+        }
+    }
+    if (i < ascii.size()) {
+        std::string_view digits(ascii);
+        digits.remove_prefix(i + 1);
+        const bool minus = !digits.empty() && digits[0] == '-';
+        if (minus || (!digits.empty() && digits[0] == '+'))
+            digits.remove_prefix(1);
+        while (digits.size() > 1 && digits[0] == '0')
+            digits.remove_prefix(1);
+        if (digits.size() > 4) {
+            fits = false;
+        } else {
+            int value = 0;
+            for (char c : digits)
+                value = value * 10 + (c - '0');
+            exponent += minus ? -value : value;
+        }
+    }
+    if (fits && mantissa == 0) {
+        out = negative ? -0.0L : 0.0L;
+        return true;
+    }
+    if (fits && exponent >= -kExactPowers && exponent <= kExactPowers) {
+        const long double value = scaleByPowerOfTen(static_cast<long double>(mantissa), exponent);
+        out = negative ? -value : value;
+        return true;
+    }
+#ifdef _WIN32
+    // The C run-time reads the locale's decimal point.
+    std::string local = ascii;
+    if (const std::size_t point = local.find('.'); point != std::string::npos)
+        local.replace(point, 1, std::localeconv()->decimal_point);
+    errno = 0;
+    char* end = nullptr;
+    const long double value = std::strtold(local.c_str(), &end);
+    if (errno == ERANGE || end != local.c_str() + local.size())
+        return false;
+    out = value;
+    return true;
+#else
+    const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), out);
+    return result.ec == std::errc() && result.ptr == ascii.data() + ascii.size();
+#endif
+}
+
 // A decimal text (optional sign, digits, optional "," and digits, optional exponent) parsed
 // with the run-time's rules: blanks around it are skipped, nothing else may follow.
 bool parseFloat(std::string_view texto, long double& out) {
@@ -225,8 +311,7 @@ bool parseFloat(std::string_view texto, long double& out) {
         ++i;
     if (i != n)
         return false;
-    const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), out);
-    return result.ec == std::errc() && result.ptr == ascii.data() + ascii.size();
+    return decimalToLongDouble(ascii, out);
 }
 
 } // namespace
