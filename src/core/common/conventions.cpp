@@ -56,17 +56,65 @@ long double exactPowerOfTen(int k) {
     return table.p[k];
 }
 
+// An unevaluated sum hi + lo of two long doubles: twice the mantissa, for the powers of ten
+// that no long double holds exactly.
+struct DoubleExtended {
+    long double hi, lo;
+};
+
+// a * b exactly, as hi + lo (Dekker's product; 2^32 + 1 splits a 64-bit mantissa in halves).
+DoubleExtended exactProduct(long double a, long double b) {
+    constexpr long double kSplit = 4294967297.0L;
+    const long double p = a * b;
+    const long double ta = kSplit * a, tb = kSplit * b;
+    const long double ah = ta - (ta - a), al = a - ah;
+    const long double bh = tb - (tb - b), bl = b - bh;
+    return {p, ((ah * bh - p) + ah * bl + al * bh) + al * bl};
+}
+
+DoubleExtended multiply(DoubleExtended a, DoubleExtended b) {
+    DoubleExtended p = exactProduct(a.hi, b.hi);
+    p.lo += a.hi * b.lo + a.lo * b.hi;
+    const long double sum = p.hi + p.lo;
+    return {sum, p.lo - (sum - p.hi)};
+}
+
+// 10^n (n >= 0, up to about 2500) to twice the precision, by repeated squaring; its hi part is
+// 10^n correctly rounded (or within a hair of it). The same on every platform, unlike the
+// library's pow, which on MinGW loses some of the last digits for large exponents.
+DoubleExtended powerOfTen(int n) {
+    DoubleExtended result{1.0L, 0.0L}, base{10.0L, 0.0L};
+    for (; n > 0; n >>= 1) {
+        if (n & 1)
+            result = multiply(result, base);
+        if (n > 1)
+            base = multiply(base, base);
+    }
+    return result;
+}
+
+// 10^k, k of either sign, correctly rounded but for a hair.
+long double tenTo(int k) {
+    const DoubleExtended p = powerOfTen(k < 0 ? -k : k);
+    if (k >= 0)
+        return p.hi;
+    // 1 / (hi + lo): the quotient of hi, then one correction step with the exact remainder.
+    const long double q = 1.0L / p.hi;
+    const DoubleExtended qh = exactProduct(q, p.hi);
+    const long double remainder = ((1.0L - qh.hi) - qh.lo) - q * p.lo;
+    return q + remainder / p.hi;
+}
+
 // value * 10^k with one rounding while the power is exact, as the extended-precision
-// multiplication does. Further out (values beyond 1e-10..1e45) the power is within an ulp, and
-// it is applied in two halves so that neither overflows for the extreme exponents.
+// multiplication does. Further out (values beyond 1e-10..1e45) the power is within a hair of
+// an ulp, and it is applied in two halves so that neither overflows for the extreme exponents.
 long double scaleByPowerOfTen(long double value, int k) {
     if (k >= 0 && k <= kExactPowers)
         return value * exactPowerOfTen(k);
     if (k < 0 && k >= -kExactPowers)
         return value / exactPowerOfTen(-k);
     const int half = k / 2;
-    return value * std::pow(10.0L, static_cast<long double>(half)) *
-           std::pow(10.0L, static_cast<long double>(k - half));
+    return value * tenTo(half) * tenTo(k - half);
 }
 
 // ---- pattern formatting -------------------------------------------------------------------

@@ -21,15 +21,12 @@ namespace fs = std::filesystem;
 // copied under the names a case gives them.
 struct ExampleWorkspace : ShellFixture {
     ExampleWorkspace() {
-        fs::create_directories(root.path(dataDir()));
-        fs::copy(fs::path(QUORVEL_SOURCE_DIR) / "examples" / "data", root.path(dataDir()),
-                 fs::copy_options::recursive);
+        copyTree(fs::path(QUORVEL_SOURCE_DIR) / "examples" / "data", root.path(dataDir()));
         EXPECT_TRUE(start());
     }
     std::string example(const std::string& name, const std::string& copiedAs) const {
-        const fs::path target = fs::path(root.path("calculos")) / copiedAs;
-        fs::create_directories(target.parent_path());
-        fs::copy_file(fs::path(QUORVEL_SOURCE_DIR) / "examples" / "calculos" / name, target);
+        copyTree(fs::path(QUORVEL_SOURCE_DIR) / "examples" / "calculos" / name,
+                 root.path("calculos/" + copiedAs));
         return root.path("calculos/" + copiedAs);
     }
 };

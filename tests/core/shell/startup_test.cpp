@@ -23,7 +23,7 @@ constexpr const char* kAskDownload =
 
 TEST(StartupTest, NoDataDirectoryStartsWithDesignDefaults) {
     ShellFixture f;
-    f.writeProgramFile("tabsync");
+    f.writeProgramFile(updaterProgramName());
     ASSERT_TRUE(f.start());
 
     EXPECT_TRUE(std::filesystem::is_directory(f.root.path(f.dataDir() + "meusdocs")));
@@ -286,9 +286,8 @@ TEST(StartupTest, TheExampleDataFolderStartsWithoutOfferingTheDownload) {
         ShellFixture f;
         std::filesystem::create_directories(f.root.path(ShellFixture::dataDir()));
         if (withExamples)
-            std::filesystem::copy(std::string(QUORVEL_SOURCE_DIR) + "/examples/data",
-                                  f.root.path(ShellFixture::dataDir()),
-                                  std::filesystem::copy_options::recursive);
+            copyTree(std::string(QUORVEL_SOURCE_DIR) + "/examples/data",
+                     f.root.path(ShellFixture::dataDir()));
         f.writeProgramFile(updaterProgramName());
         EXPECT_TRUE(f.start());
         EXPECT_EQ(f.ui.questions.size(), withExamples ? 0u : 1u) << withExamples;

@@ -31,8 +31,11 @@ public:
 
     const std::filesystem::path& root() const { return path_; }
     std::string path() const { return path_.string(); }
-    // path + "/" + relative
-    std::string path(std::string_view relative) const { return (path_ / relative).string(); }
+    // path + the separator + relative, with the platform's separators throughout (a
+    // backslash on Windows, as the program joins its paths).
+    std::string path(std::string_view relative) const {
+        return (path_ / relative).make_preferred().string();
+    }
 
     // Writes the bytes to a file below the folder, creating its folders.
     void write(std::string_view relative, std::string_view bytes) const {
@@ -52,6 +55,27 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// Copies every file below `from` into `to` (created as needed), replacing what is there. (The
+// library's recursive copy refuses an existing target folder on MinGW, and its copy_file takes
+// two files of the same size and time there for one.)
+inline void copyTree(const std::filesystem::path& from, const std::filesystem::path& to) {
+    namespace fs = std::filesystem;
+    const auto copyOne = [](const fs::path& source, const fs::path& target) {
+        fs::create_directories(target.parent_path());
+        std::ifstream in(source, std::ios::binary);
+        std::ofstream out(target, std::ios::binary | std::ios::trunc);
+        out << in.rdbuf();
+    };
+    if (fs::is_regular_file(from)) {
+        copyOne(from, to);
+        return;
+    }
+    fs::create_directories(to);
+    for (const auto& entry : fs::recursive_directory_iterator(from))
+        if (entry.is_regular_file())
+            copyOne(entry.path(), to / entry.path().lexically_relative(from));
+}
 
 // Every regular file of the folder (UTF-8 name -> bytes); sub-folders appear as "<dir>".
 inline std::map<std::string, std::string> folderContents(const std::filesystem::path& folder) {
