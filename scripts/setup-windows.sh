@@ -21,7 +21,8 @@ fi
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B build-mingw -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+cmake -S . -B build-mingw -G Ninja --no-warn-unused-cli \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_WITH_GUI=OFF -DQUORVEL_WITH_BENCH=OFF \
   "${launcher[@]}" >/dev/null
 cmake --build build-mingw --target quorvel_core quorvel-cli quorvel_core_tests

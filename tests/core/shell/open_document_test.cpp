@@ -21,12 +21,13 @@ namespace fs = std::filesystem;
 // copied under the names a case gives them.
 struct ExampleWorkspace : ShellFixture {
     ExampleWorkspace() {
-        copyTree(fs::path(QUORVEL_SOURCE_DIR) / "examples" / "data", root.path(dataDir()));
+        copyTree(fs::path(QUORVEL_SOURCE_DIR) / "examples" / "data",
+                 utf8Path(root.path(dataDir())));
         EXPECT_TRUE(start());
     }
     std::string example(const std::string& name, const std::string& copiedAs) const {
         copyTree(fs::path(QUORVEL_SOURCE_DIR) / "examples" / "calculos" / name,
-                 root.path("calculos/" + copiedAs));
+                 utf8Path(root.path("calculos/" + copiedAs)));
         return root.path("calculos/" + copiedAs);
     }
 };
