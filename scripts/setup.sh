@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox clang clang-format libclang-rt-14-dev hyperfine
   fonts-dejavu-core poppler-utils
+  file desktop-file-utils shared-mime-info appstream
 )
 
 missing=()

@@ -15,6 +15,7 @@
 #include "ui/widgets/translations.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <iostream>
@@ -99,6 +100,13 @@ int main(int argc, char* argv[]) {
     // Start-up ends the program when the user chose to download the tables first.
     if (!form1.FormShow())
         return 0;
+    // "quorvel CALCULO.exp30": a calculation opened from the file manager; options are not files.
+    for (const QString& argument : arguments.mid(1)) {
+        if (!argument.startsWith(QLatin1Char('-'))) {
+            form1.openDocument(QFileInfo(argument).absoluteFilePath());
+            break;
+        }
+    }
     quitWhenReadyIfBenchmarking(form1);
     return app.exec();
 }

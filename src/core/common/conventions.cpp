@@ -4,12 +4,16 @@
 #include "common/errors.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -55,17 +59,65 @@ long double exactPowerOfTen(int k) {
     return table.p[k];
 }
 
+// An unevaluated sum hi + lo of two long doubles: twice the mantissa, for the powers of ten
+// that no long double holds exactly.
+struct DoubleExtended {
+    long double hi, lo;
+};
+
+// a * b exactly, as hi + lo (Dekker's product; 2^32 + 1 splits a 64-bit mantissa in halves).
+DoubleExtended exactProduct(long double a, long double b) {
+    constexpr long double kSplit = 4294967297.0L;
+    const long double p = a * b;
+    const long double ta = kSplit * a, tb = kSplit * b;
+    const long double ah = ta - (ta - a), al = a - ah;
+    const long double bh = tb - (tb - b), bl = b - bh;
+    return {p, ((ah * bh - p) + ah * bl + al * bh) + al * bl};
+}
+
+DoubleExtended multiply(DoubleExtended a, DoubleExtended b) {
+    DoubleExtended p = exactProduct(a.hi, b.hi);
+    p.lo += a.hi * b.lo + a.lo * b.hi;
+    const long double sum = p.hi + p.lo;
+    return {sum, p.lo - (sum - p.hi)};
+}
+
+// 10^n (n >= 0, up to about 2500) to twice the precision, by repeated squaring; its hi part is
+// 10^n correctly rounded (or within a hair of it). The same on every platform, unlike the
+// library's pow, which on MinGW loses some of the last digits for large exponents.
+DoubleExtended powerOfTen(int n) {
+    DoubleExtended result{1.0L, 0.0L}, base{10.0L, 0.0L};
+    for (; n > 0; n >>= 1) {
+        if (n & 1)
+            result = multiply(result, base);
+        if (n > 1)
+            base = multiply(base, base);
+    }
+    return result;
+}
+
+// 10^k, k of either sign, correctly rounded but for a hair.
+long double tenTo(int k) {
+    const DoubleExtended p = powerOfTen(k < 0 ? -k : k);
+    if (k >= 0)
+        return p.hi;
+    // 1 / (hi + lo): the quotient of hi, then one correction step with the exact remainder.
+    const long double q = 1.0L / p.hi;
+    const DoubleExtended qh = exactProduct(q, p.hi);
+    const long double remainder = ((1.0L - qh.hi) - qh.lo) - q * p.lo;
+    return q + remainder / p.hi;
+}
+
 // value * 10^k with one rounding while the power is exact, as the extended-precision
-// multiplication does. Further out (values beyond 1e-10..1e45) the power is within an ulp, and
-// it is applied in two halves so that neither overflows for the extreme exponents.
+// multiplication does. Further out (values beyond 1e-10..1e45) the power is within a hair of
+// an ulp, and it is applied in two halves so that neither overflows for the extreme exponents.
 long double scaleByPowerOfTen(long double value, int k) {
     if (k >= 0 && k <= kExactPowers)
         return value * exactPowerOfTen(k);
     if (k < 0 && k >= -kExactPowers)
         return value / exactPowerOfTen(-k);
     const int half = k / 2;
-    return value * std::pow(10.0L, static_cast<long double>(half)) *
-           std::pow(10.0L, static_cast<long double>(k - half));
+    return value * tenTo(half) * tenTo(k - half);
 }
 
 // ---- pattern formatting -------------------------------------------------------------------
@@ -188,57 +240,86 @@ std::string roundedDigits(long double magnitude, int decimals) {
     return kept;
 }
 
-// The largest k with 5^k below 2^digits: 10^k is exact in a long double up to there.
-constexpr int exactPowersOfLongDouble() {
-    constexpr int kDigits = std::numeric_limits<long double>::digits;
-    constexpr std::uint64_t kLimit =
-        kDigits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << kDigits);
-    int k = 0;
-    for (std::uint64_t five = 1; k < kExactPowers && five * 5 < kLimit; five *= 5)
-        ++k;
-    return k;
-}
-
-// A plain decimal ("-12.3456", no exponent) whose significant digits fit the mantissa exactly
-// and whose scale is an exact power of ten is the exact quotient of two exact numbers: one
-// division, rounded once, gives the correctly rounded value that the general conversion also
-// returns. Anything else is left to it (false).
-bool exactDecimal(std::string_view ascii, long double& out) {
-    constexpr int kDigits = std::numeric_limits<long double>::digits;
-    constexpr int kExact = exactPowersOfLongDouble();
-    constexpr std::uint64_t kMantissaLimit =
-        kDigits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << kDigits);
+// The nearest long double to an ASCII decimal ("-", digits, "." and digits, "e" and exponent,
+// as parseFloat builds it). With at most 19 significant digits and a power of ten that is exact,
+// the value is one multiplication or division of two exact numbers, so rounded once, as a
+// correctly rounding reader rounds it. Other texts go to the library's reader. (MinGW's
+// std::from_chars reads a long double with a double's 53 bits only, so every amount would
+// differ from Linux's in its last bits; its strtold is exact but follows the C locale.)
+bool decimalToLongDouble(const std::string& ascii, long double& out) {
     std::size_t i = 0;
-    const bool negative = i < ascii.size() && ascii[i] == '-';
+    const bool negative = !ascii.empty() && ascii[0] == '-';
     if (negative)
         ++i;
     std::uint64_t mantissa = 0;
     int significant = 0;
-    int scale = 0;
+    int exponent = 0; // of the last digit kept
+    bool fits = true;
     bool afterPoint = false;
-    for (; i < ascii.size(); ++i) {
-        const char c = ascii[i];
-        if (c == '.') {
+    for (; i < ascii.size() && ascii[i] != 'e'; ++i) {
+        if (ascii[i] == '.') {
             afterPoint = true;
             continue;
         }
-        if (!isDigit(c))
-            return false; // an exponent
-        if (afterPoint)
-            ++scale;
-        if (mantissa == 0 && c == '0')
+        const int digit = ascii[i] - '0';
+        if (significant == 0 && digit == 0) {
+            if (afterPoint)
+                --exponent;
             continue;
-        if (++significant > 19)
-            return false;
-        mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+        }
+        if (significant < 19) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(digit);
+            ++significant;
+            if (afterPoint)
+                --exponent;
+        } else if (digit != 0) {
+            fits = false;
+        } else if (!afterPoint) {
+            ++exponent; // a trailing zero of the integer part
+        }
     }
-    if (mantissa >= kMantissaLimit || scale > kExact)
+    if (i < ascii.size()) {
+        std::string_view digits(ascii);
+        digits.remove_prefix(i + 1);
+        const bool minus = !digits.empty() && digits[0] == '-';
+        if (minus || (!digits.empty() && digits[0] == '+'))
+            digits.remove_prefix(1);
+        while (digits.size() > 1 && digits[0] == '0')
+            digits.remove_prefix(1);
+        if (digits.size() > 4) {
+            fits = false;
+        } else {
+            int value = 0;
+            for (char c : digits)
+                value = value * 10 + (c - '0');
+            exponent += minus ? -value : value;
+        }
+    }
+    if (fits && mantissa == 0) {
+        out = negative ? -0.0L : 0.0L;
+        return true;
+    }
+    if (fits && exponent >= -kExactPowers && exponent <= kExactPowers) {
+        const long double value = scaleByPowerOfTen(static_cast<long double>(mantissa), exponent);
+        out = negative ? -value : value;
+        return true;
+    }
+#ifdef _WIN32
+    // The C run-time reads the locale's decimal point.
+    std::string local = ascii;
+    if (const std::size_t point = local.find('.'); point != std::string::npos)
+        local.replace(point, 1, std::localeconv()->decimal_point);
+    errno = 0;
+    char* end = nullptr;
+    const long double value = std::strtold(local.c_str(), &end);
+    if (errno == ERANGE || end != local.c_str() + local.size())
         return false;
-    long double value = static_cast<long double>(mantissa);
-    if (scale > 0)
-        value /= exactPowerOfTen(scale);
-    out = negative ? -value : value;
+    out = value;
     return true;
+#else
+    const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), out);
+    return result.ec == std::errc() && result.ptr == ascii.data() + ascii.size();
+#endif
 }
 
 // A decimal text (optional sign, digits, optional "," and digits, optional exponent) parsed
@@ -286,10 +367,7 @@ bool parseFloat(std::string_view texto, long double& out) {
         ++i;
     if (i != n)
         return false;
-    if (exactDecimal(ascii, out))
-        return true;
-    const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), out);
-    return result.ec == std::errc() && result.ptr == ascii.data() + ascii.size();
+    return decimalToLongDouble(ascii, out);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "purge/state_debt_wizard.h"
 #include "purge/state_monthly_wizard.h"
 #include "shell/backup.h"
+#include "shell/open_document.h"
 #include "shell/snapshot.h"
 #include "shell/workspace.h"
 #include "ui/shell/qt_user_interface.h"
@@ -654,6 +655,11 @@ void MainWindow::fillRecentMenu() {
     }
     Recentes1->setToolTipsVisible(true);
     Recentes1->setEnabled(!files.isEmpty());
+}
+
+void MainWindow::openDocument(const QString& path) {
+    dropFocus();
+    run([&] { quorvel::openDocument(ws_, path.toStdString()); });
 }
 
 void MainWindow::PoupanaDiriacomopesdeconfigurao1Click() {

@@ -43,6 +43,10 @@ public:
     // the first-run offer to download the tables. False when start-up was abandoned.
     bool FormShow();
 
+    // A calculation file named on the program's command line (as the file manager opens one),
+    // opened as "Abrir" opens its kind; a failure is shown like any other.
+    void openDocument(const QString& path);
+
     // Redraws the controls that show workspace state.
     void syncFromCore();
 

@@ -1,39 +1,18 @@
 #include "common/app_folders.h"
 
 #include "common/errors.h"
+#include "core/support/environment.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 
 namespace quorvel {
 namespace {
 
+using test::ScopedVariable;
+
 #ifndef _WIN32
-// Sets or unsets an environment variable for the test and puts the old value back after.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const std::optional<std::string>& value) : name_(name) {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        set(value);
-    }
-    ~ScopedVariable() { set(old_); }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    void set(const std::optional<std::string>& value) {
-        if (value)
-            setenv(name_, value->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 TEST(AppFolders, DataDirectoryFollowsTheEnvironment) {
     struct Case {
         std::optional<std::string> quorvel, xdg, home;
@@ -59,6 +38,36 @@ TEST(AppFolders, NoFolderAtAllIsAFileError) {
     ScopedVariable quorvel("QUORVEL_APPDATA", std::nullopt);
     ScopedVariable xdg("XDG_DATA_HOME", std::nullopt);
     ScopedVariable home("HOME", std::nullopt);
+    EXPECT_THROW(applicationDataFolder(), FileError);
+}
+#else
+// On Windows the data directory is below the per-user roaming folder %APPDATA%, read from the
+// wide environment so that a user name with accents survives, joined with backslashes.
+TEST(AppFolders, DataDirectoryFollowsAppData) {
+    struct Case {
+        std::optional<std::string> quorvel, appData;
+        std::string expected;
+    };
+    const std::nullopt_t unset = std::nullopt;
+    const Case cases[] = {
+        {unset, "C:\\Users\\João\\AppData\\Roaming",
+         "C:\\Users\\João\\AppData\\Roaming\\Quorvel\\viduvida"},
+        {unset, "D:\\Perfis\\Conceição\\", "D:\\Perfis\\Conceição\\Quorvel\\viduvida"},
+        {"E:\\Portátil", "C:\\Users\\ana\\AppData\\Roaming", "E:\\Portátil\\Quorvel\\viduvida"},
+        {"", "C:\\Users\\ana\\AppData\\Roaming",
+         "C:\\Users\\ana\\AppData\\Roaming\\Quorvel\\viduvida"},
+        {"F:/dados/", "C:\\Users\\ana", "F:/dados/Quorvel\\viduvida"},
+    };
+    for (const Case& c : cases) {
+        ScopedVariable quorvel("QUORVEL_APPDATA", c.quorvel);
+        ScopedVariable appData("APPDATA", c.appData);
+        EXPECT_EQ(dataDirectory(), c.expected);
+    }
+}
+
+TEST(AppFolders, NoAppDataIsAFileError) {
+    ScopedVariable quorvel("QUORVEL_APPDATA", std::nullopt);
+    ScopedVariable appData("APPDATA", std::nullopt);
     EXPECT_THROW(applicationDataFolder(), FileError);
 }
 #endif

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <charconv>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -127,12 +127,41 @@ TEST(StrToFloat, AgreesWithTheGeneralConversionBitForBit) {
     for (const std::string& texto : texts) {
         std::string ascii = texto;
         std::replace(ascii.begin(), ascii.end(), ',', '.');
-        long double expected = 0;
-        std::from_chars(ascii.data(), ascii.data() + ascii.size(), expected);
+        // strtold rounds correctly on every platform (MinGW's from_chars does not).
+        const long double expected = std::strtold(ascii.c_str(), nullptr);
         const long double read = strToFloat(texto);
         EXPECT_EQ(std::memcmp(&read, &expected, sizeof(long double) > 10 ? 10 : sizeof read), 0)
             << texto;
     }
+}
+
+TEST(StrToFloat, ReadsTheNearestExtendedValue) {
+    // Every text reads as the nearest long double, all 64 mantissa bits (the literals are
+    // rounded by the compiler), on every platform: short amounts and rates, 18 and 19
+    // significant digits, trailing and leading zeros, and texts past 19 digits or 10^27.
+    const std::pair<const char*, long double> cases[] = {
+        {"1,1802", 1.1802L},
+        {"0,1802", 0.1802L},
+        {"1,2606", 1.2606L},
+        {"0,005", 0.005L},
+        {"0,2047185", 0.2047185L},
+        {"5930,505", 5930.505L},
+        {"-0,3", -0.3L},
+        {"0,100000000000000006", 0.100000000000000006L},
+        {"1234567890123456789", 1234567890123456789.0L},
+        {"12345678901234567,89", 12345678901234567.89L},
+        {"9999999999999999999", 9999999999999999999.0L},
+        {"0,000000000000000000000000123", 0.000000000000000000000000123L},
+        {"1,7500000000000000000000", 1.75L},
+        {"1200000000000000000000000000000", 1.2e30L},
+        {"1234567890123456789012345", 1234567890123456789012345.0L},
+        {"3,14159265358979323846264338", 3.14159265358979323846264338L},
+        {"1,5E-30", 1.5e-30L},
+        {"2,5e+40", 2.5e40L},
+        {"00012,50", 12.5L},
+    };
+    for (const auto& [texto, value] : cases)
+        EXPECT_EQ(strToFloat(texto), value) << texto;
 }
 
 TEST(StrToInt, SkipsLeadingBlanksAndRejectsTheRest) {

@@ -49,9 +49,28 @@ TEST(FileIo, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
 }
 
 TEST(FileIo, JoinPathAddsOneSeparator) {
-    EXPECT_EQ(joinPath("", "x"), "x");
-    EXPECT_EQ(joinPath("/d/", "x"), "/d/x");
-    EXPECT_EQ(joinPath("/d", "x"), "/d/x");
+    // The separator added is the platform's: a backslash on Windows, where a folder may also
+    // end in either separator or be a drive's root.
+#ifdef _WIN32
+    const std::string sep = "\\";
+#else
+    const std::string sep = "/";
+#endif
+    const struct {
+        std::string folder, name, expected;
+    } cases[] = {
+        {"", "x", "x"},
+        {"/d/", "x", "/d/x"},
+        {"/d", "x", "/d" + sep + "x"},
+#ifdef _WIN32
+        {"C:\\", "x.tab", "C:\\x.tab"},
+        {"C:\\Dados\\viduvida", "planos.ini", "C:\\Dados\\viduvida\\planos.ini"},
+        {"D:/Dados/", "planos.ini", "D:/Dados/planos.ini"},
+        {"\\\\servidor\\cálculos", "a.exp30", "\\\\servidor\\cálculos\\a.exp30"},
+#endif
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(joinPath(c.folder, c.name), c.expected) << c.folder << " + " << c.name;
 }
 
 } // namespace

@@ -86,9 +86,8 @@ template <class W> void checkBackupRoundTrip(const char* backup, std::size_t lin
     const std::string bytes = readFileBytes(saved);
     ConfiguredFixture<W> g;
     g.show();
-    std::filesystem::copy_file(f.ws.dataPath(ConfiguredCase<W>::table()),
-                               g.ws.dataPath(ConfiguredCase<W>::table()),
-                               std::filesystem::copy_options::overwrite_existing);
+    test::copyTree(f.ws.dataPath(ConfiguredCase<W>::table()),
+                   g.ws.dataPath(ConfiguredCase<W>::table()));
     g.form.abrirarq(saved);
     EXPECT_EQ(readFileBytes(saved), bytes) << "opening never writes the file";
     EXPECT_EQ(controlTexts(g.form), before);

@@ -2,6 +2,7 @@
 #include "core/shell/shell_fixture.h"
 
 #include "common/errors.h"
+#include "common/file_io.h"
 #include "fgts/fgts_purge_wizard.h"
 #include "purge/state_monthly_wizard.h"
 #include "shell/about_box.h"
@@ -306,7 +307,8 @@ TEST(LauncherTest, HelpAndUpdatePage) {
 
     f.writeData("images/index.htm", "<html></html>");
     f.ws.Ajuda1Click();
-    EXPECT_EQ(f.ui.navigations, std::vector<std::string>{f.ws.dataPath("images/index.htm")});
+    EXPECT_EQ(f.ui.navigations,
+              std::vector<std::string>{joinPath(f.ws.dataPath("images"), "index.htm")});
 
     f.ui = RecordingUi{};
     f.ws.PginadeatualizaodosoftwarenaInternet1Click();

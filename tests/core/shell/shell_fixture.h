@@ -32,10 +32,7 @@ struct ShellFixture {
     // Copies the files of tests/fixtures/shell/<folder> into the data directory.
     void copyFixture(std::string_view folder) const {
         namespace fs = std::filesystem;
-        const fs::path target = root.path(dataDir());
-        fs::create_directories(target);
-        fs::copy(fs::path(QUORVEL_FIXTURES) / "shell" / folder, target,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        copyTree(fs::path(QUORVEL_FIXTURES) / "shell" / folder, root.path(dataDir()));
     }
 
     void create() { ws.FormCreate(programFile(), appData()); }

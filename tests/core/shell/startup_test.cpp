@@ -1,5 +1,6 @@
 // Start-up of the main window on data directories from empty to complete.
 #include "core/shell/shell_fixture.h"
+#include "core/support/environment.h"
 #include "fgts/fgts_progressive_interest.h"
 #include "purge/daily_wizard.h"
 #include "purge/federal_court_wizard.h"
@@ -22,7 +23,7 @@ constexpr const char* kAskDownload =
 
 TEST(StartupTest, NoDataDirectoryStartsWithDesignDefaults) {
     ShellFixture f;
-    f.writeProgramFile("tabsync");
+    f.writeProgramFile(updaterProgramName());
     ASSERT_TRUE(f.start());
 
     EXPECT_TRUE(std::filesystem::is_directory(f.root.path(f.dataDir() + "meusdocs")));
@@ -47,9 +48,10 @@ TEST(StartupTest, NoDataDirectoryStartsWithDesignDefaults) {
 
 TEST(StartupTest, DataDirectoryFollowsTheApplicationDataFolder) {
     ShellFixture f;
-    ::setenv("QUORVEL_APPDATA", f.root.path("roaming").c_str(), 1);
-    f.ws.FormCreate(f.programFile());
-    ::unsetenv("QUORVEL_APPDATA");
+    {
+        test::ScopedVariable appData("QUORVEL_APPDATA", f.root.path("roaming"));
+        f.ws.FormCreate(f.programFile());
+    }
     EXPECT_EQ(f.ws.meudir, f.root.path("roaming/Quorvel/viduvida"));
     EXPECT_TRUE(std::filesystem::is_directory(f.root.path("roaming/Quorvel/viduvida/meusdocs")));
 }
@@ -284,9 +286,8 @@ TEST(StartupTest, TheExampleDataFolderStartsWithoutOfferingTheDownload) {
         ShellFixture f;
         std::filesystem::create_directories(f.root.path(ShellFixture::dataDir()));
         if (withExamples)
-            std::filesystem::copy(std::string(QUORVEL_SOURCE_DIR) + "/examples/data",
-                                  f.root.path(ShellFixture::dataDir()),
-                                  std::filesystem::copy_options::recursive);
+            copyTree(std::string(QUORVEL_SOURCE_DIR) + "/examples/data",
+                     f.root.path(ShellFixture::dataDir()));
         f.writeProgramFile(updaterProgramName());
         EXPECT_TRUE(f.start());
         EXPECT_EQ(f.ui.questions.size(), withExamples ? 0u : 1u) << withExamples;
