@@ -215,8 +215,8 @@ private slots:
         const qsizetype afterHead = bytes.indexOf("\r\n", head) + 2;
         const QByteArray notice = QString::fromUtf8(kDemonstrationNotice).toLatin1();
         QVERIFY2(bytes.mid(afterHead).startsWith("<p style=\"color:#c00000;font-weight:bold;"
-                                                "text-align:center\">" +
-                                                notice + "</p>\r\n"),
+                                                 "text-align:center\">" +
+                                                 notice + "</p>\r\n"),
                  bytes.mid(head, 200).constData());
         QCOMPARE(bytes.count(notice), 1);
     }

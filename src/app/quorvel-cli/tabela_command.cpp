@@ -1,11 +1,11 @@
 #include "tabela_command.h"
 
 #include "command.h"
-#include "program_folder.h"
 #include "common/app_folders.h"
 #include "common/errors.h"
 #include "common/file_io.h"
 #include "common/paths.h"
+#include "program_folder.h"
 #include "tables/currency_reforms.h"
 #include "tables/shipped_series.h"
 #include "tables/table_catalogue.h"
