@@ -337,6 +337,7 @@ int runReportCommand(const std::vector<std::string>& arguments) {
     ws.meudir = folder;
     ws.demonstration = parsed.demonstration;
     ws.loadIndexAtStart = false;
+    ws.backupsForcedToDisk = false;
     if (!earlierVersion)
         for (std::string_view report :
              findWindowEntry(configuredWindow ? *configuredWindow : header.calculator)->reports)

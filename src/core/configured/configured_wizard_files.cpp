@@ -11,6 +11,7 @@
 #include "configured/configured_collor_wizard.h"
 #include "configured/configured_savings_wizard.h"
 #include "configured/configured_wizard.h"
+#include "shell/backup_file.h"
 #include "shell/settings_files.h"
 #include "shell/window_registry.h"
 
@@ -111,7 +112,8 @@ void ConfiguredWizard::back() {
     std::string text;
     for (const std::string& line : fileLines())
         text += line + "\r\n";
-    writeFileAtomic(context_.dataPath(variant_.backupFile), utf8ToCp1252(text));
+    writeBackupFile(context_.mainWindow, context_.dataPath(variant_.backupFile),
+                    utf8ToCp1252(text));
 }
 
 void ConfiguredWizard::abrirback() {

@@ -8,6 +8,7 @@
 #include "common/row_text.h"
 #include "fgts/fgts_grid_shapes.h"
 #include "report/report_skeleton.h"
+#include "shell/backup_file.h"
 #include "shell/snapshot.h"
 #include "shell/workspace.h"
 
@@ -234,7 +235,8 @@ std::string FgtsProgressiveInterest::calculationFileText() const {
 }
 
 void FgtsProgressiveInterest::salvarx() {
-    writeFileAtomic(context_.dataPath(kBackupFile), utf8ToCp1252(calculationFileText()));
+    writeBackupFile(context_.mainWindow, context_.dataPath(kBackupFile),
+                    utf8ToCp1252(calculationFileText()));
 }
 
 void FgtsProgressiveInterest::Button2Click(const std::string& path) {

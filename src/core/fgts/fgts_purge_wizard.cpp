@@ -9,6 +9,7 @@
 #include "common/grid_ops.h"
 #include "fgts/fgts_grid_shapes.h"
 #include "report/report_skeleton.h"
+#include "shell/backup_file.h"
 #include "shell/snapshot.h"
 #include "shell/workspace.h"
 
@@ -565,7 +566,7 @@ void FgtsPurgeWizard::salvarx() {
     add(boolText(JR3.checked));
     add(boolText(JR6.checked));
     add(boolText(Rsaldo.checked));
-    writeFileAtomic(context_.dataPath(kBackupFile), utf8ToCp1252(text));
+    writeBackupFile(context_.mainWindow, context_.dataPath(kBackupFile), utf8ToCp1252(text));
 }
 
 void FgtsPurgeWizard::SpeedButton3Click(

@@ -11,6 +11,7 @@
 #include "purge/purge_pages.h"
 #include "purge/state_debt_wizard.h"
 #include "purge/state_monthly_wizard.h"
+#include "shell/backup_file.h"
 #include "shell/settings_files.h"
 #include "shell/snapshot.h"
 #include "shell/workspace.h"
@@ -345,12 +346,12 @@ void newCalculation(Workspace& ws, PurgeWizard& form, const char* table) {
 } // namespace
 
 void writeMonthlyBackup(Workspace& ws) {
-    writeFileAtomic(ws.dataPath(kMonthByMonthBackup),
+    writeBackupFile(ws, ws.dataPath(kMonthByMonthBackup),
                     utf8ToCp1252(monthByMonthBackupText(ws.window<StateMonthlyWizard>())));
 }
 
 void writeFederalBackup(Workspace& ws) {
-    writeFileAtomic(ws.dataPath(kFederalBackup),
+    writeBackupFile(ws, ws.dataPath(kFederalBackup),
                     utf8ToCp1252(federalBackupText(ws.window<FederalCourtWizard>())));
 }
 
@@ -463,7 +464,7 @@ void abrirpoupxjf(Workspace& ws) {
 }
 
 void writeDailyBackup(Workspace& ws) {
-    writeFileAtomic(ws.dataPath(kDailyBackup),
+    writeBackupFile(ws, ws.dataPath(kDailyBackup),
                     utf8ToCp1252(dailyBackupText(ws.window<DailyWizard>())));
     ws.Edit1.text = kDailyMarker;
 }

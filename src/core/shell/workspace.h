@@ -45,6 +45,10 @@ public:
     // Whether FormShow loads the savings table into `indice`. A headless re-run clears it: the
     // calculator's launcher loads its own table anyway, and reading it twice doubles the cost.
     bool loadIndexAtStart = true;
+    // Whether the wizards' backups are forced to the disk: a backup is the one copy of a
+    // calculation in progress. A headless re-run clears it: its calculation is the saved file,
+    // and the backup it leaves is rewritten by the next run.
+    bool backupsForcedToDisk = true;
     ComboText Cnomefont{"Arial", {}};
     ComboText Cfont{"8", {"12", "11", "10", "9", "8", "7"}};
     Button Ssalvar{"Salvar", false, true};
