@@ -1,6 +1,6 @@
 #pragma once
-// The views of the month-by-month state wizard ("Form_tjsp_d") and of the federal-court wizard
-// ("Form_jf"): the "Poupança Diária" view with their own page-0 options, 550 x 448.
+// The views of the month-by-month state wizard and of the federal-court wizard: the "Poupança
+// Diária" view with their own page-0 options, 550 x 448.
 #include "ui/purge/daily_wizard_view.h"
 
 namespace quorvel {
