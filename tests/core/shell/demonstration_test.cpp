@@ -5,6 +5,7 @@
 #include "common/cp1252.h"
 #include "common/errors.h"
 #include "core/shell/shell_fixture.h"
+#include "core/support/environment.h"
 #include "report/report_skeleton.h"
 #include "shell/demonstration.h"
 
@@ -38,11 +39,11 @@ TEST(DemonstrationTest, ShippedFoldersAreFoundByOverrideThenBesideTheProgramThen
         root.write("bin/quorvel", "");
         if (c.installed)
             root.write("share/quorvel/examples/data/lista.tab", "");
+        std::optional<std::string> overrideValue;
         if (c.overrideValue)
-            ::setenv(kExamplesFolderVariable,
-                     *c.overrideValue ? root.path(c.overrideValue).c_str() : "", 1);
+            overrideValue = *c.overrideValue ? root.path(c.overrideValue) : "";
+        const test::ScopedVariable variable(kExamplesFolderVariable, overrideValue);
         const std::string found = examplesFolder(root.path("bin"), root.path("sources/examples"));
-        ::unsetenv(kExamplesFolderVariable);
         EXPECT_EQ(found, root.path(c.expected)) << c.name;
     }
 }
