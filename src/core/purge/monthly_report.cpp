@@ -3,6 +3,7 @@
 #include "common/conventions.h"
 #include "common/plan_table.h"
 #include "purge/federal_court_wizard.h"
+#include "purge/purge_report_text.h"
 #include "purge/state_monthly_wizard.h"
 #include "shell/workspace.h"
 
@@ -13,28 +14,7 @@ namespace quorvel {
 
 namespace {
 
-constexpr const char* kRate = "#,##0.0000";
-
-// SSaldo and SBase columns.
-constexpr int kSaldoExpurgo = 0;
-constexpr int kSaldoMes = 1;
-constexpr int kSaldoMoeda = 2;
-constexpr int kSaldoDiaBase = 3;
-constexpr int kSaldo = 4;
-constexpr int kBaseMesSaldo = 1;
-constexpr int kBaseDiferenca = 2;
-constexpr int kBaseMes = 3;
-constexpr int kBaseValor = 4;
-
-std::string money(long double value) {
-    return formatfloatx(kMoney, value);
-}
-std::string rate(long double value) {
-    return formatfloatx(kRate, value);
-}
-long double number(const std::string& text) {
-    return RemovePontoPlain(text);
-}
+using namespace purge_report;
 
 // A ticked plan: its plan-table row and its rank among the ticked plans (its SSaldo/SBase row).
 struct TickedPlan {

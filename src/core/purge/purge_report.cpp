@@ -5,6 +5,7 @@
 #include "purge/daily_wizard.h"
 #include "purge/plan_notes.h"
 #include "purge/purge_interest.h"
+#include "purge/purge_report_text.h"
 #include "shell/workspace.h"
 
 #include <optional>
@@ -13,27 +14,10 @@ namespace quorvel {
 
 namespace {
 
-constexpr const char* kRate = "#,##0.0000";
-
-// SSaldo and SBase columns.
-constexpr int kSaldoMes = 1;
-constexpr int kSaldoMoeda = 2;
-constexpr int kSaldo = 4;
-constexpr int kBaseDiferenca = 2;
-constexpr int kBaseValor = 4;
+using namespace purge_report;
 
 constexpr const char* kRemuneratoryRate = "0,5%";
 constexpr const char* kNoRemuneratoryRate = "0,0%";
-
-std::string money(long double value) {
-    return formatfloatx(kMoney, value);
-}
-std::string rate(long double value) {
-    return formatfloatx(kRate, value);
-}
-long double number(const std::string& text) {
-    return RemovePontoPlain(text);
-}
 
 bool isBlank(const std::string& text) {
     for (char c : text) {
