@@ -90,9 +90,10 @@ int main(int argc, char* argv[]) {
     } else {
         form1.FormCreate(QCoreApplication::applicationFilePath());
     }
-    form1.setShippedDataFolder(QString::fromStdString(shippedDataFolder()));
+    const std::string factoryData = shippedDataFolder();
+    form1.setShippedDataFolder(QString::fromStdString(factoryData));
     try {
-        quorvel::seedDataDirectory(shippedDataFolder(), ws.meudir);
+        quorvel::seedDataDirectory(factoryData, ws.meudir);
     } catch (const quorvel::FileError& e) {
         quorvel::ui::MessageBox::critical(&form1, QString::fromUtf8(e.what()));
     }
