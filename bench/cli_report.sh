@@ -1,11 +1,8 @@
 #!/usr/bin/env bash
 # `quorvel-cli report` on the example daily calculation against the floor of `cat` of the files
-# it reads (the calculation twice, fgtsjuros.tab, planos.ini, indice.ini, viduvida13.tab), in
-# the same hyperfine run. The data directory is a scratch copy of examples/data, so the report
-# and the backup the re-run writes stay out of the source tree. The re-run forces its backup
-# (temp2diaria.back) to the disk, as every calculation file is; a third command, `dd` writing a
-# file of that size with conv=fsync, shows what that one forced write costs on this machine.
-# On a shared machine compare user + system CPU rather than wall time.
+# it reads (the calculation, fgtsjuros.tab, planos.ini, indice.ini, viduvida13.tab). The data
+# directory is a scratch copy of examples/data, so the report and the backup the re-run writes
+# stay out of the source tree.
 # Usage: bench/cli_report.sh [build-dir]   (default: build)
 set -euo pipefail
 
@@ -21,17 +18,27 @@ cp -R "$root/examples/data" "$scratch/data"
 calc="$scratch/poupanca_diaria_bresser_verao.exp30"
 cp "$root/examples/calculos/poupanca_diaria_bresser_verao.exp30" "$calc"
 "$cli" report "$calc" --data "$scratch/data" >/dev/null 2>&1
-backup_size=$(wc -c <"$scratch/data/temp2diaria.back")
 
 d="$scratch/data"
-hyperfine -N --warmup 5 --runs "${CLI_RUNS:-40}" --export-csv "$scratch/times.csv" \
-    -n report "$cli report $calc --data $d" \
-    -n cat "cat $calc $d/fgtsjuros.tab $d/planos.ini $d/indice.ini $calc $d/viduvida13.tab" \
-    -n forced_write "dd if=$d/temp2diaria.back of=$d/floor.back bs=$backup_size count=1 conv=fsync status=none"
+# A shared virtual machine's speed drifts over seconds, so the two commands are measured side by
+# side in several short rounds and the ratio taken per round; the median round is reported.
+rounds="${CLI_ROUNDS:-7}"
+for ((round = 1; round <= rounds; ++round)); do
+    hyperfine -N --warmup 3 --runs "${CLI_RUNS:-20}" --export-csv "$scratch/round$round.csv" \
+        -n report "$cli report $calc --data $d" \
+        -n cat "cat $calc $d/fgtsjuros.tab $d/planos.ini $d/indice.ini $d/viduvida13.tab" \
+        >/dev/null
+done
 
 # Columns: command,mean,stddev,median,user,system,min,max (seconds).
-awk -F, '$1 == "report" { r = $4; rc = $5 + $6 } $1 == "cat" { c = $4; cc = $5 + $6 }
-    END { printf "median wall: cat %.1f ms, report %.1f ms, ratio %.2f (target at most 1.50)\n",
-                 c * 1000, r * 1000, r / c
-          printf "user+system CPU: cat %.1f ms, report %.1f ms, ratio %.2f\n",
-                 cc * 1000, rc * 1000, rc / cc }' "$scratch/times.csv"
+for ((round = 1; round <= rounds; ++round)); do
+    awk -F, '$1 == "report" { r = $4; rc = $5 + $6 } $1 == "cat" { c = $4; cc = $5 + $6 }
+        END { printf "%.4f %.2f %.2f %.4f %.2f %.2f\n", r / c, c * 1000, r * 1000, rc / cc,
+                     cc * 1000, rc * 1000 }' "$scratch/round$round.csv"
+done | sort -n | awk -v n="$rounds" '
+    { line[NR] = $0 }
+    END { split(line[int((n + 1) / 2)], m, " ")
+          printf "median of %d rounds, median wall: cat %.1f ms, report %.1f ms, ratio %.2f (target at most 1.50)\n",
+                 n, m[2], m[3], m[1]
+          split(line[1], lo, " "); split(line[n], hi, " ")
+          printf "ratio per round from %.2f to %.2f\n", lo[1], hi[1] }'

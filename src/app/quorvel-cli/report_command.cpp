@@ -139,13 +139,13 @@ int fail(const std::string& text) {
 struct SnapshotHeader {
     std::string calculator; // "Opcao" of [opcaoini]
     bool composed = false;  // "Versao" of [Inicio]: written whole by "Salvar"
-    IniFile file;
+    SnapshotText text;      // the file, read once for the header and the opening
 };
 
 SnapshotHeader snapshotHeader(const std::string& path) {
-    requireFileSizeAtMost(path, kMaxSnapshotBytes);
-    IniFile file = IniFile::parse(cp1252ToUtf8(readFileBytes(path)));
-    return {file.readString("opcaoini", "Opcao"), file.hasKey("Inicio", "Versao"), std::move(file)};
+    SnapshotText text = readSnapshotText(path);
+    return {text.file.readString("opcaoini", "Opcao"), text.file.hasKey("Inicio", "Versao"),
+            std::move(text)};
 }
 
 // The latest "mm/yyyy" of a column, or "-" when there is none.
@@ -338,6 +338,7 @@ int runReportCommand(const std::vector<std::string>& arguments) {
     ws.demonstration = parsed.demonstration;
     ws.loadIndexAtStart = false;
     ws.backupsForcedToDisk = false;
+    ws.composesSnapshots = false;
     if (!earlierVersion)
         for (std::string_view report :
              findWindowEntry(configuredWindow ? *configuredWindow : header.calculator)->reports)
@@ -381,13 +382,13 @@ int runReportCommand(const std::vector<std::string>& arguments) {
             return fail("o arquivo " + snapshot + " foi recusado; o cálculo não foi refeito.");
     } else {
         // Opening runs the calculator's launcher: its index table, then the wizard shown.
-        abrir30(ws, snapshot);
+        abrir30(ws, snapshot, header.text);
     }
     const WindowEntry* entry = findWindowEntry(calculator);
-    std::cerr << tablesUsed(ws, header.file) << "\n";
+    std::cerr << tablesUsed(ws, header.text.file) << "\n";
     if (const auto* daily = dynamic_cast<const DailyWizard*>(ws.findWindow(calculator));
         daily && !earlierVersion)
-        for (const std::string& warning : dailyWizardWarnings(*daily, header.file))
+        for (const std::string& warning : dailyWizardWarnings(*daily, header.text.file))
             std::cerr << "quorvel-cli: " << warning << "\n";
 
     if (const FinishFailure failure = entry->finish(*ws.findWindow(calculator)))

@@ -35,8 +35,18 @@ char byteOf(char32_t cp) {
 std::string cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
-    for (char c : bytes)
-        appendUtf8(out, codePointOf(static_cast<unsigned char>(c)));
+    for (std::size_t i = 0; i < bytes.size();) {
+        // A run of ASCII bytes is the same in both encodings: copied in one piece.
+        std::size_t end = i;
+        while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80)
+            ++end;
+        if (end > i) {
+            out.append(bytes.substr(i, end - i));
+            i = end;
+            continue;
+        }
+        appendUtf8(out, codePointOf(static_cast<unsigned char>(bytes[i++])));
+    }
     return out;
 }
 

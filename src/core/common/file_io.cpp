@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -176,13 +177,35 @@ std::vector<std::string> removeStaleTemporaryFiles(const std::string& folder,
 
 namespace {
 
+// Puts a file that is not forced to the disk in the target's place. Renaming over an existing
+// file makes ext4 start writing the new one out at once, about half a millisecond per file,
+// which a file the program recomputes need not pay: the two names are exchanged, which is as
+// atomic for a reader, and the old file, now under the temporary name, removed. Anything but a
+// plain file in the target's place, or no exchange (another file system, Windows), gets the
+// plain rename.
+void putInPlaceUnforced(const fs::path& temporary, const fs::path& target, std::error_code& ec) {
+#if defined(__linux__) && defined(RENAME_EXCHANGE)
+    std::error_code ignored;
+    if (fs::symlink_status(target, ignored).type() == fs::file_type::regular &&
+        ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+        // Should the old file stay, it is a stale temporary that start-up clears.
+        fs::remove(temporary, ignored);
+        return;
+    }
+#endif
+    fs::rename(temporary, target, ec);
+}
+
 // Temporary, then rename over the target; force: the file and the folder entry reach the disk
 // before the call returns.
 void replaceFile(const std::string& path, std::string_view bytes, bool force) {
     const fs::path target = toPath(path);
     const fs::path temporary = writeTemporary(target, bytes, path, force);
     std::error_code ec;
-    fs::rename(temporary, target, ec);
+    if (force)
+        fs::rename(temporary, target, ec);
+    else
+        putInPlaceUnforced(temporary, target, ec);
     if (ec) {
         std::error_code ignored;
         fs::remove(temporary, ignored);

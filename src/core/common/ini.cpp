@@ -17,9 +17,10 @@ std::string_view trimmed(std::string_view text) {
 
 // Names match without regard to case: ASCII letters and the accented capitals of Latin-1
 // (UTF-8 "\xC3\x80".."\xC3\x9E" but the multiplication sign) fold to their small forms.
-std::string folded(std::string_view name) {
-    std::string out(name);
-    for (std::size_t i = 0; i < out.size(); ++i) {
+void appendFolded(std::string& out, std::string_view name) {
+    const std::size_t from = out.size();
+    out += name;
+    for (std::size_t i = from; i < out.size(); ++i) {
         const auto c = static_cast<unsigned char>(out[i]);
         if (c >= 'A' && c <= 'Z') {
             out[i] = static_cast<char>(c + 0x20);
@@ -30,14 +31,28 @@ std::string folded(std::string_view name) {
             ++i;
         }
     }
+}
+
+std::string folded(std::string_view name) {
+    std::string out;
+    appendFolded(out, name);
     return out;
 }
 
-std::string entryName(std::string_view section, std::string_view key) {
-    std::string name = folded(section);
-    name += '\n';
-    name += folded(key);
-    return name;
+// "section\nkey" folded into out.
+void foldEntryName(std::string& out, std::string_view section, std::string_view key) {
+    out.clear();
+    appendFolded(out, section);
+    out += '\n';
+    appendFolded(out, key);
+}
+
+// The folded name of a lookup, built in a buffer each thread keeps, so a lookup allocates
+// nothing.
+std::string_view lookupName(std::string_view section, std::string_view key) {
+    thread_local std::string buffer;
+    foldEntryName(buffer, section, key);
+    return buffer;
 }
 
 } // namespace
@@ -46,47 +61,50 @@ IniFile IniFile::parse(std::string_view text) {
     IniFile ini;
     bool inSection = false;
     std::string section;
+    std::string name;
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos)
-            end = text.size();
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n')
+            ++end;
         const std::string_view line = trimmed(text.substr(start, end - start));
         start = end + 1;
         if (line.empty() || line.front() == ';')
             continue;
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
             section = folded(trimmed(line.substr(1, line.size() - 2)));
-            ini.sections_.emplace(section, true);
+            ini.sections_.insert(section);
             inSection = true;
             continue;
         }
         const std::size_t equals = line.find('=');
         if (!inSection || equals == std::string_view::npos)
             continue;
-        // emplace keeps the first value of a key that occurs twice.
-        ini.values_.emplace(entryName(section, trimmed(line.substr(0, equals))),
-                            std::string(trimmed(line.substr(equals + 1))));
+        name = section;
+        name += '\n';
+        appendFolded(name, trimmed(line.substr(0, equals)));
+        // A key that occurs twice keeps its first value.
+        ini.values_.try_emplace(name, trimmed(line.substr(equals + 1)));
     }
     return ini;
 }
 
 bool IniFile::hasSection(std::string_view section) const {
-    return sections_.count(folded(section)) > 0;
+    return sections_.find(std::string_view(folded(section))) != sections_.end();
 }
 
 bool IniFile::hasKey(std::string_view section, std::string_view key) const {
-    return values_.count(entryName(section, key)) > 0;
+    return values_.find(lookupName(section, key)) != values_.end();
 }
 
-std::string IniFile::readString(std::string_view section, std::string_view key) const {
-    const auto found = values_.find(entryName(section, key));
-    return found == values_.end() ? std::string() : found->second;
+const std::string& IniFile::readString(std::string_view section, std::string_view key) const {
+    static const std::string missing;
+    const auto found = values_.find(lookupName(section, key));
+    return found == values_.end() ? missing : found->second;
 }
 
 long long IniFile::readInteger(std::string_view section, std::string_view key) const {
-    const std::string text = readString(section, key);
-    std::string_view digits = text;
+    std::string_view digits = readString(section, key);
     if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-')
         digits.remove_prefix(1);
     long long value = 0;

@@ -2,9 +2,11 @@
 // INI reading: lines trimmed; empty lines and ";" comments ignored; "[name]" opens a section;
 // "key=value" inside a section (both trimmed); lines before the first section ignored; section
 // and key names case-insensitive; the first occurrence of a key wins; missing reads as "".
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace quorvel {
 
@@ -16,14 +18,22 @@ public:
 
     bool hasSection(std::string_view section) const;
     bool hasKey(std::string_view section, std::string_view key) const;
-    std::string readString(std::string_view section, std::string_view key) const;
+    // The value lives as long as the file; a missing key reads as an empty text.
+    const std::string& readString(std::string_view section, std::string_view key) const;
     // A missing or non-numeric value reads as 0.
     long long readInteger(std::string_view section, std::string_view key) const;
 
 private:
-    // lower-cased "section\nkey" -> value
-    std::unordered_map<std::string, std::string> values_;
-    std::unordered_map<std::string, bool> sections_;
+    // Looked up by a string_view of the folded name, without a copy.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    // folded "section\nkey" -> value
+    std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> values_;
+    std::unordered_set<std::string, NameHash, std::equal_to<>> sections_;
 };
 
 } // namespace quorvel

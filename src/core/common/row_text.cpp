@@ -33,11 +33,11 @@ std::string readQuoted(std::string_view text, std::size_t& pos) {
     std::string item;
     ++pos;
     while (pos < text.size()) {
-        const char c = text[pos++];
-        if (c != '"') {
-            item += c;
-            continue;
-        }
+        const std::size_t quote = std::min(text.find('"', pos), text.size());
+        item.append(text.substr(pos, quote - pos));
+        pos = quote + 1;
+        if (quote == text.size())
+            break;
         if (pos < text.size() && text[pos] == '"') {
             item += '"';
             ++pos;
@@ -45,6 +45,7 @@ std::string readQuoted(std::string_view text, std::size_t& pos) {
         }
         break;
     }
+    pos = std::min(pos, text.size());
     return item;
 }
 
@@ -105,6 +106,9 @@ std::vector<std::string> fromRowText(std::string_view text) {
 
 std::vector<std::string> fromRowText(std::string_view text, std::size_t maxItems) {
     std::vector<std::string> items;
+    // Every comma may start an item: one allocation for the row.
+    items.reserve(std::min<std::size_t>(
+        maxItems, 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), ','))));
     std::size_t pos = 0;
     skipBlanks(text, pos);
     while (pos < text.size() && items.size() < maxItems) {

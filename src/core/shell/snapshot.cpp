@@ -356,10 +356,11 @@ void showCalculator(Workspace& ws) {
 } // namespace
 
 void restoreSavedRow(Grid& grid, int row, std::string_view text) {
-    const std::vector<std::string> items =
-        fromRowText(text, static_cast<std::size_t>(grid.colCount()));
+    std::vector<std::string> items = fromRowText(text, static_cast<std::size_t>(grid.colCount()));
+    grid.reserveRow(row, static_cast<int>(items.size()));
     for (int c = 0; c < grid.colCount(); ++c)
-        grid.setCell(c, row, c < static_cast<int>(items.size()) ? items[c] : std::string());
+        grid.setCell(c, row,
+                     c < static_cast<int>(items.size()) ? std::move(items[c]) : std::string());
 }
 
 namespace {
@@ -387,6 +388,8 @@ std::string gravar_edit(Workspace& ws, const std::string& fmx) {
 }
 
 void salvarx(Workspace& ws, const std::string& op) {
+    if (!ws.composesSnapshots)
+        return;
     int step = 0;
     if (ws.progress)
         ws.progress->showProgress(ws.window<ProgressWindow>());
@@ -450,14 +453,22 @@ void abrir_edit(Workspace& ws, const std::string& fmx, const IniFile& file) {
     });
 }
 
-void novox(Workspace& ws, const std::string& path) {
-    if (!fileExists(path))
-        return;
+SnapshotText readSnapshotText(const std::string& path) {
     requireFileSizeAtMost(path, kMaxSnapshotBytes);
-    const std::string bytes = readFileBytes(path);
-    const IniFile file = IniFile::parse(cp1252ToUtf8(bytes));
+    SnapshotText text{readFileBytes(path), {}};
+    text.file = IniFile::parse(cp1252ToUtf8(text.bytes));
+    return text;
+}
+
+void novox(Workspace& ws, const std::string& path) {
+    if (fileExists(path))
+        novox(ws, path, readSnapshotText(path));
+}
+
+void novox(Workspace& ws, const std::string& path, const SnapshotText& text) {
+    const IniFile& file = text.file;
     checkSizes(ws, file, path);
-    checkComplete(ws, file, bytes, path);
+    checkComplete(ws, file, text.bytes, path);
     checkTickedPlans(ws, file, path);
     const std::string opcao = file.readString("opcaoini", "Opcao");
     ws.opx = opcao;
@@ -468,6 +479,11 @@ void novox(Workspace& ws, const std::string& path) {
 
 void abrir30(Workspace& ws, const std::string& path) {
     novox(ws, path);
+    showCalculator(ws);
+}
+
+void abrir30(Workspace& ws, const std::string& path, const SnapshotText& text) {
+    novox(ws, path, text);
     showCalculator(ws);
 }
 

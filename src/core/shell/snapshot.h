@@ -19,6 +19,7 @@ class Workspace;
 // Composes the snapshot of all calculator windows into SnapshotHolder::Rgrava, under the window
 // name op of the calculator that has just finished, and enables "Salvar". A failure shows
 // "linha: " + N + " - Formtodos.salvarx" and keeps the last complete composition.
+// Does nothing in a workspace that does not compose snapshots (Workspace::composesSnapshots).
 void salvarx(Workspace& ws, const std::string& op);
 // The section of one window ("[" name "]" and its control lines, CR LF after each), or nothing
 // for a name that is not a calculator window.
@@ -37,6 +38,16 @@ void connectSaving(Workspace& ws, std::function<std::optional<std::string>()> as
 // window named in it, after loading that calculator's index table as its launcher does.
 // Throws FileError when the file cannot be read or is refused (nothing restored then).
 void abrir30(Workspace& ws, const std::string& path);
+// A snapshot file as read from the disk and parsed, for a caller that looks into it before it
+// opens it (the command line) and so reads it once.
+struct SnapshotText {
+    std::string bytes; // Windows-1252, as on the disk
+    IniFile file;
+};
+// Throws FileError when the file cannot be read or is larger than kMaxSnapshotBytes.
+SnapshotText readSnapshotText(const std::string& path);
+// abrir30 with the file already read.
+void abrir30(Workspace& ws, const std::string& path, const SnapshotText& text);
 // Re-runs the calculation just opened the way `quorvel-cli report` does: the calculator named by
 // `opx` walks to its last page and presses "Finalizar", which writes its report and shows it.
 // Returns the reason when it cannot (unknown calculator, one that cannot be finished without a
@@ -56,6 +67,7 @@ inline constexpr const char* kReportNotRedone =
 // quotes close, a line end after the last line, and every plan ticked in the calculator's window
 // still in the current plan list at its position. Otherwise FileError names what is wrong.
 void novox(Workspace& ws, const std::string& path);
+void novox(Workspace& ws, const std::string& path, const SnapshotText& text);
 // Restores window fmx from a parsed snapshot; a name that is not a calculator does nothing.
 void abrir_edit(Workspace& ws, const std::string& fmx, const IniFile& file);
 

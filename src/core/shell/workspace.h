@@ -49,6 +49,9 @@ public:
     // calculation in progress. A headless re-run clears it: its calculation is the saved file,
     // and the backup it leaves is rewritten by the next run.
     bool backupsForcedToDisk = true;
+    // Whether "Finalizar" composes the snapshot that "Salvar" writes. A headless re-run clears
+    // it: it saves nothing, and composing is a tenth of its work.
+    bool composesSnapshots = true;
     ComboText Cnomefont{"Arial", {}};
     ComboText Cfont{"8", {"12", "11", "10", "9", "8", "7"}};
     Button Ssalvar{"Salvar", false, true};

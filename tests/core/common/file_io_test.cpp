@@ -44,6 +44,14 @@ TEST(FileIo, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
                   1);
         EXPECT_THROW(write((folder / "missing" / "x").string(), "x"), FileError);
         EXPECT_THROW(readFileBytes((folder / "missing.tab").string()), FileError);
+        // A folder in the file's place is neither replaced nor moved away.
+        const auto taken = folder / "taken.html";
+        std::filesystem::create_directories(taken / "inside");
+        EXPECT_THROW(write(taken.string(), "x"), FileError);
+        EXPECT_TRUE(std::filesystem::is_directory(taken / "inside"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                                std::filesystem::directory_iterator()),
+                  2);
         std::filesystem::remove_all(folder);
     }
 }
