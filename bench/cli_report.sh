@@ -27,7 +27,7 @@ for ((round = 1; round <= rounds; ++round)); do
     hyperfine -N --warmup 3 --runs "${CLI_RUNS:-20}" --export-csv "$scratch/round$round.csv" \
         -n report "$cli report $calc --data $d" \
         -n cat "cat $calc $d/fgtsjuros.tab $d/planos.ini $d/indice.ini $d/viduvida13.tab" \
-        >/dev/null
+        >/dev/null 2>&1
 done
 
 # Columns: command,mean,stddev,median,user,system,min,max (seconds).

@@ -6,8 +6,14 @@ include(${HELPERS})
 set(examples ${SOURCE}/examples)
 set(data ${WORK}/data)
 file(COPY ${examples}/data/ DESTINATION ${data})
+# The desk's backup of a calculation in progress is not the re-run's to replace.
+file(WRITE ${data}/temp2diaria.back "calculation in progress at the desk\r\n")
 
 cli_run(0 report ${examples}/calculos/poupanca_diaria_bresser_verao.exp30 --data ${data})
+file(READ ${data}/temp2diaria.back backup)
+if(NOT backup STREQUAL "calculation in progress at the desk\r\n")
+    message(FATAL_ERROR "the re-run replaced the desk's backup: [${backup}]")
+endif()
 # The only line on standard error names the tables the re-run used and their last months.
 if(NOT CLI_ERR STREQUAL "quorvel-cli: tabelas usadas (pasta ${data}): índices viduvida13.tab até 12/1995; tabela de planos: a gravada no cálculo, último plano 01/1991; tabela de expurgos: a gravada no cálculo, último 01/1991.\n")
     message(FATAL_ERROR "unexpected messages: [${CLI_ERR}]")

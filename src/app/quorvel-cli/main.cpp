@@ -1,7 +1,7 @@
 // quorvel-cli: the headless side of Quorvel. Adding a command is adding its files and one line
 // to the table below.
 #include "command.h"
-#include "heap_reserve.h"
+#include "command_heap.h"
 #include "package_command.h"
 #include "rendimento_command.h"
 #include "report_command.h"
@@ -37,8 +37,7 @@ int usageError(const std::string& text) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // What a report re-run of a typical calculation uses at its peak, with some room.
-    quorvel::cli::reserveHeap(768 * 1024);
+    quorvel::cli::prepareCommandHeap();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.empty())
         return usageError("falta o comando.");

@@ -337,7 +337,7 @@ int runReportCommand(const std::vector<std::string>& arguments) {
     ws.meudir = folder;
     ws.demonstration = parsed.demonstration;
     ws.loadIndexAtStart = false;
-    ws.backupsForcedToDisk = false;
+    ws.writesBackups = false;
     ws.composesSnapshots = false;
     if (!earlierVersion)
         for (std::string_view report :

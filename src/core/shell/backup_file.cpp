@@ -1,16 +1,13 @@
 #include "shell/backup_file.h"
 
 #include "common/file_io.h"
-#include "common/recomputable_file.h"
 #include "shell/workspace.h"
 
 namespace quorvel {
 
 void writeBackupFile(const Workspace& ws, const std::string& path, std::string_view bytes) {
-    if (ws.backupsForcedToDisk)
+    if (ws.writesBackups)
         writeFileAtomic(path, bytes);
-    else
-        writeRecomputableFile(path, bytes);
 }
 
 } // namespace quorvel

@@ -7,8 +7,8 @@ namespace quorvel {
 
 class Workspace;
 
-// Replaces the backup at path: forced to the disk unless the workspace is a headless re-run
-// (Workspace::backupsForcedToDisk). Throws FileError.
+// Replaces the backup at path, forced to the disk; a headless re-run writes none
+// (Workspace::writesBackups). Throws FileError.
 void writeBackupFile(const Workspace& ws, const std::string& path, std::string_view bytes);
 
 } // namespace quorvel

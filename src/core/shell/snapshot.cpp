@@ -164,7 +164,7 @@ void restoreControls(Workspace& ws, Window& window, const IniFile& file) {
             if (rows > 0)
                 control.setRowCount(static_cast<int>(rows));
             for (int r = 0; r < control.rowCount(); ++r) {
-                const std::string value = file.readString(section, name + indexed(r));
+                const std::string& value = file.readString(section, name + indexed(r));
                 if (!value.empty())
                     restoreSavedRow(control, r, value);
             }

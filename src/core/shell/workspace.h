@@ -45,10 +45,11 @@ public:
     // Whether FormShow loads the savings table into `indice`. A headless re-run clears it: the
     // calculator's launcher loads its own table anyway, and reading it twice doubles the cost.
     bool loadIndexAtStart = true;
-    // Whether the wizards' backups are forced to the disk: a backup is the one copy of a
-    // calculation in progress. A headless re-run clears it: its calculation is the saved file,
-    // and the backup it leaves is rewritten by the next run.
-    bool backupsForcedToDisk = true;
+    // Whether the wizards write their backups (forced to the disk: a backup is the one copy of a
+    // calculation in progress at the desk). A headless re-run clears it: its calculation is the
+    // saved file, and the desk's backups, which "Versões anteriores" reopens after a crash, are
+    // not its to replace.
+    bool writesBackups = true;
     // Whether "Finalizar" composes the snapshot that "Salvar" writes. A headless re-run clears
     // it: it saves nothing, and composing is a tenth of its work.
     bool composesSnapshots = true;
