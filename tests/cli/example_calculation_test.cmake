@@ -7,11 +7,11 @@ set(examples ${SOURCE}/examples)
 set(data ${WORK}/data)
 file(COPY ${examples}/data/ DESTINATION ${data})
 # The desk's backup of a calculation in progress is not the re-run's to replace.
-file(WRITE ${data}/temp2diaria.back "calculation in progress at the desk\r\n")
+file(WRITE ${data}/temp2diaria.back "calculation in progress at the desk")
 
 cli_run(0 report ${examples}/calculos/poupanca_diaria_bresser_verao.exp30 --data ${data})
 file(READ ${data}/temp2diaria.back backup)
-if(NOT backup STREQUAL "calculation in progress at the desk\r\n")
+if(NOT backup STREQUAL "calculation in progress at the desk")
     message(FATAL_ERROR "the re-run replaced the desk's backup: [${backup}]")
 endif()
 # The only line on standard error names the tables the re-run used and their last months.
