@@ -24,7 +24,10 @@ using namespace quorvel;
 constexpr int kMonths = 400;
 
 std::string twoDigits(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
+    std::string text = std::to_string(n);
+    if (n < 10)
+        text.insert(text.begin(), '0');
+    return text;
 }
 
 // Month i from 03/1989 on.
