@@ -30,39 +30,31 @@ char byteOf(char32_t cp) {
     return '?';
 }
 
+// ASCII is the same in both encodings: the run of ASCII bytes from `from` on is appended in one
+// piece. Returns where the run ends.
+std::size_t copyAsciiRun(std::string& out, std::string_view text, std::size_t from) {
+    std::size_t end = from;
+    while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80)
+        ++end;
+    out.append(text.substr(from, end - from));
+    return end;
+}
+
 } // namespace
 
 std::string cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
-    for (std::size_t i = 0; i < bytes.size();) {
-        // A run of ASCII bytes is the same in both encodings: copied in one piece.
-        std::size_t end = i;
-        while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80)
-            ++end;
-        if (end > i) {
-            out.append(bytes.substr(i, end - i));
-            i = end;
-            continue;
-        }
+    for (std::size_t i = copyAsciiRun(out, bytes, 0); i < bytes.size();
+         i = copyAsciiRun(out, bytes, i))
         appendUtf8(out, codePointOf(static_cast<unsigned char>(bytes[i++])));
-    }
     return out;
 }
 
 void appendCp1252(std::string& out, std::string_view utf8) {
-    for (std::size_t i = 0; i < utf8.size();) {
-        // A run of ASCII bytes is copied as it is, in one piece.
-        std::size_t end = i;
-        while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) < 0x80)
-            ++end;
-        if (end > i) {
-            out.append(utf8.substr(i, end - i));
-            i = end;
-            continue;
-        }
+    for (std::size_t i = copyAsciiRun(out, utf8, 0); i < utf8.size();
+         i = copyAsciiRun(out, utf8, i))
         out += byteOf(decodeUtf8(utf8, i).value_or(0xFFFD));
-    }
 }
 
 std::string utf8ToCp1252(std::string_view utf8) {
