@@ -17,6 +17,7 @@
 #include "shell/workspace.h"
 
 #include <system_error>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -102,9 +103,10 @@ template <class Form> void setRadio(Form& form, RadioButton& radio, bool on) {
         radio.checked = false;
 }
 
-// Items 2 to 14, which layouts D, M and F share. Returns the number of plans the file lists
-// beyond the wizard's list when it is refused (nothing more is read), else 0.
-int readCommonItems(LineReader& in, PurgeWizard& form) {
+// Items 2 to 14, which layouts D, M and F share, and items 2 to 13 of layout S, which has no
+// amortization grid. Returns the number of plans the file lists beyond the wizard's list when
+// it is refused (nothing more is read), else 0.
+template <class Form> int readCommonItems(LineReader& in, Form& form) {
     const int plans = in.count();
     if (plans > form.CPlanos.count())
         return plans - form.CPlanos.count();
@@ -120,7 +122,8 @@ int readCommonItems(LineReader& in, PurgeWizard& form) {
     form.selectRadio(form.Rsimples);
     form.Cprorata.checked = in.flag();
     in.gridBlock(form.STJuros, "STJuros");
-    in.gridBlock(form.amortizacao, "amortizacao");
+    if constexpr (std::is_base_of_v<PurgeWizard, Form>)
+        in.gridBlock(form.amortizacao, "amortizacao");
     // Only "Sim" is written; "Não" is its other choice, so the pair never ends with neither.
     form.selectRadio(in.flag() ? form.RComjuros : form.Rsemjuros);
     in.gridBlock(form.Jmes, "Jmes");
@@ -187,23 +190,8 @@ void reloadHeaderAndFooter(Workspace& ws, Memo& header, Memo& footer) {
 // present. Returns the number of plans the file lists beyond the wizard's list when it is
 // refused (nothing more is read), else 0.
 int readState(LineReader& in, StateDebtWizard& form) {
-    const int plans = in.count();
-    if (plans > form.CPlanos.count())
-        return plans - form.CPlanos.count();
-    for (int i = 0; i < plans; ++i)
-        form.CPlanos.checked[i] = in.flag();
-    in.gridBlock(form.SPlanos, "SPlanos");
-    in.gridBlock(form.SSaldo, "SSaldo");
-    in.gridBlock(form.SBase, "SBase");
-    // Items 7 to 9 are never taken from the file: the interest is always simple.
-    in.next();
-    in.next();
-    in.next();
-    form.selectRadio(form.Rsimples);
-    form.Cprorata.checked = in.flag();
-    in.gridBlock(form.STJuros, "STJuros");
-    form.selectRadio(in.flag() ? form.RComjuros : form.Rsemjuros);
-    in.gridBlock(form.Jmes, "Jmes");
+    if (const int extra = readCommonItems(in, form); extra > 0)
+        return extra;
     const auto flagIfPresent = [&](auto&& apply) {
         if (in.hasLines())
             apply(in.flag());
@@ -321,10 +309,10 @@ void reloadIndex(Workspace& ws, const char* table) {
         LoadFromFile(ws.dataPath(table), ws.indice);
 }
 
-// "Novo" of the month-by-month and federal-court wizards: a fresh calculation on `table`.
-void newCalculation(Workspace& ws, PurgeWizard& form, const char* table) {
-    ws.ui.setDesignMode(true);
-    reloadIndex(ws, table);
+// The pages of a fresh calculation in a purge wizard: no plan ticked, the data rows of every
+// grid emptied, simple interest without pro rata, four monthly-interest rows without quarterly
+// interest, and the header and footer read again.
+template <class Form> void clearPurgePages(Workspace& ws, Form& form) {
     for (int i = 0; i < form.CPlanos.count(); ++i)
         form.CPlanos.checked[i] = false;
     for (Grid* grid : {&form.SPlanos, &form.SSaldo, &form.SBase, &form.STJuros})
@@ -335,12 +323,71 @@ void newCalculation(Workspace& ws, PurgeWizard& form, const char* table) {
     for (int r = 1; r < form.Jmes.rowCount(); ++r)
         if (form.Jmes.cell(3, r).empty())
             form.Jmes.setCell(3, r, "Não");
-    emptyDataRows(form.amortizacao);
+    if constexpr (std::is_base_of_v<PurgeWizard, Form>)
+        emptyDataRows(form.amortizacao);
     emptyDataRows(form.planilha);
     form.Memo1.lines.clear();
     form.Memo2.lines.clear();
     reloadHeaderAndFooter(ws, form.Memo1, form.Memo2);
+}
+
+// "Novo" of the month-by-month and federal-court wizards: a fresh calculation on `table`.
+void newCalculation(Workspace& ws, PurgeWizard& form, const char* table) {
+    ws.ui.setDesignMode(true);
+    reloadIndex(ws, table);
+    clearPurgePages(ws, form);
     ws.ui.showWindow(form.name());
+}
+
+// "Novo" of the daily and state wizards starts without the month-by-month backup.
+void removeMonthByMonthBackup(Workspace& ws) {
+    const std::string backup = ws.dataPath(kMonthByMonthBackup);
+    if (fileExists(backup))
+        removeFile(backup);
+}
+
+// The backup `name` in the data directory, or an empty text when there is none.
+std::string existingBackup(const Workspace& ws, const char* name) {
+    const std::string source = ws.dataPath(name);
+    return fileExists(source) ? source : std::string();
+}
+
+// "Salvar" of a wizard: its backup copied to path. False, after saying so, when the copy failed.
+bool copyBackup(Workspace& ws, const std::string& source, const std::string& path) {
+    try {
+        writeFileAtomic(path, readFileBytes(source));
+        return true;
+    } catch (const FileError&) {
+        ws.ui.message("Erro ao copiar " + source + " para " + path);
+        return false;
+    }
+}
+
+// A backup whose ticked plans are not all in the plan list any more is deleted, and the user
+// told so, rather than offered again.
+void dropBackupWithLostPlans(Workspace& ws, const std::string& path, int extra) {
+    if (extra <= 0)
+        return;
+    ws.ui.message(plansRefused(extra) + ", o backup será excluido");
+    removeFile(path);
+}
+
+// Reopens the backup `name` of the daily or month-by-month wizard: one that holds a state
+// calculation goes to the state wizard's own backup, one of a daily version is read by
+// readDailyVersion(lines after the marker, marker), anything else is left alone.
+template <class Read>
+void reopenDailyVersionBackup(Workspace& ws, const char* name, Read readDailyVersion) {
+    const std::string path = ws.dataPath(name);
+    if (!fileExists(path))
+        return;
+    LineReader in(readLines(path), path);
+    const std::string marker = in.next();
+    if (marker == kStates) {
+        Abrirback2(ws);
+        return;
+    }
+    if (isDailyVersion(marker))
+        dropBackupWithLostPlans(ws, path, readDailyVersion(in, marker));
 }
 
 } // namespace
@@ -356,19 +403,12 @@ void writeFederalBackup(Workspace& ws) {
 }
 
 std::string SalvarjfSource(const Workspace& ws) {
-    const std::string source = ws.dataPath(kFederalBackup);
-    return fileExists(source) ? source : std::string();
+    return existingBackup(ws, kFederalBackup);
 }
 
 void Salvarjf(Workspace& ws, const std::string& path) {
-    const std::string source = SalvarjfSource(ws);
-    if (source.empty())
-        return;
-    try {
-        writeFileAtomic(path, readFileBytes(source));
-    } catch (const FileError&) {
-        ws.ui.message("Erro ao copiar " + source + " para " + path);
-    }
+    if (const std::string source = SalvarjfSource(ws); !source.empty())
+        copyBackup(ws, source, path);
 }
 
 namespace {
@@ -422,21 +462,9 @@ void Abrirjf_Click(Workspace& ws, const std::string& path) {
 }
 
 void Abrirbackstj(Workspace& ws) {
-    const std::string path = ws.dataPath(kMonthByMonthBackup);
-    if (!fileExists(path))
-        return;
-    LineReader in(readLines(path), path);
-    const std::string marker = in.next();
-    if (marker == kStates) {
-        Abrirback2(ws);
-        return;
-    }
-    if (!isDailyVersion(marker))
-        return;
-    if (const int extra = readMonthByMonth(in, ws.window<StateMonthlyWizard>(), false); extra > 0) {
-        ws.ui.message(plansRefused(extra) + ", o backup será excluido");
-        removeFile(path);
-    }
+    reopenDailyVersionBackup(ws, kMonthByMonthBackup, [&](LineReader& in, const std::string&) {
+        return readMonthByMonth(in, ws.window<StateMonthlyWizard>(), false);
+    });
 }
 
 void Abrirbacksjf(Workspace& ws) {
@@ -444,18 +472,12 @@ void Abrirbacksjf(Workspace& ws) {
     if (!fileExists(path))
         return;
     LineReader in(readLines(path), path);
-    if (in.next() != kVers12)
-        return;
-    if (const int extra = readCommonItems(in, ws.window<FederalCourtWizard>()); extra > 0) {
-        ws.ui.message(plansRefused(extra) + ", o backup será excluido");
-        removeFile(path);
-    }
+    if (in.next() == kVers12)
+        dropBackupWithLostPlans(ws, path, readCommonItems(in, ws.window<FederalCourtWizard>()));
 }
 
 void abrirpoupxstj(Workspace& ws) {
-    const std::string monthByMonthBackup = ws.dataPath(kMonthByMonthBackup);
-    if (fileExists(monthByMonthBackup))
-        removeFile(monthByMonthBackup);
+    removeMonthByMonthBackup(ws);
     newCalculation(ws, ws.window<StateMonthlyWizard>(), "tjmg.tab");
 }
 
@@ -470,22 +492,12 @@ void writeDailyBackup(Workspace& ws) {
 }
 
 std::string Salvar1Source(const Workspace& ws) {
-    const std::string source =
-        ws.dataPath(ws.Edit1.text == kDailyMarker ? kDailyBackup : kMonthByMonthBackup);
-    return fileExists(source) ? source : std::string();
+    return existingBackup(ws, ws.Edit1.text == kDailyMarker ? kDailyBackup : kMonthByMonthBackup);
 }
 
 void Salvar1Click(Workspace& ws, const std::string& path) {
     const std::string source = Salvar1Source(ws);
-    if (source.empty())
-        return;
-    try {
-        writeFileAtomic(path, readFileBytes(source));
-    } catch (const FileError&) {
-        ws.ui.message("Erro ao copiar " + source + " para " + path);
-        return;
-    }
-    if (source == ws.dataPath(kDailyBackup))
+    if (!source.empty() && copyBackup(ws, source, path) && source == ws.dataPath(kDailyBackup))
         ws.Edit1.text.clear();
 }
 
@@ -506,21 +518,9 @@ void Abrir1Click(Workspace& ws, const std::string& path) {
 }
 
 void Abrirback(Workspace& ws) {
-    const std::string path = ws.dataPath(kDailyBackup);
-    if (!fileExists(path))
-        return;
-    LineReader in(readLines(path), path);
-    const std::string marker = in.next();
-    if (marker == kStates) {
-        Abrirback2(ws);
-        return;
-    }
-    if (!isDailyVersion(marker))
-        return;
-    if (const int extra = readDaily(in, ws.window<DailyWizard>(), marker); extra > 0) {
-        ws.ui.message(plansRefused(extra) + ", o backup será excluido");
-        removeFile(path);
-    }
+    reopenDailyVersionBackup(ws, kDailyBackup, [&](LineReader& in, const std::string& marker) {
+        return readDaily(in, ws.window<DailyWizard>(), marker);
+    });
 }
 
 void Abrirback2(Workspace& ws) {
@@ -536,66 +536,27 @@ void Abrirback2(Workspace& ws) {
 }
 
 std::string SalvarspSource(const Workspace& ws) {
-    const std::string source = ws.dataPath(kStateBackup);
-    return fileExists(source) ? source : std::string();
+    return existingBackup(ws, kStateBackup);
 }
 
 void SalvarspClick(Workspace& ws, const std::string& path) {
-    const std::string source = SalvarspSource(ws);
-    if (source.empty())
-        return;
-    try {
-        writeFileAtomic(path, readFileBytes(source));
-    } catch (const FileError&) {
-        ws.ui.message("Erro ao copiar " + source + " para " + path);
-    }
+    if (const std::string source = SalvarspSource(ws); !source.empty())
+        copyBackup(ws, source, path);
 }
 
 void abrirpoupx(Workspace& ws) {
-    DailyWizard& form = ws.window<DailyWizard>();
-    const std::string monthByMonthBackup = ws.dataPath(kMonthByMonthBackup);
-    if (fileExists(monthByMonthBackup))
-        removeFile(monthByMonthBackup);
+    removeMonthByMonthBackup(ws);
     // The launcher's steps: design mode on, viduvida13.tab into the index grid, wizard shown.
     ws.PoupanaDiria1Click();
-    for (int i = 0; i < form.CPlanos.count(); ++i)
-        form.CPlanos.checked[i] = false;
-    for (Grid* grid : {&form.SPlanos, &form.SSaldo, &form.SBase, &form.STJuros})
-        emptyDataRows(*grid);
-    form.selectRadio(form.Rsimples);
-    form.Cprorata.checked = false;
-    form.Jmes.setRowCount(5);
-    for (int r = 1; r < form.Jmes.rowCount(); ++r)
-        if (form.Jmes.cell(3, r).empty())
-            form.Jmes.setCell(3, r, "Não");
-    emptyDataRows(form.amortizacao);
-    emptyDataRows(form.planilha);
-    form.Memo1.lines.clear();
-    form.Memo2.lines.clear();
-    reloadHeaderAndFooter(ws, form.Memo1, form.Memo2);
+    clearPurgePages(ws, ws.window<DailyWizard>());
 }
 
 void DbitosJudiciaisSoPaulo2Click(Workspace& ws) {
     StateDebtWizard& form = ws.window<StateDebtWizard>();
-    const std::string monthByMonthBackup = ws.dataPath(kMonthByMonthBackup);
-    if (fileExists(monthByMonthBackup))
-        removeFile(monthByMonthBackup);
+    removeMonthByMonthBackup(ws);
     ws.ui.setDesignMode(true);
     loadStateTable(ws);
-    for (int i = 0; i < form.CPlanos.count(); ++i)
-        form.CPlanos.checked[i] = false;
-    for (Grid* grid : {&form.SPlanos, &form.SSaldo, &form.SBase, &form.STJuros})
-        emptyDataRows(*grid);
-    form.selectRadio(form.Rsimples);
-    form.Cprorata.checked = false;
-    form.Jmes.setRowCount(5);
-    for (int r = 1; r < form.Jmes.rowCount(); ++r)
-        if (form.Jmes.cell(3, r).empty())
-            form.Jmes.setCell(3, r, "Não");
-    emptyDataRows(form.planilha);
-    form.Memo1.lines.clear();
-    form.Memo2.lines.clear();
-    reloadHeaderAndFooter(ws, form.Memo1, form.Memo2);
+    clearPurgePages(ws, form);
     ws.ui.showWindow(form.name());
 }
 
