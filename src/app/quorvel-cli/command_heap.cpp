@@ -5,7 +5,17 @@
 #include <cstdlib>
 #include <new>
 
-#if defined(__linux__) && defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+// Under the address sanitizer (GCC says so by a macro, clang by a feature test) the C library's
+// heap stays, so that every allocation is checked.
+#if defined(__SANITIZE_ADDRESS__)
+#define QUORVEL_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUORVEL_UNDER_ASAN 1
+#endif
+#endif
+
+#if defined(__linux__) && defined(__GLIBC__) && !defined(QUORVEL_UNDER_ASAN)
 #define QUORVEL_COMMAND_HEAP 1
 #include <malloc.h>
 #include <sys/mman.h>
