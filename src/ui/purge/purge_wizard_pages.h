@@ -31,7 +31,7 @@ class PurgeWizardPages : public WizardView {
 public:
     // Top panel.
     QPushButton* ToolbarButton971; // "Novo"
-    QPushButton* SpeedButton18;    // "Abrir último Backup"
+    QPushButton* SpeedButton18;    // "Abrir último Backup" ("Abrir Backup" in the state-debt view)
     QPushButton* SpeedButton5;     // "Abrir" (invisible)
     // Bottom panel.
     QPushButton* SpeedButton4; // "Fechar"
