@@ -18,7 +18,6 @@
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include <map>
 #include <string>
@@ -74,57 +73,30 @@ QValidator* rateValidator(QObject* parent) {
 } // namespace
 
 ConfiguredWizardView::ConfiguredWizardView(quorvel::ConfiguredWizard& form, QWidget* parent)
-    : ControlBoundView(form, parent,
-                       Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
-      form_(form) {
-    setFixedSize(kClientWidth, kClientHeight);
-    setCentredOverParent(true);
-
-    auto* top = new QFrame(this);
-    top->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    auto* topRow = new QHBoxLayout(top);
+    : WizardView(form, QSize(kClientWidth, kClientHeight), parent), form_(form) {
+    QFrame* top = panel();
     QPushButton* novo = button("ToolbarButton971", top);
     QPushButton* backup = button("SpeedButton18", top);
     QPushButton* abrir = button("SpeedButton5", top);
     novo->setToolTip(QStringLiteral("Novo"));
     backup->setToolTip(QStringLiteral("Abrir o último cálculo realizado."));
     abrir->setToolTip(QStringLiteral("Abrir o Cálculo"));
-    for (QPushButton* b : {novo, backup, abrir})
-        topRow->addWidget(b);
-    topRow->addStretch();
+    layOutFileButtons(top, {novo, backup, abrir}, std::nullopt);
 
-    PageControl1 = new QStackedWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    for (QWidget* p :
-         {buildPage0(), buildPage1(), buildMonthPage(2), buildMonthPage(3), buildMonthPage(4),
-          buildMonthPage(5), buildPage6(), buildPage7(), buildPage8(), buildPage9()})
-        PageControl1->addWidget(p);
+    addPages({buildPage0(), buildPage1(), buildMonthPage(2), buildMonthPage(3), buildMonthPage(4),
+              buildMonthPage(5), buildPage6(), buildPage7(), buildPage8(), buildPage9()});
     // Page 10 holds the hidden statement grid.
-    auto* hidden = new QWidget;
-    hidden->setObjectName(QStringLiteral("TabSheet11"));
+    QWidget* hidden = wizard::page("TabSheet11");
     gridView("st2", {}, true, hidden)->hide();
-    PageControl1->addWidget(hidden);
+    addPages({hidden});
 
-    auto* bottom = new QFrame(this);
-    bottom->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    auto* bottomRow = new QHBoxLayout(bottom);
+    QFrame* bottom = panel();
     QPushButton* fechar = button("SpeedButton4", bottom);
-    bottomRow->addWidget(fechar);
-    bottomRow->addStretch();
-    bottomRow->addWidget(stepIndicator(bottom));
-    bottomRow->addSpacing(8);
     QPushButton* anterior = button("SpeedButton1", bottom);
     QPushButton* proximo = button("SpeedButton2", bottom);
     QPushButton* finalizar = button("SpeedButton3", bottom);
-    for (QPushButton* b : {anterior, proximo, finalizar})
-        bottomRow->addWidget(b);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(top);
-    layout->addWidget(PageControl1, 1);
-    layout->addWidget(bottom);
+    layOutNavigationButtons(bottom, fechar, {anterior, proximo, finalizar}, std::nullopt);
+    layOutPanels(top, bottom);
 
     bindControls();
 
@@ -143,8 +115,7 @@ ConfiguredWizardView::ConfiguredWizardView(quorvel::ConfiguredWizard& form, QWid
 }
 
 QWidget* ConfiguredWizardView::buildPage0() {
-    auto* p = new QWidget;
-    p->setObjectName(QStringLiteral("TabSheet1"));
+    QWidget* p = wizard::page("TabSheet1");
     auto* layout = new QVBoxLayout(p);
     if (form_.variant().reportFile == std::string("federal.html") && form_.months().size() == 6) {
         // The Collor I and II window tells which Março/91 yield its table applies.
@@ -181,8 +152,7 @@ QWidget* ConfiguredWizardView::buildPage0() {
 }
 
 QWidget* ConfiguredWizardView::buildPage1() {
-    auto* p = new QWidget;
-    p->setObjectName(QStringLiteral("TabSheet2"));
+    QWidget* p = wizard::page("TabSheet2");
     auto* layout = new QVBoxLayout(p);
     layout->addWidget(new QLabel(QStringLiteral("Marque as Opções de Cálculo"), p));
     for (const char* name : {"Rjsi", "Rjcm", "Rsaldoant", "Rsaldopost"})
@@ -195,8 +165,7 @@ QWidget* ConfiguredWizardView::buildPage1() {
 
 QWidget* ConfiguredWizardView::buildMonthPage(int page) {
     static const char* names[] = {"TabSheet3", "TabSheet4", "TabSheet5", "TabSheet6"};
-    auto* p = new QWidget;
-    p->setObjectName(QString::fromLatin1(names[page - 2]));
+    QWidget* p = wizard::page(names[page - 2]);
     auto* layout = new QVBoxLayout(p);
     layout->addWidget(new QLabel(QString::fromUtf8(kPageHeadings[page - 2][0]), p));
     layout->addWidget(new QLabel(QString::fromUtf8(kPageHeadings[page - 2][1]), p));
@@ -249,8 +218,7 @@ QWidget* ConfiguredWizardView::buildMonthPage(int page) {
 }
 
 QWidget* ConfiguredWizardView::buildPage6() {
-    auto* p = new QWidget;
-    p->setObjectName(QStringLiteral("TabSheet7"));
+    QWidget* p = wizard::page("TabSheet7");
     auto* layout = new QFormLayout(p);
     layout->addRow(new QLabel(QStringLiteral("Lance aqui os Juros Remuneratórios"), p));
     layout->addRow(QStringLiteral("Data Inicial"), lineEdit("Datejurcompinicial", p));
@@ -262,8 +230,7 @@ QWidget* ConfiguredWizardView::buildPage6() {
 }
 
 QWidget* ConfiguredWizardView::buildPage7() {
-    auto* p = new QWidget;
-    p->setObjectName(QStringLiteral("TabSheet8"));
+    QWidget* p = wizard::page("TabSheet8");
     auto* layout = new QFormLayout(p);
     layout->addRow(new QLabel(QStringLiteral("Lance aqui os Juros Moratórios"), p));
     layout->addRow(QStringLiteral("Data Inicial"), lineEdit("Datejurmorinicial", p));
@@ -275,8 +242,7 @@ QWidget* ConfiguredWizardView::buildPage7() {
 }
 
 QWidget* ConfiguredWizardView::buildPage8() {
-    auto* p = new QWidget;
-    p->setObjectName(QStringLiteral("TabSheet9"));
+    QWidget* p = wizard::page("TabSheet9");
     auto* layout = new QVBoxLayout(p);
     layout->addWidget(new QLabel(QStringLiteral("Honorários"), p));
     layout->addWidget(radioButton("Rhonporcentagem", p));
@@ -292,8 +258,7 @@ QWidget* ConfiguredWizardView::buildPage8() {
 }
 
 QWidget* ConfiguredWizardView::buildPage9() {
-    auto* p = new QWidget;
-    p->setObjectName(QStringLiteral("TabSheet10"));
+    QWidget* p = wizard::page("TabSheet10");
     auto* layout = new QVBoxLayout(p);
     layout->addWidget(
         new QLabel(QStringLiteral("O cálculo está completo, para visualizar o Formulário"), p));
@@ -360,16 +325,6 @@ void ConfiguredWizardView::connectFieldExits() {
     connect(fee, &QLineEdit::textEdited, this,
             [this] { run([this] { form_.EhonvalorChange(); }); });
 }
-
-namespace {
-// The position of `page` among the pages a walk shows (sorted), from 1.
-WizardStep stepAmong(const std::vector<int>& pages, int page) {
-    const auto reached =
-        std::count_if(pages.begin(), pages.end(), [page](int p) { return p <= page; });
-    return WizardStep{static_cast<int>(std::max<std::ptrdiff_t>(reached, 1)),
-                      static_cast<int>(pages.size())};
-}
-} // namespace
 
 std::optional<WizardStep> ConfiguredWizardView::wizardStep() const {
     return stepAmong(form_.pagesShown(), form_.pageIndex);

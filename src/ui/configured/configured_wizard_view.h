@@ -4,10 +4,9 @@
 // navigation buttons below and the eleven pages in a stack without tabs. The month pages are
 // laid out from the window's own credit months, so one view serves the three windows; every
 // widget is named like its core control.
-#include "ui/widgets/control_bound_view.h"
+#include "ui/widgets/wizard_view.h"
 
 class QLabel;
-class QStackedWidget;
 
 namespace quorvel {
 class ConfiguredWizard;
@@ -15,7 +14,7 @@ class ConfiguredWizard;
 
 namespace quorvel::ui {
 
-class ConfiguredWizardView : public ControlBoundView {
+class ConfiguredWizardView : public WizardView {
     Q_OBJECT
 public:
     static constexpr int kClientWidth = 584;
@@ -23,7 +22,6 @@ public:
 
     ConfiguredWizardView(quorvel::ConfiguredWizard& form, QWidget* parent = nullptr);
 
-    QStackedWidget* PageControl1;
     QLabel* Label47;
 
 protected:

@@ -19,9 +19,10 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace quorvel::ui {
+
+using wizard::page;
 
 namespace {
 
@@ -33,39 +34,15 @@ constexpr const char* kFgFilter = "Quorvel (*.fg)|*.FG";
 constexpr const char* kFgSaveFilter = "Quorvel (*.fg)|*.fg";
 constexpr const char* kFgSuffix = "fg";
 
-QWidget* page(const char* name) {
-    auto* widget = new QWidget;
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QLabel* label(const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    l->setWordWrap(true);
-    return l;
-}
-
 } // namespace
 
 FgtsPurgeWizardView::FgtsPurgeWizardView(quorvel::FgtsPurgeWizard& form, QWidget* parent)
-    : ControlBoundView(form, parent,
-                       Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
-      form_(form) {
-    setFixedSize(kClientWidth, kClientHeight);
-    setCentredOverParent(true);
-
-    PageControl1 = new QStackedWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    for (QWidget* p : {buildPage0(), buildPage1(), buildPage2(), buildPage3(), buildPage4(),
-                       buildPage5(), buildPage6(), buildPage7()})
-        PageControl1->addWidget(p);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(buildTopPanel());
-    layout->addWidget(PageControl1, 1);
-    layout->addWidget(buildBottomPanel());
+    : WizardView(form, QSize(kClientWidth, kClientHeight), parent), form_(form) {
+    addPages({buildPage0(), buildPage1(), buildPage2(), buildPage3(), buildPage4(), buildPage5(),
+              buildPage6(), buildPage7()});
+    QWidget* top = buildTopPanel();
+    QWidget* bottom = buildBottomPanel();
+    layOutPanels(top, bottom);
 
     bindControls();
 
@@ -77,21 +54,16 @@ FgtsPurgeWizardView::FgtsPurgeWizardView(quorvel::FgtsPurgeWizard& form, QWidget
 }
 
 QWidget* FgtsPurgeWizardView::buildTopPanel() {
-    auto* panel = new QFrame(this);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    QFrame* panel = this->panel();
     QPushButton* novo = button("ToolbarButton971", panel);
     QPushButton* backup = button("SpeedButton8", panel);
     QPushButton* abrir = button("Sabrir", panel);
     novo->setToolTip(QStringLiteral("Novo"));
     backup->setToolTip(QStringLiteral("Abrir último cálculo"));
     abrir->setToolTip(QStringLiteral("Abrir Cálculo"));
-    auto* row = new QHBoxLayout(panel);
-    row->setContentsMargins(4, 3, 4, 3);
-    for (QPushButton* b : {novo, backup, abrir}) {
+    for (QPushButton* b : {novo, backup, abrir})
         b->setFocusPolicy(Qt::NoFocus);
-        row->addWidget(b);
-    }
-    row->addStretch();
+    layOutFileButtons(panel, {novo, backup, abrir}, QMargins(4, 3, 4, 3));
     onClick(novo, [this] { form_.ToolbarButton971Click(); });
     onClick(backup, [this] { form_.SpeedButton8Click(); });
     onClick(abrir, [this] {
@@ -103,22 +75,14 @@ QWidget* FgtsPurgeWizardView::buildTopPanel() {
 }
 
 QWidget* FgtsPurgeWizardView::buildBottomPanel() {
-    auto* panel = new QFrame(this);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    QFrame* panel = this->panel();
     QPushButton* fechar = button("SpeedButton4", panel);
     QPushButton* anterior = button("SpeedButton1", panel);
     QPushButton* proximo = button("SpeedButton2", panel);
     fechar->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     anterior->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     proximo->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
-    auto* row = new QHBoxLayout(panel);
-    row->setContentsMargins(4, 4, 4, 4);
-    row->addWidget(fechar);
-    row->addStretch();
-    row->addWidget(stepIndicator(panel));
-    row->addSpacing(8);
-    row->addWidget(anterior);
-    row->addWidget(proximo);
+    layOutNavigationButtons(panel, fechar, {anterior, proximo}, QMargins(4, 4, 4, 4));
     for (QPushButton* b : {fechar, anterior, proximo})
         b->setFocusPolicy(Qt::NoFocus);
     onClick(fechar, [this] { form_.SpeedButton4Click(); });
@@ -130,7 +94,7 @@ QWidget* FgtsPurgeWizardView::buildBottomPanel() {
 QWidget* FgtsPurgeWizardView::buildPage0() {
     QWidget* p = page("TabSheet1");
     auto* layout = new QVBoxLayout(p);
-    layout->addWidget(label(QStringLiteral("Cabeçalho do formulário:"), p));
+    layout->addWidget(wizard::wrappedLabel(QStringLiteral("Cabeçalho do formulário:"), p));
     layout->addWidget(memo("Edit1", p), 1);
     auto* mode = new QHBoxLayout;
     mode->addWidget(radioButton("Rrendimento", p));
@@ -151,8 +115,9 @@ QWidget* FgtsPurgeWizardView::buildPage1() {
     auto* form = new QFormLayout(p);
     Datajuros = lineEdit("Datajuros", p);
     form->addRow(QStringLiteral("Data de início  - juros de mora"), Datajuros);
-    form->addRow(label(QStringLiteral("Taxa de juros moratórios ao ano% \"6 ou 12\""), p),
-                 moneyEdit("Txjur", p));
+    form->addRow(
+        wizard::wrappedLabel(QStringLiteral("Taxa de juros moratórios ao ano% \"6 ou 12\""), p),
+        moneyEdit("Txjur", p));
     return p;
 }
 
@@ -173,9 +138,9 @@ QWidget* FgtsPurgeWizardView::buildPage3() {
 QWidget* FgtsPurgeWizardView::buildPage4() {
     QWidget* p = page("TabSheet5");
     auto* box = new QGroupBox(QStringLiteral("Diferenças do FGTS"), p);
-    Label7 = label({}, box);
+    Label7 = wizard::wrappedLabel({}, box);
     Label7->setObjectName(QStringLiteral("Label7"));
-    Label8 = label({}, box);
+    Label8 = wizard::wrappedLabel({}, box);
     Label8->setObjectName(QStringLiteral("Label8"));
     auto* grid = new QGridLayout(box);
     grid->addWidget(checkBox("Cverao", box), 0, 0);
@@ -233,16 +198,6 @@ QWidget* FgtsPurgeWizardView::buildPage7() {
     layout->addWidget(Sfimes, 1);
     return p;
 }
-
-namespace {
-// The position of `page` among the pages a walk shows (sorted), from 1.
-WizardStep stepAmong(const std::vector<int>& pages, int page) {
-    const auto reached =
-        std::count_if(pages.begin(), pages.end(), [page](int p) { return p <= page; });
-    return WizardStep{static_cast<int>(std::max<std::ptrdiff_t>(reached, 1)),
-                      static_cast<int>(pages.size())};
-}
-} // namespace
 
 std::optional<WizardStep> FgtsPurgeWizardView::wizardStep() const {
     return stepAmong(form_.pagesShown(), form_.pageIndex);

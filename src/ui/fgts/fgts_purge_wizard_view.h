@@ -3,12 +3,11 @@
 // buttons above, the navigation buttons below and the pages between them in a stack without
 // tabs, so only "Próximo" and "Anterior" turn them. Every widget is named like its core control
 // (ControlBoundView binds them); the handlers pass to the core in one line through run().
-#include "ui/widgets/control_bound_view.h"
+#include "ui/widgets/wizard_view.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStackedWidget;
 
 namespace quorvel {
 class FgtsPurgeWizard;
@@ -18,7 +17,7 @@ namespace quorvel::ui {
 
 class GridView;
 
-class FgtsPurgeWizardView : public ControlBoundView {
+class FgtsPurgeWizardView : public WizardView {
     Q_OBJECT
 public:
     static constexpr int kClientWidth = 520;
@@ -26,7 +25,6 @@ public:
 
     FgtsPurgeWizardView(quorvel::FgtsPurgeWizard& form, QWidget* parent = nullptr);
 
-    QStackedWidget* PageControl1;
     QLabel* Label7;
     QLabel* Label8;
     QLineEdit* Dataini;
