@@ -9,16 +9,11 @@ namespace quorvel {
 
 namespace {
 
+// As the month-by-month state wizard, but "Próximo" leaves the plan selection to the clicks in
+// the plan list.
 PurgeVariant federalCourt() {
-    PurgeVariant v;
-    v.requireTickedPlan = false;
+    PurgeVariant v = PurgeVariant::monthByMonth();
     v.selectPlansOnNext = false;
-    v.currencyFromIndexTable = true;
-    v.percentInProceduralInterest = true;
-    v.percentInInterestColumn = true;
-    v.usesOverrideTable = false;
-    v.carriedCutByCurrencyChange = false;
-    v.minusOnEveryAmortizationText = true;
     return v;
 }
 

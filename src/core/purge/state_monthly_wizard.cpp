@@ -8,24 +8,8 @@
 
 namespace quorvel {
 
-namespace {
-
-PurgeVariant monthByMonth() {
-    PurgeVariant v;
-    v.requireTickedPlan = false;
-    v.currencyFromIndexTable = true;
-    v.percentInProceduralInterest = true;
-    v.percentInInterestColumn = true;
-    v.usesOverrideTable = false;
-    v.carriedCutByCurrencyChange = false;
-    v.minusOnEveryAmortizationText = true;
-    return v;
-}
-
-} // namespace
-
 StateMonthlyWizard::StateMonthlyWizard(WindowContext& context)
-    : PurgeWizard(context, kCaptionDesign, monthByMonth()) {
+    : PurgeWizard(context, kCaptionDesign, PurgeVariant::monthByMonth()) {
     Button3.visible = false;
     SpeedButton8.visible = true;
     SpeedButton18.caption = "Abrir Backup";
