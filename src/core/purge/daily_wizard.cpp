@@ -47,12 +47,15 @@ PurgeVariant PurgeVariant::monthByMonth() {
     return v;
 }
 
-PurgeWizard::PurgeWizard(WindowContext& context, std::string caption, PurgeVariant variant)
-    : PurgePages(context, std::move(caption), {kLastPage, "Atualizar até", "erro de conversão"}),
+PurgeWizard::PurgeWizard(WindowContext& context, std::string caption, PurgeVariant variant,
+                         PurgeRoutines routines)
+    : PurgePages(context, std::move(caption), {kLastPage, "Atualizar até", "erro de conversão"},
+                 routines),
       variant(variant) {}
 
 DailyWizard::DailyWizard(WindowContext& context)
-    : PurgeWizard(context, "Expurgos da Poupança", PurgeVariant{}) {}
+    : PurgeWizard(context, "Expurgos da Poupança", PurgeVariant{},
+                  {abrirpoupx, Abrirback, Abrir1Click}) {}
 
 void PurgeWizard::FormShow() {
     showPages();
@@ -218,21 +221,6 @@ void PurgeWizard::SpeedButton8Click(
         return;
     if (const std::optional<std::string> path = askFileName())
         Salvar1Click(context_.mainWindow, *path);
-}
-
-void DailyWizard::ToolbarButton971Click() {
-    startOver();
-    abrirpoupx(context_.mainWindow);
-}
-
-void DailyWizard::SpeedButton18Click() {
-    startOver();
-    Abrirback(context_.mainWindow);
-}
-
-void DailyWizard::SpeedButton5Click(const std::string& path) {
-    startOver();
-    Abrir1Click(context_.mainWindow, path);
 }
 
 void DailyWizard::onLastPageReached() {

@@ -49,7 +49,8 @@ struct PurgeVariant {
 
 class PurgeWizard : public PurgePages {
 public:
-    PurgeWizard(WindowContext& context, std::string caption, PurgeVariant variant);
+    PurgeWizard(WindowContext& context, std::string caption, PurgeVariant variant,
+                PurgeRoutines routines);
 
     // Pages, in page-index order.
     enum Page {
@@ -104,11 +105,8 @@ public:
     // "Para Salvar o Cálculo Clique Aqui" (invisible): "Finalizar", then the backup saved as an
     // ".e12" file under the name askFileName gives (nothing when it gives none).
     void SpeedButton8Click(const std::function<std::optional<std::string>()>& askFileName);
-    // "Novo", "Abrir último Backup" and "Abrir" (an ".e12" file): the first page, then the main
-    // window's routine. A calculation brought back this way is walked again before "Finalizar".
-    virtual void ToolbarButton971Click() = 0;
-    virtual void SpeedButton18Click() = 0;
-    virtual void SpeedButton5Click(const std::string& path) = 0;
+    // "Novo", "Abrir último Backup" and "Abrir" (PurgePages): a calculation brought back this
+    // way is walked again before "Finalizar".
     // "Configurar Índice": shows the index override editor.
     void Button3Click();
     // The "Limpar" buttons of the procedural interest and of the amortizations.
@@ -195,10 +193,6 @@ public:
         visitPanels(v);
     }
     void acceptControls(ControlVisitor& visitor) override { visit(visitor); }
-
-    void ToolbarButton971Click() override;
-    void SpeedButton18Click() override;
-    void SpeedButton5Click(const std::string& path) override;
 
 protected:
     void onLastPageReached() override;

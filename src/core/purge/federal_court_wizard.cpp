@@ -20,7 +20,8 @@ PurgeVariant federalCourt() {
 } // namespace
 
 FederalCourtWizard::FederalCourtWizard(WindowContext& context)
-    : PurgeWizard(context, "Justiça Federal", federalCourt()) {
+    : PurgeWizard(context, "Justiça Federal", federalCourt(),
+                  {abrirpoupxjf, Abrirbacksjf, Abrirjf_Click}) {
     Button3.visible = false;
     SpeedButton18.caption = "Abrir Backup";
 }
@@ -31,21 +32,6 @@ void FederalCourtWizard::writeReport() {
 
 void FederalCourtWizard::afterReport() {
     salvarx(context_.mainWindow, name());
-}
-
-void FederalCourtWizard::ToolbarButton971Click() {
-    startOver();
-    abrirpoupxjf(context_.mainWindow);
-}
-
-void FederalCourtWizard::SpeedButton18Click() {
-    startOver();
-    Abrirbacksjf(context_.mainWindow);
-}
-
-void FederalCourtWizard::SpeedButton5Click(const std::string& path) {
-    startOver();
-    Abrirjf_Click(context_.mainWindow, path);
 }
 
 } // namespace quorvel

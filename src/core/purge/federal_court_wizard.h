@@ -8,6 +8,8 @@ namespace quorvel {
 
 class FederalCourtWizard final : public PurgeWizard {
 public:
+    // "Novo" runs abrirpoupxjf, "Abrir Backup" reads tempjf.back, the invisible "Abrir" an
+    // ".ejf" file.
     explicit FederalCourtWizard(WindowContext& context);
 
     template <class V> void visit(V&& v) {
@@ -17,11 +19,6 @@ public:
         visitPanels(v);
     }
     void acceptControls(ControlVisitor& visitor) override { visit(visitor); }
-
-    // "Novo" (abrirpoupxjf), "Abrir Backup" (tempjf.back) and the invisible "Abrir" (".ejf").
-    void ToolbarButton971Click() override;
-    void SpeedButton18Click() override;
-    void SpeedButton5Click(const std::string& path) override;
 
 protected:
     void writeReport() override;

@@ -161,8 +161,9 @@ void writeHeaderAndFooter(const std::string& dataDirectory, const Memo& header,
     writeFileAtomic(joinPath(dataDirectory, "rodape.dat"), linesToFileBytes(footer));
 }
 
-PurgePages::PurgePages(WindowContext& context, std::string caption, PurgePagesLayout layout)
-    : Window(std::move(caption)), context_(context), layout_(layout) {}
+PurgePages::PurgePages(WindowContext& context, std::string caption, PurgePagesLayout layout,
+                       PurgeRoutines routines)
+    : Window(std::move(caption)), context_(context), layout_(layout), routines_(routines) {}
 
 void PurgePages::selectRadio(RadioButton& radio) {
     forEachControl([&](const char*, auto& control) {
@@ -264,6 +265,21 @@ std::optional<std::string> PurgePages::walkToEndAndFinish() {
                " do assistente: " + error.what();
     }
     return std::nullopt;
+}
+
+void PurgePages::ToolbarButton971Click() {
+    startOver();
+    routines_.fresh(context_.mainWindow);
+}
+
+void PurgePages::SpeedButton18Click() {
+    startOver();
+    routines_.lastBackup(context_.mainWindow);
+}
+
+void PurgePages::SpeedButton5Click(const std::string& path) {
+    startOver();
+    routines_.open(context_.mainWindow, path);
 }
 
 void PurgePages::SpeedButton4Click() {

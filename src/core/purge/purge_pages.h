@@ -74,6 +74,13 @@ struct PurgePagesLayout {
     const char* failureKind;
 };
 
+// The main window's routines behind a wizard's "Novo", "Abrir Backup" and the invisible "Abrir".
+struct PurgeRoutines {
+    void (*fresh)(Workspace&);
+    void (*lastBackup)(Workspace&);
+    void (*open)(Workspace&, const std::string& path);
+};
+
 // The index-table purge wizards (the daily-table wizards and the state judicial-debt wizard):
 // the controls they share, by the same names, and the handlers that work the same way on each.
 // Pages 0 to 3 ("Escolha o plano", "Saldo", "Diferença", "Juros") are the same in all of them;
@@ -152,6 +159,11 @@ public:
     // A reopened calculation finished without a screen: "Próximo" up to the last page, then
     // "Finalizar". Returns why it stopped short, or nothing when the report was written.
     std::optional<std::string> walkToEndAndFinish();
+    // "Novo", "Abrir Backup" and "Abrir" (a file of the wizard's kind): the first page, then
+    // the main window's routine.
+    void ToolbarButton971Click();
+    void SpeedButton18Click();
+    virtual void SpeedButton5Click(const std::string& path);
     // "Fechar".
     void SpeedButton4Click();
     // "Adicionar Expurgo": shows the plan editor.
@@ -178,7 +190,8 @@ public:
     std::string STJurosGetEditMask(int col) const;
 
 protected:
-    PurgePages(WindowContext& context, std::string caption, PurgePagesLayout layout);
+    PurgePages(WindowContext& context, std::string caption, PurgePagesLayout layout,
+               PurgeRoutines routines);
 
     // What every wizard does when shown: the captions of the grids of pages 0 to 3, Label5, the
     // "Juros Trimestrais" defaults and the first page.
@@ -233,6 +246,7 @@ protected:
 
 private:
     const PurgePagesLayout layout_;
+    const PurgeRoutines routines_;
 };
 
 } // namespace quorvel

@@ -59,7 +59,8 @@ int wholeMonths(const std::string& from, const std::string& to) {
 
 StateDebtWizard::StateDebtWizard(WindowContext& context)
     : PurgePages(context, "Cálculos por Estado - Débitos Judiciais São Paulo e ENCOGE",
-                 {kLastPage, "Data Atual", "erro"}) {
+                 {kLastPage, "Data Atual", "erro"},
+                 {DbitosJudiciaisSoPaulo2Click, Abrirback2, Abrir1Click}) {
     Cprorata.visible = false;
     Button5.visible = false;
     SpeedButton18.caption = "Abrir Backup";
@@ -254,21 +255,6 @@ void StateDebtWizard::SpeedButton8Click(
         return;
     if (const std::optional<std::string> path = askFileName())
         SalvarspClick(context_.mainWindow, *path);
-}
-
-void StateDebtWizard::ToolbarButton971Click() {
-    startOver();
-    DbitosJudiciaisSoPaulo2Click(context_.mainWindow);
-}
-
-void StateDebtWizard::SpeedButton18Click() {
-    startOver();
-    Abrirback2(context_.mainWindow);
-}
-
-void StateDebtWizard::SpeedButton5Click(const std::string& path) {
-    startOver();
-    Abrir1Click(context_.mainWindow, path);
 }
 
 void StateDebtWizard::SpeedButton9Click() {

@@ -107,11 +107,6 @@ public:
     // "Para Salvar o Cálculo Clique Aqui" (invisible): tempsp.back saved as an ".e12" file
     // under the name askFileName gives (nothing when it gives none), without finishing.
     void SpeedButton8Click(const std::function<std::optional<std::string>()>& askFileName);
-    // "Novo", "Abrir Backup" and "Abrir" (an ".e12" file): the first page, then the main
-    // window's routine.
-    void ToolbarButton971Click();
-    void SpeedButton18Click();
-    void SpeedButton5Click(const std::string& path);
     // "Limpar" and "Nova linha" of the moratory interest.
     void SpeedButton6Click() { clearProceduralInterest(); }
     void SpeedButton9Click();

@@ -9,7 +9,8 @@
 namespace quorvel {
 
 StateMonthlyWizard::StateMonthlyWizard(WindowContext& context)
-    : PurgeWizard(context, kCaptionDesign, PurgeVariant::monthByMonth()) {
+    : PurgeWizard(context, kCaptionDesign, PurgeVariant::monthByMonth(),
+                  {abrirpoupxstj, Abrirbackstj, Abrir1_Click}) {
     Button3.visible = false;
     SpeedButton8.visible = true;
     SpeedButton18.caption = "Abrir Backup";
@@ -56,19 +57,8 @@ void StateMonthlyWizard::afterReport() {
     writeMonthlyBackup(context_.mainWindow);
 }
 
-void StateMonthlyWizard::ToolbarButton971Click() {
-    startOver();
-    abrirpoupxstj(context_.mainWindow);
-}
-
-void StateMonthlyWizard::SpeedButton18Click() {
-    startOver();
-    Abrirbackstj(context_.mainWindow);
-}
-
 void StateMonthlyWizard::SpeedButton5Click(const std::string& path) {
-    startOver();
-    Abrir1_Click(context_.mainWindow, path);
+    PurgeWizard::SpeedButton5Click(path);
     indicesab();
 }
 

@@ -48,8 +48,6 @@ public:
 
     // "Novo" (abrirpoupxstj), "Abrir Backup" (temp2.back) and the invisible "Abrir" (a layout-M
     // ".e12", then the table choice).
-    void ToolbarButton971Click() override;
-    void SpeedButton18Click() override;
     void SpeedButton5Click(const std::string& path) override;
 
 protected:
