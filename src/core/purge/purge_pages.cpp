@@ -11,7 +11,6 @@
 #include "shell/window_registry.h"
 
 #include <cmath>
-#include <type_traits>
 
 namespace quorvel {
 
@@ -166,13 +165,7 @@ PurgePages::PurgePages(WindowContext& context, std::string caption, PurgePagesLa
     : Window(std::move(caption)), context_(context), layout_(layout), routines_(routines) {}
 
 void PurgePages::selectRadio(RadioButton& radio) {
-    forEachControl([&](const char*, auto& control) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(control)>, RadioButton>) {
-            if (control.group == radio.group)
-                control.checked = false;
-        }
-    });
-    radio.checked = true;
+    selectRadioIn(*this, radio);
 }
 
 void PurgePages::showPages() {
