@@ -15,7 +15,6 @@
 #include "tools/february_1989_notice.h"
 
 #include <array>
-#include <type_traits>
 
 namespace quorvel {
 
@@ -53,13 +52,7 @@ ConfiguredWizard::ConfiguredWizard(WindowContext& context, std::string caption,
 }
 
 void ConfiguredWizard::selectRadio(RadioButton& radio) {
-    forEachControl([&](const char*, auto& control) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(control)>, RadioButton>) {
-            if (control.group == radio.group)
-                control.checked = false;
-        }
-    });
-    radio.checked = true;
+    selectRadioIn(*this, radio);
 }
 
 void ConfiguredWizard::writeStatementHeadings() {

@@ -6,20 +6,17 @@
 #include "common/index_table.h"
 #include "common/plan_table.h"
 #include "configured/configured_collor_wizard.h"
-#include "purge/plan_selection.h"
 #include "purge/purge_interest.h"
 #include "purge/purge_pages.h"
 #include "purge/purge_report.h"
 #include "purge/state_debt_wizard.h"
 #include "shell/backup.h"
 #include "shell/index_override_editor.h"
-#include "shell/plan_table_editor.h"
 #include "shell/snapshot.h"
 #include "shell/window_registry.h"
 
 #include <optional>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace quorvel {
@@ -38,111 +35,70 @@ std::optional<double> tryMonth(const std::string& key) {
 
 } // namespace
 
-PurgeWizard::PurgeWizard(WindowContext& context, std::string caption, PurgeVariant variant)
-    : Window(std::move(caption)), variant(variant), context_(context) {}
-
-DailyWizard::DailyWizard(WindowContext& context)
-    : PurgeWizard(context, "Expurgos da Poupança", PurgeVariant{}) {}
-
-void PurgeWizard::selectRadio(RadioButton& radio) {
-    forEachControl([&](const char*, auto& control) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(control)>, RadioButton>) {
-            if (control.group == radio.group)
-                control.checked = false;
-        }
-    });
-    radio.checked = true;
+PurgeVariant PurgeVariant::monthByMonth() {
+    PurgeVariant v;
+    v.requireTickedPlan = false;
+    v.currencyFromIndexTable = true;
+    v.percentInProceduralInterest = true;
+    v.percentInInterestColumn = true;
+    v.usesOverrideTable = false;
+    v.carriedCutByCurrencyChange = false;
+    v.minusOnEveryAmortizationText = true;
+    return v;
 }
 
+PurgeWizard::PurgeWizard(WindowContext& context, std::string caption, PurgeVariant variant,
+                         PurgeRoutines routines)
+    : PurgePages(context, std::move(caption), {kLastPage, "Atualizar até", "erro de conversão"},
+                 routines),
+      variant(variant) {}
+
+DailyWizard::DailyWizard(WindowContext& context)
+    : PurgeWizard(context, "Expurgos da Poupança", PurgeVariant{},
+                  {abrirpoupx, Abrirback, Abrir1Click}) {}
+
 void PurgeWizard::FormShow() {
-    setCaptions(SPlanos, {"Expurgo", "Data"});
-    setCaptions(SSaldo, {"Expurgo", "Data", "Moeda", "Dia base", "Saldo"});
-    setCaptions(SBase, {"Expurgo", "Diferença sobre o saldo em:", "Diferença %",
-                        "Base de cálculo - valor faltante na conta em:", "Valor"});
-    setCaptions(STJuros, {"Data Inicial", "Data Final", "Juros %"});
-    setCaptions(Jmes, {"Data Inicial", "Data Final", "Juros %", "Juros Trimestrais"});
+    showPages();
     setCaptions(amortizacao, {"Data", "Descrição", "Valor"});
     setCaptions(planilha, {"Moeda do inicio do período de rendimento", "Período de Rendimento",
                            "Rendimento (%)", "Moeda do inicio do mês de crédito em conta",
                            "Mês do crédito em conta", "Valor corrigido a partir da base de cálculo",
                            "Juros", "Valor + Juros"});
-    Label5 = "Tabela atualizada até: " + latestMonth(context_.indice);
-    for (int r = 1; r < Jmes.rowCount(); ++r)
-        if (Jmes.cell(3, r).empty())
-            Jmes.setCell(3, r, "Não");
-    // Back on the first page, "Finalizar" waits for the walk to the last page again.
-    startOver();
     context_.ui.hideWindow(std::string(savedNameOf<StateDebtWizard>()));
     context_.ui.hideWindow(std::string(savedNameOf<ConfiguredCollorWizard>()));
 }
 
-void PurgeWizard::backToPage(int page) {
-    pagina = page;
-    ActivePageIndex = page;
+void PurgeWizard::beforePageTurn() {
+    if (pagina == Tab01 && variant.selectPlansOnNext)
+        CPlanosx();
 }
 
-void PurgeWizard::endEdit() {
-    switch (ActivePageIndex) {
-    case Tab01:
-        SPlanosExit();
-        break;
+void PurgeWizard::arriveOn(int page) {
+    switch (page) {
     case TBBresser:
-        SSaldoExit();
+        arriveOnSaldo();
         break;
     case TabSheet3:
-        SBaseExit();
+        arriveOnDiferenca();
         break;
-    case TabJuros:
-        STJurosExit();
-        JmesExit();
+    case TabAmortizacao:
+        aplicarJurosProcessuais(*this);
+        if (variant.percentInProceduralInterest && STJuros.colCount() > 3)
+            for (int r = 1; r < STJuros.rowCount(); ++r)
+                if (!STJuros.cell(3, r).empty())
+                    STJuros.setCell(3, r, STJuros.cell(3, r) + "%");
+        break;
+    case TabBresser:
+        emptyDataRows(planilha);
+        planilha.setRowCount(2);
+        planocollor();
+        break;
+    case TabSheet1:
+        onLastPageReached();
+        SpeedButton3.enabled = true;
         break;
     default:
         break;
-    }
-}
-
-void PurgeWizard::SpeedButton2Click() {
-    // A conversion error abandons the press: the wizard stays on the page the user was on, so
-    // the text that failed can be corrected there.
-    const int paginaAntes = pagina;
-    const int mostradaAntes = ActivePageIndex;
-    try {
-        endEdit();
-        if (pagina == Tab01 && variant.selectPlansOnNext)
-            CPlanosx();
-        if (pagina < kLastPage)
-            ++pagina;
-        ActivePageIndex = pagina;
-        switch (pagina) {
-        case TBBresser:
-            arriveOnSaldo();
-            break;
-        case TabSheet3:
-            arriveOnDiferenca();
-            break;
-        case TabAmortizacao:
-            aplicarJurosProcessuais(*this);
-            if (variant.percentInProceduralInterest && STJuros.colCount() > 3)
-                for (int r = 1; r < STJuros.rowCount(); ++r)
-                    if (!STJuros.cell(3, r).empty())
-                        STJuros.setCell(3, r, STJuros.cell(3, r) + "%");
-            break;
-        case TabBresser:
-            emptyDataRows(planilha);
-            planilha.setRowCount(2);
-            planocollor();
-            break;
-        case TabSheet1:
-            onLastPageReached();
-            SpeedButton3.enabled = true;
-            break;
-        default:
-            break;
-        }
-    } catch (...) {
-        pagina = paginaAntes;
-        ActivePageIndex = mostradaAntes;
-        throw;
     }
 }
 
@@ -213,25 +169,6 @@ void PurgeWizard::arriveOnDiferenca() {
     computeBaseAmounts(SSaldo, SBase, context_.plans);
 }
 
-std::optional<std::string> PurgeWizard::walkToEndAndFinish() {
-    try {
-        while (pagina < kLastPage) {
-            const int before = pagina;
-            SpeedButton2Click();
-            if (pagina == Tab01)
-                return "o assistente voltou à primeira página; o cálculo não foi refeito.";
-            if (pagina <= before)
-                return "o assistente não avançou da página " + std::to_string(before) +
-                       "; o cálculo não foi refeito.";
-        }
-        SpeedButton3Click();
-    } catch (const ConversionError& error) {
-        return "erro de conversão na página " + std::to_string(pagina) +
-               " do assistente: " + error.what();
-    }
-    return std::nullopt;
-}
-
 void PurgeWizard::SpeedButton3Click() {
     if (!SpeedButton3.enabled)
         return;
@@ -286,26 +223,6 @@ void PurgeWizard::SpeedButton8Click(
         Salvar1Click(context_.mainWindow, *path);
 }
 
-void PurgeWizard::startOver() {
-    backToPage(Tab01);
-    SpeedButton3.enabled = false;
-}
-
-void DailyWizard::ToolbarButton971Click() {
-    startOver();
-    abrirpoupx(context_.mainWindow);
-}
-
-void DailyWizard::SpeedButton18Click() {
-    startOver();
-    Abrirback(context_.mainWindow);
-}
-
-void DailyWizard::SpeedButton5Click(const std::string& path) {
-    startOver();
-    Abrir1Click(context_.mainWindow, path);
-}
-
 void DailyWizard::onLastPageReached() {
     writeDailyBackup(context_.mainWindow);
 }
@@ -322,44 +239,8 @@ void DailyWizard::afterReport() {
     salvarx(context_.mainWindow, name());
 }
 
-void PurgeWizard::SpeedButton1Click() {
-    if (pagina > 0)
-        --pagina;
-    ActivePageIndex = pagina;
-    // Whatever is changed on an earlier page reaches the worksheet only by walking forward
-    // again, so "Finalizar" waits for the last page.
-    SpeedButton3.enabled = false;
-}
-
-void PurgeWizard::SpeedButton4Click() {
-    context_.ui.hideWindow(name());
-}
-
-void PurgeWizard::Button1Click() {
-    context_.ui.showWindow(std::string(savedNameOf<PlanTableEditor>()));
-}
-
 void PurgeWizard::Button3Click() {
     context_.ui.showWindow(std::string(savedNameOf<IndexOverrideEditor>()));
-}
-
-void PurgeWizard::Button2Click() {
-    writeHeaderAndFooter(context_.dataDirectory, Memo1, Memo2);
-}
-
-void PurgeWizard::Button4Click() {
-    emptyDataRows(STJuros);
-    STJuros.setRowCount(3);
-    STJuros.setColCount(3);
-}
-
-void PurgeWizard::Button5Click() {
-    Jmes.setRowCount(5);
-    for (int r = 1; r < Jmes.rowCount(); ++r) {
-        for (int c = 0; c < 3; ++c)
-            Jmes.setCell(c, r, "");
-        Jmes.setCell(3, r, "Não");
-    }
 }
 
 void PurgeWizard::Button6Click() {
@@ -369,55 +250,16 @@ void PurgeWizard::Button6Click() {
     }
 }
 
-void PurgeWizard::CPlanosx() {
-    quorvel::CPlanosx(context_.plans, CPlanos, context_.indice, SPlanos, SBase,
-                      {"Atualizar até", Cnaou.checked});
-}
-
-void PurgeWizard::SPlanosExit() {
-    normalisePlanMonths(SPlanos);
-}
-
-void PurgeWizard::SSaldoExit() {
-    normaliseBalances(SSaldo, context_.ui);
-}
-
-void PurgeWizard::SBaseExit() {
-    normaliseBaseMonths(SBase);
-}
-
-void PurgeWizard::STJurosExit() {
-    normaliseDates(STJuros);
-}
-
 void PurgeWizard::JmesExit() {
     normaliseDates(Jmes);
-}
-
-void PurgeWizard::STJurosSetEditText(int row) {
-    emptyUntypedDates(STJuros, row);
 }
 
 void PurgeWizard::JmesSetEditText(int row) {
     emptyUntypedDates(Jmes, row);
 }
 
-std::string PurgeWizard::SPlanosGetEditMask(int col) const {
-    return maskByCaption(SPlanos, col, {{"Data", kMonthMask}});
-}
-
 std::string PurgeWizard::SSaldoGetEditMask(int col) const {
     return maskByCaption(SSaldo, col, {{"Dia base", kDayMask}});
-}
-
-std::string PurgeWizard::SBaseGetEditMask(int col) const {
-    return maskByCaption(SBase, col,
-                         {{"Diferença sobre o saldo em:", kMonthMask},
-                          {"Base de cálculo - valor faltante na conta em:", kMonthMask}});
-}
-
-std::string PurgeWizard::STJurosGetEditMask(int col) const {
-    return maskByCaption(STJuros, col, {{"Data Inicial", kDateMask}, {"Data Final", kDateMask}});
 }
 
 std::string PurgeWizard::JmesGetEditMask(int col) const {

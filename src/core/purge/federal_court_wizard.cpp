@@ -9,23 +9,19 @@ namespace quorvel {
 
 namespace {
 
+// As the month-by-month state wizard, but "Próximo" leaves the plan selection to the clicks in
+// the plan list.
 PurgeVariant federalCourt() {
-    PurgeVariant v;
-    v.requireTickedPlan = false;
+    PurgeVariant v = PurgeVariant::monthByMonth();
     v.selectPlansOnNext = false;
-    v.currencyFromIndexTable = true;
-    v.percentInProceduralInterest = true;
-    v.percentInInterestColumn = true;
-    v.usesOverrideTable = false;
-    v.carriedCutByCurrencyChange = false;
-    v.minusOnEveryAmortizationText = true;
     return v;
 }
 
 } // namespace
 
 FederalCourtWizard::FederalCourtWizard(WindowContext& context)
-    : PurgeWizard(context, "Justiça Federal", federalCourt()) {
+    : PurgeWizard(context, "Justiça Federal", federalCourt(),
+                  {abrirpoupxjf, Abrirbacksjf, Abrirjf_Click}) {
     Button3.visible = false;
     SpeedButton18.caption = "Abrir Backup";
 }
@@ -36,21 +32,6 @@ void FederalCourtWizard::writeReport() {
 
 void FederalCourtWizard::afterReport() {
     salvarx(context_.mainWindow, name());
-}
-
-void FederalCourtWizard::ToolbarButton971Click() {
-    startOver();
-    abrirpoupxjf(context_.mainWindow);
-}
-
-void FederalCourtWizard::SpeedButton18Click() {
-    startOver();
-    Abrirbacksjf(context_.mainWindow);
-}
-
-void FederalCourtWizard::SpeedButton5Click(const std::string& path) {
-    startOver();
-    Abrirjf_Click(context_.mainWindow, path);
 }
 
 } // namespace quorvel

@@ -8,16 +8,12 @@
 #include "common/index_table.h"
 #include "configured/configured_savings_wizard.h"
 #include "purge/daily_wizard.h"
-#include "purge/plan_selection.h"
 #include "purge/purge_interest.h"
 #include "purge/purge_pages.h"
 #include "purge/state_debt_report.h"
 #include "shell/backup.h"
-#include "shell/plan_table_editor.h"
 #include "shell/snapshot.h"
 #include "shell/window_registry.h"
-
-#include <type_traits>
 
 namespace quorvel {
 
@@ -62,104 +58,54 @@ int wholeMonths(const std::string& from, const std::string& to) {
 } // namespace
 
 StateDebtWizard::StateDebtWizard(WindowContext& context)
-    : WindowOf("Cálculos por Estado - Débitos Judiciais São Paulo e ENCOGE"), context_(context) {}
-
-void StateDebtWizard::selectRadio(RadioButton& radio) {
-    visit([&](const char*, auto& control) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(control)>, RadioButton>) {
-            if (control.group == radio.group)
-                control.checked = false;
-        }
-    });
-    radio.checked = true;
+    : PurgePages(context, "Cálculos por Estado - Débitos Judiciais São Paulo e ENCOGE",
+                 {kLastPage, "Data Atual", "erro"},
+                 {DbitosJudiciaisSoPaulo2Click, Abrirback2, Abrir1Click}) {
+    Cprorata.visible = false;
+    Button5.visible = false;
+    SpeedButton18.caption = "Abrir Backup";
 }
 
 void StateDebtWizard::FormShow() {
-    setCaptions(SPlanos, {"Expurgo", "Data"});
-    setCaptions(SSaldo, {"Expurgo", "Data", "Moeda", "Dia base", "Saldo"});
-    setCaptions(SBase, {"Expurgo", "Diferença sobre o saldo em:", "Diferença %",
-                        "Base de cálculo - valor faltante na conta em:", "Valor"});
-    setCaptions(STJuros, {"Data Inicial", "Data Final", "Juros %"});
-    setCaptions(Jmes, {"Data Inicial", "Data Final", "Juros %", "Juros Trimestrais"});
+    showPages();
     setCaptions(planilha,
                 {"Data Inicial", "Data Final", "Valor", "Índice de Correção", "Valor Corrigido"});
-    Label5 = "Tabela atualizada até: " + latestMonth(context_.indice);
-    for (int r = 1; r < Jmes.rowCount(); ++r)
-        if (Jmes.cell(3, r).empty())
-            Jmes.setCell(3, r, "Não");
-    startOver();
     context_.ui.hideWindow(std::string(savedNameOf<DailyWizard>()));
     context_.ui.hideWindow(std::string(savedNameOf<ConfiguredSavingsWizard>()));
 }
 
-void StateDebtWizard::backToPage(int page) {
-    pagina = page;
-    ActivePageIndex = page;
+void StateDebtWizard::exitInterestPage() {
+    DatejurcompinicialExit();
+    DatejurcompfinalExit();
 }
 
-void StateDebtWizard::startOver() {
-    backToPage(Tab01);
-    SpeedButton3.enabled = false;
+void StateDebtWizard::beforePageTurn() {
+    if (pagina == Tab01)
+        CPlanosx();
+    selectRadio(Rsimples);
 }
 
-void StateDebtWizard::endEdit() {
-    switch (ActivePageIndex) {
-    case Tab01:
-        SPlanosExit();
-        break;
+void StateDebtWizard::arriveOn(int page) {
+    switch (page) {
     case TBBresser:
-        SSaldoExit();
+        arriveOnSaldo();
         break;
     case TabSheet3:
-        SBaseExit();
+        computeBaseAmounts(SSaldo, SBase, context_.plans);
         break;
-    case TabJuros:
-        STJurosExit();
-        DatejurcompinicialExit();
-        DatejurcompfinalExit();
+    case TabBresser:
+        emptyDataRows(planilha);
+        planilha.setRowCount(2);
+        if (Rtjsp.checked)
+            planocollor();
+        else
+            planocollor2();
+        break;
+    case TabSheet1:
+        SpeedButton3.enabled = true;
         break;
     default:
         break;
-    }
-}
-
-void StateDebtWizard::SpeedButton2Click() {
-    // A failure abandons the press: the wizard stays on the page the user was on.
-    const int paginaAntes = pagina;
-    const int mostradaAntes = ActivePageIndex;
-    try {
-        endEdit();
-        if (pagina == Tab01)
-            CPlanosx();
-        selectRadio(Rsimples);
-        if (pagina < kLastPage)
-            ++pagina;
-        ActivePageIndex = pagina;
-        switch (pagina) {
-        case TBBresser:
-            arriveOnSaldo();
-            break;
-        case TabSheet3:
-            computeBaseAmounts(SSaldo, SBase, context_.plans);
-            break;
-        case TabBresser:
-            emptyDataRows(planilha);
-            planilha.setRowCount(2);
-            if (Rtjsp.checked)
-                planocollor();
-            else
-                planocollor2();
-            break;
-        case TabSheet1:
-            SpeedButton3.enabled = true;
-            break;
-        default:
-            break;
-        }
-    } catch (...) {
-        pagina = paginaAntes;
-        ActivePageIndex = mostradaAntes;
-        throw;
     }
 }
 
@@ -292,24 +238,6 @@ std::string StateDebtWizard::jur2(const std::string& dta1, const std::string& dt
            "% = " + formatfloatx(kMoney, percent) + "%</b>";
 }
 
-std::optional<std::string> StateDebtWizard::walkToEndAndFinish() {
-    try {
-        while (pagina < kLastPage) {
-            const int before = pagina;
-            SpeedButton2Click();
-            if (pagina == Tab01)
-                return "o assistente voltou à primeira página; o cálculo não foi refeito.";
-            if (pagina <= before)
-                return "o assistente não avançou da página " + std::to_string(before) +
-                       "; o cálculo não foi refeito.";
-        }
-        SpeedButton3Click();
-    } catch (const ConversionError& error) {
-        return "erro na página " + std::to_string(pagina) + " do assistente: " + error.what();
-    }
-    return std::nullopt;
-}
-
 void StateDebtWizard::SpeedButton3Click() {
     if (!SpeedButton3.enabled)
         return;
@@ -329,79 +257,8 @@ void StateDebtWizard::SpeedButton8Click(
         SalvarspClick(context_.mainWindow, *path);
 }
 
-void StateDebtWizard::SpeedButton1Click() {
-    if (pagina > 0)
-        --pagina;
-    ActivePageIndex = pagina;
-    // What changes on an earlier page reaches the worksheet only by walking forward again.
-    SpeedButton3.enabled = false;
-}
-
-void StateDebtWizard::ToolbarButton971Click() {
-    startOver();
-    DbitosJudiciaisSoPaulo2Click(context_.mainWindow);
-}
-
-void StateDebtWizard::SpeedButton18Click() {
-    startOver();
-    Abrirback2(context_.mainWindow);
-}
-
-void StateDebtWizard::SpeedButton5Click(const std::string& path) {
-    startOver();
-    Abrir1Click(context_.mainWindow, path);
-}
-
-void StateDebtWizard::SpeedButton4Click() {
-    context_.ui.hideWindow(name());
-}
-
-void StateDebtWizard::Button1Click() {
-    context_.ui.showWindow(std::string(savedNameOf<PlanTableEditor>()));
-}
-
-void StateDebtWizard::Button2Click() {
-    writeHeaderAndFooter(context_.dataDirectory, Memo1, Memo2);
-}
-
-void StateDebtWizard::SpeedButton6Click() {
-    emptyDataRows(STJuros);
-    STJuros.setRowCount(3);
-    STJuros.setColCount(3);
-}
-
 void StateDebtWizard::SpeedButton9Click() {
     STJuros.setRowCount(STJuros.rowCount() + 1);
-}
-
-void StateDebtWizard::Button5Click() {
-    Jmes.setRowCount(5);
-    for (int r = 1; r < Jmes.rowCount(); ++r) {
-        for (int c = 0; c < 3; ++c)
-            Jmes.setCell(c, r, "");
-        Jmes.setCell(3, r, "Não");
-    }
-}
-
-void StateDebtWizard::CPlanosx() {
-    quorvel::CPlanosx(context_.plans, CPlanos, context_.indice, SPlanos, SBase,
-                      {"Data Atual", Cnaou.checked});
-}
-
-void StateDebtWizard::SPlanosExit() {
-    normalisePlanMonths(SPlanos);
-}
-
-void StateDebtWizard::SSaldoExit() {
-    normaliseBalances(SSaldo, context_.ui);
-}
-
-void StateDebtWizard::SBaseExit() {
-    normaliseBaseMonths(SBase);
-}
-
-void StateDebtWizard::STJurosExit() {
-    normaliseDates(STJuros);
 }
 
 void StateDebtWizard::DatejurcompinicialExit() {
@@ -410,29 +267,6 @@ void StateDebtWizard::DatejurcompinicialExit() {
 
 void StateDebtWizard::DatejurcompfinalExit() {
     Datejurcompfinal.text = validadata(Datejurcompfinal.text);
-}
-
-void StateDebtWizard::STJurosSetEditText(int row) {
-    emptyUntypedDates(STJuros, row);
-}
-
-std::string StateDebtWizard::SPlanosGetEditMask(int col) const {
-    return maskByCaption(SPlanos, col, {{"Data", kMonthMask}});
-}
-
-std::string StateDebtWizard::SSaldoGetEditMask(int) const {
-    // The balance grid of this window has no mask.
-    return "";
-}
-
-std::string StateDebtWizard::SBaseGetEditMask(int col) const {
-    return maskByCaption(SBase, col,
-                         {{"Diferença sobre o saldo em:", kMonthMask},
-                          {"Base de cálculo - valor faltante na conta em:", kMonthMask}});
-}
-
-std::string StateDebtWizard::STJurosGetEditMask(int col) const {
-    return maskByCaption(STJuros, col, {{"Data Inicial", kDateMask}, {"Data Final", kDateMask}});
 }
 
 } // namespace quorvel

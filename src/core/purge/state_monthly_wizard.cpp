@@ -8,24 +8,9 @@
 
 namespace quorvel {
 
-namespace {
-
-PurgeVariant monthByMonth() {
-    PurgeVariant v;
-    v.requireTickedPlan = false;
-    v.currencyFromIndexTable = true;
-    v.percentInProceduralInterest = true;
-    v.percentInInterestColumn = true;
-    v.usesOverrideTable = false;
-    v.carriedCutByCurrencyChange = false;
-    v.minusOnEveryAmortizationText = true;
-    return v;
-}
-
-} // namespace
-
 StateMonthlyWizard::StateMonthlyWizard(WindowContext& context)
-    : PurgeWizard(context, kCaptionDesign, monthByMonth()) {
+    : PurgeWizard(context, kCaptionDesign, PurgeVariant::monthByMonth(),
+                  {abrirpoupxstj, Abrirbackstj, Abrir1_Click}) {
     Button3.visible = false;
     SpeedButton8.visible = true;
     SpeedButton18.caption = "Abrir Backup";
@@ -72,19 +57,8 @@ void StateMonthlyWizard::afterReport() {
     writeMonthlyBackup(context_.mainWindow);
 }
 
-void StateMonthlyWizard::ToolbarButton971Click() {
-    startOver();
-    abrirpoupxstj(context_.mainWindow);
-}
-
-void StateMonthlyWizard::SpeedButton18Click() {
-    startOver();
-    Abrirbackstj(context_.mainWindow);
-}
-
 void StateMonthlyWizard::SpeedButton5Click(const std::string& path) {
-    startOver();
-    Abrir1_Click(context_.mainWindow, path);
+    PurgeWizard::SpeedButton5Click(path);
     indicesab();
 }
 

@@ -23,44 +23,15 @@ public:
     RadioButton Cencogeexp{"Usar a tabela uniforme (ENCOGE - expurgada)", "encoge", false};
 
     template <class V> void visit(V&& v) {
-        v("SPlanos", SPlanos);
-        v("CPlanos", CPlanos);
-        v("Button1", Button1);
-        v("Button3", Button3);
-        v("Cencoge", Cencoge);
-        v("Cencogeexp", Cencogeexp);
-        v("Cnaou", Cnaou);
-        v("SSaldo", SSaldo);
-        v("SBase", SBase);
-        v("Cprorata", Cprorata);
-        v("Button4", Button4);
-        v("STJuros", STJuros);
-        v("Rcomposto", Rcomposto);
-        v("Rsimples", Rsimples);
-        v("Rmes", Rmes);
-        v("Rsemjuros", Rsemjuros);
-        v("RComjuros", RComjuros);
-        v("Button5", Button5);
-        v("Jmes", Jmes);
-        v("Button6", Button6);
-        v("amortizacao", amortizacao);
-        v("Chono", Chono);
-        v("Rpor", Rpor);
-        v("Rvalor", Rvalor);
-        v("Ehono", Ehono);
+        visitPlanToAmortization(v, [&] {
+            v("Cencoge", Cencoge);
+            v("Cencogeexp", Cencogeexp);
+            v("Cnaou", Cnaou);
+        });
+        visitFees(v);
         v("planilha", planilha);
-        v("Cnotas", Cnotas);
-        v("Memo1", Memo1);
-        v("Memo2", Memo2);
-        v("Button2", Button2);
-        v("SpeedButton8", SpeedButton8);
-        v("ToolbarButton971", ToolbarButton971);
-        v("SpeedButton18", SpeedButton18);
-        v("SpeedButton5", SpeedButton5);
-        v("SpeedButton4", SpeedButton4);
-        v("SpeedButton1", SpeedButton1);
-        v("SpeedButton2", SpeedButton2);
-        v("SpeedButton3", SpeedButton3);
+        visitNotesPage(v);
+        visitPanels(v);
     }
     void acceptControls(ControlVisitor& visitor) override { visit(visitor); }
 
@@ -77,8 +48,6 @@ public:
 
     // "Novo" (abrirpoupxstj), "Abrir Backup" (temp2.back) and the invisible "Abrir" (a layout-M
     // ".e12", then the table choice).
-    void ToolbarButton971Click() override;
-    void SpeedButton18Click() override;
     void SpeedButton5Click(const std::string& path) override;
 
 protected:

@@ -110,17 +110,6 @@ void moveProgress(Workspace& ws, ProgressWindow& progress, int position) {
         ws.progress->progressChanged(progress);
 }
 
-// Selects a radio button as a click would: the others of its group in the window are cleared.
-void selectRadioIn(Window& window, RadioButton& radio) {
-    window.forEachControl([&](const char*, auto& control) {
-        if constexpr (isKind<decltype(control), RadioButton>) {
-            if (control.group == radio.group)
-                control.checked = false;
-        }
-    });
-    radio.checked = true;
-}
-
 // The text of a masked field nobody typed in: the mask's literal characters, a blank for every
 // place ("!99/99/9999;1;_" gives "  /  /    ").
 std::string emptyMaskText(const std::string& mask) {

@@ -82,6 +82,17 @@ private:
     std::string name_;
 };
 
+// Selects a radio button as a click would: the others of its group in the window are cleared.
+inline void selectRadioIn(Window& window, RadioButton& radio) {
+    window.forEachControl([&](const char*, auto& control) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(control)>, RadioButton>) {
+            if (control.group == radio.group)
+                control.checked = false;
+        }
+    });
+    radio.checked = true;
+}
+
 // The base of a window that lists its controls in `template <class V> void visit(V&&)`: the
 // control walk of Window runs that visit.
 template <class Derived> class WindowOf : public Window {
