@@ -404,13 +404,7 @@ void ControlBoundView::reloadGrid(GridView* view) {
 }
 
 void ControlBoundView::selectRadio(quorvel::RadioButton& radio) {
-    window_.forEachControl([&radio](const char*, auto& control) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(control)>, RadioButton>) {
-            if (control.group == radio.group)
-                control.checked = false;
-        }
-    });
-    radio.checked = true;
+    selectRadioIn(window_, radio);
 }
 
 } // namespace quorvel::ui
