@@ -58,8 +58,9 @@ void normaliseBalances(Grid& SSaldo, UserInterface& ui) {
         if (checkinteiro(SSaldo.cell(3, r))) {
             long double day = std::trunc(RemovePontoPlain(SSaldo.cell(3, r)));
             if (day > 28) {
-                capped += (capped.empty() ? "" : "\n") +
-                          dayCappedMessage(SSaldo.cell(0, r), formatfloatx("0", day));
+                if (!capped.empty())
+                    capped += '\n';
+                capped += dayCappedMessage(SSaldo.cell(0, r), formatfloatx("0", day));
                 SSaldo.setCell(3, r, "28");
                 day = 28;
             }
