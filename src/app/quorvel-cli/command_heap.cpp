@@ -32,7 +32,7 @@ namespace {
 
 #ifdef QUORVEL_COMMAND_HEAP
 constexpr std::size_t kHugePage = 2u << 20;
-// What a typical report re-run allocates, with room: the part mapped at once.
+// What a typical report re-run allocates, with room: mapped in one call at the start.
 constexpr std::size_t kMappedAtOnce = kHugePage;
 // A calculation far larger than usual goes on with the C library's heap past this.
 constexpr std::size_t kRegionSize = 64u << 20;
