@@ -109,11 +109,12 @@ std::vector<std::string> ConfiguredWizard::fileLines() {
 }
 
 void ConfiguredWizard::back() {
-    std::string text;
-    for (const std::string& line : fileLines())
-        text += line + "\r\n";
-    writeBackupFile(context_.mainWindow, context_.dataPath(variant_.backupFile),
-                    utf8ToCp1252(text));
+    writeBackupFile(context_.mainWindow, context_.dataPath(variant_.backupFile), [this] {
+        std::string text;
+        for (const std::string& line : fileLines())
+            text += line + "\r\n";
+        return text;
+    });
 }
 
 void ConfiguredWizard::abrirback() {

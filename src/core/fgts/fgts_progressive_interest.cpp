@@ -236,7 +236,7 @@ std::string FgtsProgressiveInterest::calculationFileText() const {
 
 void FgtsProgressiveInterest::salvarx() {
     writeBackupFile(context_.mainWindow, context_.dataPath(kBackupFile),
-                    utf8ToCp1252(calculationFileText()));
+                    [this] { return calculationFileText(); });
 }
 
 void FgtsProgressiveInterest::Button2Click(const std::string& path) {

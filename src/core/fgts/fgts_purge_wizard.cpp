@@ -545,7 +545,7 @@ void FgtsPurgeWizard::SabrirClick(const std::string& path) {
     backToStart();
 }
 
-void FgtsPurgeWizard::salvarx() {
+std::string FgtsPurgeWizard::backupText() const {
     std::string text;
     const auto add = [&](const std::string& line) { text += line + "\r\n"; };
     add(std::to_string(Edit1.lines.size()));
@@ -566,7 +566,12 @@ void FgtsPurgeWizard::salvarx() {
     add(boolText(JR3.checked));
     add(boolText(JR6.checked));
     add(boolText(Rsaldo.checked));
-    writeBackupFile(context_.mainWindow, context_.dataPath(kBackupFile), utf8ToCp1252(text));
+    return text;
+}
+
+void FgtsPurgeWizard::salvarx() {
+    writeBackupFile(context_.mainWindow, context_.dataPath(kBackupFile),
+                    [this] { return backupText(); });
 }
 
 void FgtsPurgeWizard::SpeedButton3Click(

@@ -148,6 +148,8 @@ public:
 
     // Writes the fields to fgts.back in the data directory. Throws FileError.
     void salvarx();
+    // The text of fgts.back: one field a line.
+    std::string backupText() const;
     // The JAM index for a date: the first month of fgts.tab whose first day is not before it.
     long double devolvevalor(double dta) const;
     // The currency label (and a blank) of the month of a "dd/mm/yyyy" or "mm/yyyy" text.

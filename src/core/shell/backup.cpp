@@ -394,12 +394,12 @@ void reopenDailyVersionBackup(Workspace& ws, const char* name, Read readDailyVer
 
 void writeMonthlyBackup(Workspace& ws) {
     writeBackupFile(ws, ws.dataPath(kMonthByMonthBackup),
-                    utf8ToCp1252(monthByMonthBackupText(ws.window<StateMonthlyWizard>())));
+                    [&] { return monthByMonthBackupText(ws.window<StateMonthlyWizard>()); });
 }
 
 void writeFederalBackup(Workspace& ws) {
     writeBackupFile(ws, ws.dataPath(kFederalBackup),
-                    utf8ToCp1252(federalBackupText(ws.window<FederalCourtWizard>())));
+                    [&] { return federalBackupText(ws.window<FederalCourtWizard>()); });
 }
 
 std::string SalvarjfSource(const Workspace& ws) {
@@ -487,7 +487,7 @@ void abrirpoupxjf(Workspace& ws) {
 
 void writeDailyBackup(Workspace& ws) {
     writeBackupFile(ws, ws.dataPath(kDailyBackup),
-                    utf8ToCp1252(dailyBackupText(ws.window<DailyWizard>())));
+                    [&] { return dailyBackupText(ws.window<DailyWizard>()); });
     ws.Edit1.text = kDailyMarker;
 }
 

@@ -1,13 +1,15 @@
 #include "shell/backup_file.h"
 
+#include "common/cp1252.h"
 #include "common/file_io.h"
 #include "shell/workspace.h"
 
 namespace quorvel {
 
-void writeBackupFile(const Workspace& ws, const std::string& path, std::string_view bytes) {
+void writeBackupFile(const Workspace& ws, const std::string& path,
+                     const std::function<std::string()>& compose) {
     if (ws.writesBackups)
-        writeFileAtomic(path, bytes);
+        writeFileAtomic(path, utf8ToCp1252(compose()));
 }
 
 } // namespace quorvel
