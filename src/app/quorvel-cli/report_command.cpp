@@ -336,9 +336,7 @@ int runReportCommand(const std::vector<std::string>& arguments) {
     ui.workspace = &ws;
     ws.meudir = folder;
     ws.demonstration = parsed.demonstration;
-    ws.loadIndexAtStart = false;
-    ws.writesBackups = false;
-    ws.composesSnapshots = false;
+    ws.headlessRerun = true;
     if (!earlierVersion)
         for (std::string_view report :
              findWindowEntry(configuredWindow ? *configuredWindow : header.calculator)->reports)

@@ -8,7 +8,7 @@ namespace quorvel {
 
 void writeBackupFile(const Workspace& ws, const std::string& path,
                      const std::function<std::string()>& compose) {
-    if (ws.writesBackups)
+    if (!ws.headlessRerun)
         writeFileAtomic(path, utf8ToCp1252(compose()));
 }
 

@@ -9,7 +9,7 @@ class Workspace;
 
 // Replaces the backup at path with the text compose() returns (UTF-8, written in Windows-1252),
 // forced to the disk. A headless re-run writes none and composes none
-// (Workspace::writesBackups). Throws FileError.
+// (Workspace::headlessRerun). Throws FileError.
 void writeBackupFile(const Workspace& ws, const std::string& path,
                      const std::function<std::string()>& compose);
 

@@ -377,7 +377,7 @@ std::string gravar_edit(Workspace& ws, const std::string& fmx) {
 }
 
 void salvarx(Workspace& ws, const std::string& op) {
-    if (!ws.composesSnapshots)
+    if (ws.headlessRerun)
         return;
     int step = 0;
     if (ws.progress)

@@ -19,7 +19,7 @@ class Workspace;
 // Composes the snapshot of all calculator windows into SnapshotHolder::Rgrava, under the window
 // name op of the calculator that has just finished, and enables "Salvar". A failure shows
 // "linha: " + N + " - Formtodos.salvarx" and keeps the last complete composition.
-// Does nothing in a workspace that does not compose snapshots (Workspace::composesSnapshots).
+// Does nothing in a headless re-run (Workspace::headlessRerun).
 void salvarx(Workspace& ws, const std::string& op);
 // The section of one window ("[" name "]" and its control lines, CR LF after each), or nothing
 // for a name that is not a calculator window.

@@ -42,17 +42,15 @@ public:
     // data directory, the caption says so, every report opens with the notice and start-up
     // never offers to download the tables. Set before FormCreate.
     bool demonstration = false;
-    // Whether FormShow loads the savings table into `indice`. A headless re-run clears it: the
-    // calculator's launcher loads its own table anyway, and reading it twice doubles the cost.
-    bool loadIndexAtStart = true;
-    // Whether the wizards write their backups (forced to the disk: a backup is the one copy of a
-    // calculation in progress at the desk). A headless re-run clears it: its calculation is the
-    // saved file, and the desk's backups, which "Versões anteriores" reopens after a crash, are
-    // not its to replace.
-    bool writesBackups = true;
-    // Whether "Finalizar" composes the snapshot that "Salvar" writes. A headless re-run clears
-    // it: it saves nothing, and composing is a tenth of its work.
-    bool composesSnapshots = true;
+    // A headless re-run of a saved calculation (`quorvel-cli report`), set before FormShow. It
+    // - loads no savings table into `indice` at start-up: the calculator's launcher loads its
+    //   own table anyway, and reading it twice doubles the cost;
+    // - writes no wizard backup: its calculation is the saved file, and the desk's backups (the
+    //   one copy of a calculation in progress, which "Versões anteriores" reopens after a crash)
+    //   are not its to replace;
+    // - composes no snapshot at "Finalizar": it saves nothing, and composing is a tenth of its
+    //   work.
+    bool headlessRerun = false;
     ComboText Cnomefont{"Arial", {}};
     ComboText Cfont{"8", {"12", "11", "10", "9", "8", "7"}};
     Button Ssalvar{"Salvar", false, true};

@@ -119,7 +119,7 @@ bool Workspace::FormShow(const std::vector<std::string>& installedFonts) {
 
     loadAtStart("indice.ini", kMaxSettingsFileBytes,
                 [this](const std::string& path) { LoadFromFile(path, overrides); });
-    if (loadIndexAtStart)
+    if (!headlessRerun)
         loadAtStart("viduvida13.tab", kMaxTableFileBytes, [this](const std::string& path) {
             LoadFromFile(path, indice);
             indiceFile = "viduvida13.tab";
