@@ -9,6 +9,8 @@
 
 #include <exception>
 #include <iostream>
+#include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -52,7 +54,16 @@ int main(int argc, char* argv[]) {
             return command.run({arguments.begin() + 1, arguments.end()});
         } catch (const UsageError& e) {
             return usageError(e.what());
+        } catch (const std::bad_alloc&) {
+            std::cerr << "quorvel-cli: a memória acabou antes de o comando terminar; ele foi "
+                         "interrompido sem concluir.\n";
+            return kFailure;
+        } catch (const std::length_error&) {
+            std::cerr << "quorvel-cli: um arquivo lido é grande demais para a memória; o comando "
+                         "foi interrompido sem concluir.\n";
+            return kFailure;
         } catch (const std::exception& e) {
+            // The core's failures (FileError, ConversionError) say in Portuguese what is wrong.
             std::cerr << "quorvel-cli: " << e.what() << "\n";
             return kFailure;
         }
