@@ -58,7 +58,7 @@ set(shipped ${WORK}/shipped)
 file(MAKE_DIRECTORY ${shipped})
 file(COPY_FILE ${SOURCE}/data/jf.tab ${shipped}/jf.tab)
 cli_run(0 tabela listar --data ${shipped})
-string(REGEX MATCH "\njf\.tab [^\n]*" listed "${CLI_OUT}")
+string(REGEX MATCH "\njf[.]tab [^\n]*" listed "${CLI_OUT}")
 expect_contains("${listed}" " sim     10/1964   03/2026  738    publicada (enviada com o programa)")
 
 # --- The central bank's series since 2015 and the monthly TR: a layout A table each, with the
