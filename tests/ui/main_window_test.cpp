@@ -123,7 +123,8 @@ private slots:
             auto* view = qobject_cast<ui::TableCatalogueView*>(QApplication::activeModalWidget());
             if (!view)
                 return;
-            for (const QString table : {QStringLiteral("jf.tab"), QStringLiteral("viduvida13.tab")}) {
+            for (const QString table :
+                 {QStringLiteral("jf.tab"), QStringLiteral("viduvida13.tab")}) {
                 QTimer::singleShot(0, view, [table] {
                     auto* dialog =
                         qobject_cast<ui::TableImportDialog*>(QApplication::activeModalWidget());
@@ -135,7 +136,7 @@ private slots:
                 view->importFile(series);
                 const int rows = form1_->indice->model()->rowCount();
                 shown << QStringLiteral("%1 %2").arg(rows).arg(
-                             form1_->indice->model()->index(rows - 1, 0).data().toString());
+                    form1_->indice->model()->index(rows - 1, 0).data().toString());
             }
             view->accept();
         });

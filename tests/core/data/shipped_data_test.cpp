@@ -63,9 +63,8 @@ TEST(ShippedData, EveryFileIsAGridFileOfItsWidth) {
         int columns;
     };
     const Case cases[] = {
-        {"planos2.ini", 10},   {"indice2.ini", 3}, {"exp.ini", 3},
-        {kTjspAccumulated, 3}, {"tjsp.tab", 34},   {"t0001.tab", 3},
-        {"jf.tab", 34},
+        {"planos2.ini", 10}, {"indice2.ini", 3}, {"exp.ini", 3}, {kTjspAccumulated, 3},
+        {"tjsp.tab", 34},    {"t0001.tab", 3},   {"jf.tab", 34},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -397,9 +396,9 @@ TEST(ShippedData, OnlyTablesWithAPublishedSourceAreShipped) {
     // Tables no published source covers, and the marker that would stop the program offering
     // the index download.
     const char* absent[] = {
-        "viduvida13.tab", "tjmg.tab",     "tjmg1.tab", "tjmgn.tab", "tjmgc.tab", "tjmgc2.tab",
-        "tjdf.tab",       "tjpr.tab",     "tjpre.tab", "fgts.tab",  "fgtsjuros.tab",
-        "fgtsmes3.tab",   "fgtsmes6.tab", "mes.tab",   "mes2.tab",  "mes3.tab",  "lista.tab"};
+        "viduvida13.tab", "tjmg.tab", "tjmg1.tab", "tjmgn.tab", "tjmgc.tab",     "tjmgc2.tab",
+        "tjdf.tab",       "tjpr.tab", "tjpre.tab", "fgts.tab",  "fgtsjuros.tab", "fgtsmes3.tab",
+        "fgtsmes6.tab",   "mes.tab",  "mes2.tab",  "mes3.tab",  "lista.tab"};
     for (const char* name : absent)
         EXPECT_FALSE(fileExists(kDataDir + name)) << name;
 }
