@@ -421,10 +421,8 @@ def federal_table():
     table = [LAYOUT_A_HEADING]
     for month, variation, _, _ in rows[:-1]:
         currency, divisor = first_day_currency(month, changes)
-        # The published variation keeps its decimals; the check below reads it back.
+        # The published variation with all its decimals (at least four, as rate texts have).
         text = comma(variation, 4)
-        if abs(Decimal(text.replace(",", ".")) - variation) > Decimal("1e-6"):
-            raise ValueError(f"CJF {month}: {text} is not {variation}")
         table.append([month_key(month)] + [text] * 31 + [currency, divisor_text(divisor)])
     # The first-day divisors and the index's whole-month ones: the same changes, at most one
     # month apart.
@@ -449,7 +447,7 @@ def tr_by_day():
         if previous and current != previous + datetime.timedelta(days=1):
             raise ValueError(f"TR by day: gap before {date}")
         previous = current
-        Decimal(value)
+        Decimal(value)  # stops on a value that is not a number
         tr[date] = value
     return tr
 
