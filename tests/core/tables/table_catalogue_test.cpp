@@ -81,9 +81,14 @@ TEST(TableCatalogue, ListsEveryTableOfTheDataDirectory) {
 
 TEST(TableCatalogue, TheShippedTablesArePublished) {
     test::TempDir data;
-    for (const char* name : {"tjsp.tab", "t0001.tab", "Tribunal de Justiça São Paulo.tab"})
+    for (const char* name :
+         {"tjsp.tab", "t0001.tab", "Tribunal de Justiça São Paulo.tab", "jf.tab"})
         data.write(name, readFileBytes(kData + name));
     const auto catalogue = readCatalogue(data.path(), kData, monthNumber(2023, 5));
+    const TableStatus& federal = statusOf(catalogue, "jf.tab");
+    EXPECT_EQ(federal.origin, TableOrigin::Published);
+    EXPECT_EQ(monthsText(federal), "10/1964 a 03/2026 (738 meses)");
+    EXPECT_TRUE(federal.problems.empty());
     const TableStatus& tjsp = statusOf(catalogue, "tjsp.tab");
     EXPECT_EQ(tjsp.origin, TableOrigin::Published);
     EXPECT_EQ(monthsText(tjsp), "10/1964 a 02/2023 (701 meses)");
