@@ -123,7 +123,7 @@ private slots:
             auto* view = qobject_cast<ui::TableCatalogueView*>(QApplication::activeModalWidget());
             if (!view)
                 return;
-            for (const QString table :
+            for (const QString& table :
                  {QStringLiteral("jf.tab"), QStringLiteral("viduvida13.tab")}) {
                 QTimer::singleShot(0, view, [table] {
                     auto* dialog =
