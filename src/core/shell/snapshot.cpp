@@ -514,12 +514,28 @@ FinishFailure rerunOpenedCalculation(Workspace& ws) {
 }
 
 FinishFailure openAndRerun(Workspace& ws, const std::string& path) {
-    abrir30(ws, path);
+    std::vector<std::string> warnings;
+    if (fileExists(path)) {
+        const SnapshotText text = readSnapshotText(path);
+        abrir30(ws, path, text);
+        // Read before the re-run, which normalises the values as the windows do.
+        const WindowEntry* entry = findWindowEntry(ws.opx);
+        if (entry && entry->warnings)
+            if (Window* window = ws.findWindow(ws.opx))
+                warnings = entry->warnings(*window, text.file);
+    } else {
+        abrir30(ws, path);
+    }
     const FinishFailure failure = rerunOpenedCalculation(ws);
     if (failure) {
         // The view must not keep the report of another calculation.
         ws.ui.navigate("about:blank");
         ws.ui.message(kReportNotRedone + *failure);
+    } else if (!warnings.empty()) {
+        std::string text;
+        for (const std::string& warning : warnings)
+            text += (text.empty() ? "" : "\n") + warning;
+        ws.ui.message(text);
     }
     // What was just opened counts as saved, whatever the re-run composed.
     ws.savedSnapshot = ws.window<SnapshotHolder>().Rgrava;
