@@ -27,6 +27,9 @@ struct Command {
     // Runs with the arguments after the command name. Returns an ExitCode; may throw
     // UsageError, or FileError/ConversionError for a failure.
     int (*run)(const std::vector<std::string>& arguments);
+    // Allocates from the command heap (command_heap.h), which gives nothing back before the
+    // command ends: right for a short run, wrong for one whose allocations grow with its input.
+    bool usesCommandHeap = true;
 };
 
 } // namespace quorvel::cli
