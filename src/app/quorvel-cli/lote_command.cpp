@@ -92,8 +92,8 @@ public:
                 ? static_cast<long long>(elapsed / static_cast<double>(progress.finished) *
                                          static_cast<double>(left))
                 : 0;
-        std::cerr << "quorvel-cli: lote: " << progress.finished << " de " << progress.total
-                  << " (" << progress.refused << " recusadas), faltam " << seconds / 60 << ":"
+        std::cerr << "quorvel-cli: lote: " << progress.finished << " de " << progress.total << " ("
+                  << progress.refused << " recusadas), faltam " << seconds / 60 << ":"
                   << (seconds % 60 < 10 ? "0" : "") << seconds % 60 << "\n";
     }
 

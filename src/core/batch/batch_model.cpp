@@ -15,8 +15,9 @@ BatchModel readBatchModel(const std::string& path) {
                         " não é um cálculo da Poupança Diária salvo com \"Salvar\" (.exp30): o "
                         "cálculo em lote parte de um deles.");
     if (!file.hasKey("Inicio", "Versao"))
-        throw FileError("O modelo " + path + " não é um cálculo salvo completo: falta a linha "
-                                             "Versao da seção [Inicio].");
+        throw FileError("O modelo " + path +
+                        " não é um cálculo salvo completo: falta a linha "
+                        "Versao da seção [Inicio].");
     return model;
 }
 

@@ -11,7 +11,6 @@
 #include <condition_variable>
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -123,33 +122,29 @@ BatchOutcome runBatch(const BatchRequest& request,
     if (!directoryExists(request.dataFolder))
         throw FileError("A pasta de dados não existe: " + request.dataFolder);
     const BatchModel model = readBatchModel(request.model);
-    std::error_code ec;
-    fs::create_directories(toPath(request.outputFolder), ec);
-    if (!directoryExists(request.outputFolder))
-        throw FileError("Não foi possível criar a pasta de saída " + request.outputFolder);
-
     const int tasks = taskCount(request.tasks);
     std::vector<std::string> scratch;
-    for (int t = 0; t < tasks; ++t) {
+    for (int t = 0; t < tasks; ++t)
         scratch.push_back(scratchFolder(request.outputFolder, t));
-        fs::create_directories(toPath(scratch.back()), ec);
-        if (!directoryExists(scratch.back()))
-            throw FileError("Não foi possível criar a pasta " + scratch.back());
-    }
+
+    // The first task opens the model once before anything is written: a model that does not
+    // open, or a spreadsheet that does not fit it, stops the batch there.
+    BatchTask first(model, request.dataFolder, scratch[0], request.outputFolder);
+    const SheetLayout layout = first.layout();
+    SaverSheet sheet(request.sheet, layout);
+
+    std::error_code ec;
     const auto removeScratch = [&] {
         for (const std::string& folder : scratch)
             fs::remove_all(toPath(folder), ec);
     };
-
     BatchOutcome outcome;
     try {
-        // The first task opens the model once before anything is written: a model that does
-        // not open, or a spreadsheet that does not fit it, stops the batch there.
-        std::vector<std::unique_ptr<BatchTask>> workers;
-        workers.push_back(std::make_unique<BatchTask>(model, request.dataFolder, scratch[0],
-                                                      request.outputFolder));
-        const SheetLayout layout = workers[0]->layout();
-        SaverSheet sheet(request.sheet, layout);
+        for (const std::string& folder : scratch) {
+            fs::create_directories(toPath(folder), ec);
+            if (!directoryExists(folder))
+                throw FileError("Não foi possível criar a pasta " + folder);
+        }
         BatchSummary summary(request.outputFolder, layout, request.model, request.sheet);
         RowExchange rows(sheet, summary, progress, cancel);
 
@@ -164,7 +159,7 @@ BatchOutcome runBatch(const BatchRequest& request,
                     rows.fail(std::current_exception());
                 }
             });
-        work(*workers[0], layout, rows);
+        work(first, layout, rows);
         for (std::thread& thread : threads)
             thread.join();
         if (rows.failure())

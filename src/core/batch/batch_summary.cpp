@@ -62,8 +62,8 @@ BatchSummary::BatchSummary(const std::string& folder, const SheetLayout& layout,
         heading.push_back("saldo " + plan);
     for (const std::string& plan : layout_.plans)
         heading.push_back("diferença " + plan);
-    for (const char* figure : {"valor corrigido", "juros", "honorários", "total", "relatório",
-                               "situação", "observação"})
+    for (const char* figure :
+         {"valor corrigido", "juros", "honorários", "total", "relatório", "situação", "observação"})
         heading.emplace_back(figure);
     totals_.assign(layout_.plans.size() + 4, 0);
     writeCsvLine(heading);
@@ -79,8 +79,13 @@ BatchSummary::BatchSummary(const std::string& folder, const SheetLayout& layout,
 }
 
 std::vector<std::string> BatchSummary::inputCells(const Saver& saver) const {
-    std::vector<std::string> cells{std::to_string(saver.line), saver.name, saver.cpf,
-                                   saver.bank, saver.agency, saver.account, saver.day};
+    std::vector<std::string> cells{std::to_string(saver.line),
+                                   saver.name,
+                                   saver.cpf,
+                                   saver.bank,
+                                   saver.agency,
+                                   saver.account,
+                                   saver.day};
     for (const std::string& balance : saver.balances)
         cells.push_back(balance);
     return cells;
@@ -113,7 +118,7 @@ void BatchSummary::add(const SaverOutcome& outcome) {
 
 void BatchSummary::finish(bool cancelled) {
     std::vector<std::string> total{"TOTAL", std::to_string(computed_) + " calculadas, " +
-                                                 std::to_string(refused_.size()) + " recusadas"};
+                                                std::to_string(refused_.size()) + " recusadas"};
     total.resize(7 + layout_.plans.size());
     for (long long cents : totals_)
         total.push_back(moneyText(cents));

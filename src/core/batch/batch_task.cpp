@@ -91,8 +91,7 @@ std::string BatchTask::computeSaver(const Saver& saver, const SheetLayout& layou
     outcome.figures = figuresOf(wizard, layout);
     outcome.note = said();
     const std::string calculation = joinPath(outputFolder_, outcome.fileStem + ".exp30");
-    writeRecomputableFile(calculation,
-                          utf8ToCp1252(composeSnapshot(ws_, std::string(entry.name))));
+    writeRecomputableFile(calculation, utf8ToCp1252(composeSnapshot(ws_, std::string(entry.name))));
     std::error_code ec;
     fs::rename(toPath(ui_.reportPath), toPath(joinPath(outputFolder_, outcome.fileStem + ".html")),
                ec);

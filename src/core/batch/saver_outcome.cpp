@@ -23,7 +23,8 @@ SaverFigures figuresOf(const DailyWizard& wizard, const SheetLayout& layout) {
     SaverFigures figures;
     figures.differences.assign(layout.plans.size(), "");
     for (int r = 1; r < wizard.SBase.rowCount(); ++r) {
-        const auto plan = std::find(layout.plans.begin(), layout.plans.end(), wizard.SBase.cell(0, r));
+        const auto plan =
+            std::find(layout.plans.begin(), layout.plans.end(), wizard.SBase.cell(0, r));
         if (plan != layout.plans.end())
             figures.differences[static_cast<std::size_t>(plan - layout.plans.begin())] =
                 wizard.SBase.cell(4, r);

@@ -51,8 +51,8 @@ std::string SheetRow::reason() const {
 }
 
 SaverSheet::SaverSheet(const std::string& path, SheetLayout layout)
-    : layout_(std::move(layout)), in_(toPath(path), std::ios::binary),
-      scan_(scanAndRewind(in_)), reader_(in_, scan_.encoding) {
+    : layout_(std::move(layout)), in_(toPath(path), std::ios::binary), scan_(scanAndRewind(in_)),
+      reader_(in_, scan_.encoding) {
     if (!in_.is_open())
         throw FileError("Não foi possível ler a planilha " + path);
     readHeading(path);
@@ -74,8 +74,8 @@ void SaverSheet::readHeading(const std::string& path) {
         const std::string key = foldedForMatching(field);
         Column column{Kind::Unknown, 0, trimmed(field)};
         static const std::pair<const char*, Kind> kNamed[] = {
-            {"nome", Kind::Name},       {"cpf", Kind::Cpf},     {"banco", Kind::Bank},
-            {"agencia", Kind::Agency},  {"conta", Kind::Account}, {"dia", Kind::Day}};
+            {"nome", Kind::Name},      {"cpf", Kind::Cpf},       {"banco", Kind::Bank},
+            {"agencia", Kind::Agency}, {"conta", Kind::Account}, {"dia", Kind::Day}};
         for (const auto& [name, kind] : kNamed)
             if (key == name)
                 column.kind = kind;
@@ -93,7 +93,9 @@ void SaverSheet::readHeading(const std::string& path) {
         }
         columns_.push_back(std::move(column));
     }
-    const auto has = [&](Kind kind) { return std::find(seen.begin(), seen.end(), kind) != seen.end(); };
+    const auto has = [&](Kind kind) {
+        return std::find(seen.begin(), seen.end(), kind) != seen.end();
+    };
     if (!has(Kind::Name))
         refuse("falta a coluna \"nome\".");
     if (layout_.dayRequired && !has(Kind::Day))

@@ -70,8 +70,8 @@ SheetScan scanSheet(std::istream& in) {
     }
     if (!record.empty())
         endRecord();
-    scan.encoding = check.valid && check.pending == 0 ? SheetEncoding::Utf8
-                                                      : SheetEncoding::Windows1252;
+    scan.encoding =
+        check.valid && check.pending == 0 ? SheetEncoding::Utf8 : SheetEncoding::Windows1252;
     return scan;
 }
 

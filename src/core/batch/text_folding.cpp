@@ -30,7 +30,8 @@ Folded foldCharacter(std::string_view utf8, std::size_t at, bool keepCase, std::
         return {std::string(1, c), true};
     }
     // Skip the continuation bytes of a longer sequence.
-    while (at + length < utf8.size() && (static_cast<unsigned char>(utf8[at + length]) & 0xC0) == 0x80)
+    while (at + length < utf8.size() &&
+           (static_cast<unsigned char>(utf8[at + length]) & 0xC0) == 0x80)
         ++length;
     if (length != 2 || byte != 0xC3)
         return {std::string(utf8.substr(at, length)), false};
