@@ -1,6 +1,8 @@
 #pragma once
 // The commands of quorvel-cli. Each top-level command lives in its own files and is listed once
 // in main.cpp; main parses nothing but the command name and reports failures.
+#include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,6 +21,11 @@ class UsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The value of an option that takes one, arguments[i] being the option: stored in `slot`, and
+// i moved onto it. Throws UsageError when the value is missing or the option came before.
+void takeOptionValue(const std::vector<std::string>& arguments, std::size_t& i,
+                     std::optional<std::string>& slot);
 
 struct Command {
     std::string_view name;

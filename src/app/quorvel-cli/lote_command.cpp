@@ -37,19 +37,14 @@ Arguments parseArguments(const std::vector<std::string>& arguments) {
             option = &parsed.data;
         else if (argument == "--tarefas")
             option = &parsed.tasks;
-        if (option) {
-            if (i + 1 == arguments.size())
-                throw UsageError("falta o valor de " + argument + ".");
-            if (*option)
-                throw UsageError(argument + " foi informado mais de uma vez.");
-            *option = arguments[++i];
-        } else if (argument.starts_with("-")) {
+        if (option)
+            takeOptionValue(arguments, i, *option);
+        else if (argument.starts_with("-"))
             throw UsageError("opção desconhecida: " + argument);
-        } else if (parsed.files.size() == 2) {
+        else if (parsed.files.size() == 2)
             throw UsageError("argumento a mais: " + argument);
-        } else {
+        else
             parsed.files.push_back(argument);
-        }
     }
     if (parsed.help)
         return parsed;

@@ -1,6 +1,7 @@
 // The batch end to end on the example daily calculation: each saver's report is the report the
 // wizard writes for that saver typed in by hand, the outputs are the same bytes whatever the
 // number of tasks, and a refused row leaves no report behind.
+#include "batch/batch_preview.h"
 #include "batch/batch_run.h"
 #include "core/support/recording_ui.h"
 #include "core/support/temp_dir.h"
@@ -198,6 +199,21 @@ TEST(BatchRun, CancelledBeforeTheFirstRowComputesNothingAndSaysSo) {
     EXPECT_EQ(outcome.computed, 0);
     EXPECT_FALSE(batch.dir.exists("saida/00002_Ana.html"));
     EXPECT_NE(batch.dir.read("saida/resumo.csv").find("cancelado"), std::string::npos);
+}
+
+TEST(BatchRun, PreviewShowsTheFirstRowsAndTheRefusedOnesWithoutWritingAnything) {
+    BatchFolder batch;
+    batch.dir.write("poupadores.csv", std::string(kHeading) + "Ana;;;;;7;100,00;\n"
+                                                              "Bia;;;;;40;;1,00\n"
+                                                              "Caio;;;;;8;;2,00\n");
+    const BatchPreview preview =
+        previewBatch(kModel, batch.dir.path("poupadores.csv"), batch.dir.path("data"), 2);
+    EXPECT_EQ(preview.layout.plans, (std::vector<std::string>{"Plano Bresser", "Plano Verão"}));
+    EXPECT_EQ(preview.rowCount, 3);
+    ASSERT_EQ(preview.rows.size(), 2u);
+    EXPECT_FALSE(preview.rows[0].refused());
+    EXPECT_EQ(preview.rows[1].reason(), "dia de aniversário \"40\" inválido (de 1 a 31)");
+    EXPECT_FALSE(batch.dir.exists("saida"));
 }
 
 } // namespace
