@@ -60,15 +60,15 @@ BatchDialog::BatchDialog(std::string dataDirectory, QWidget* parent)
     EPlanilha->setObjectName(QStringLiteral("EPlanilha"));
     EPasta = new QLineEdit;
     EPasta->setObjectName(QStringLiteral("EPasta"));
-    auto* escolherModelo = new QPushButton(QStringLiteral("..."));
-    auto* escolherPlanilha = new QPushButton(QStringLiteral("..."));
-    auto* escolherPasta = new QPushButton(QStringLiteral("..."));
+    BModelo = new QPushButton(QStringLiteral("..."));
+    BPlanilha = new QPushButton(QStringLiteral("..."));
+    BPasta = new QPushButton(QStringLiteral("..."));
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Cálculo modelo (Poupança Diária):"),
-                 withChooser(EModelo, escolherModelo));
+                 withChooser(EModelo, BModelo));
     form->addRow(QStringLiteral("Planilha de poupadores (CSV):"),
-                 withChooser(EPlanilha, escolherPlanilha));
-    form->addRow(QStringLiteral("Pasta de saída:"), withChooser(EPasta, escolherPasta));
+                 withChooser(EPlanilha, BPlanilha));
+    form->addRow(QStringLiteral("Pasta de saída:"), withChooser(EPasta, BPasta));
 
     Previa = new QTableWidget;
     Previa->setObjectName(QStringLiteral("Previa"));
@@ -108,21 +108,21 @@ BatchDialog::BatchDialog(std::string dataDirectory, QWidget* parent)
     layout->addLayout(buttons);
     resize(900, 560);
 
-    connect(escolherModelo, &QPushButton::clicked, this, [this] {
+    connect(BModelo, &QPushButton::clicked, this, [this] {
         if (const auto file = FileDialogs::openFile(
                 this, QStringLiteral("Quorvel (*.exp30)|*.exp30"), QStringLiteral("exp30"))) {
             EModelo->setText(text(*file));
             refreshPreview();
         }
     });
-    connect(escolherPlanilha, &QPushButton::clicked, this, [this] {
+    connect(BPlanilha, &QPushButton::clicked, this, [this] {
         if (const auto file = FileDialogs::openFile(
                 this, QStringLiteral("Planilhas CSV (*.csv)|*.csv"), QStringLiteral("csv"))) {
             EPlanilha->setText(text(*file));
             refreshPreview();
         }
     });
-    connect(escolherPasta, &QPushButton::clicked, this, [this] {
+    connect(BPasta, &QPushButton::clicked, this, [this] {
         const QString folder = QFileDialog::getExistingDirectory(
             this, QStringLiteral("Pasta de saída"), FileDialogs::lastFolder());
         if (!folder.isEmpty())
@@ -283,9 +283,8 @@ void BatchDialog::showOutcome(long long computed, long long refused, bool cancel
 }
 
 void BatchDialog::setInputsEnabled(bool enabled) {
-    for (QWidget* input : {static_cast<QWidget*>(EModelo), static_cast<QWidget*>(EPlanilha),
-                           static_cast<QWidget*>(EPasta), static_cast<QWidget*>(BCalcular),
-                           static_cast<QWidget*>(BFechar)})
+    for (QWidget* input : std::initializer_list<QWidget*>{EModelo, EPlanilha, EPasta, BModelo,
+                                                          BPlanilha, BPasta, BCalcular, BFechar})
         input->setEnabled(enabled);
     BCancelar->setEnabled(!enabled);
 }

@@ -35,6 +35,10 @@ public:
     QLineEdit* EModelo;
     QLineEdit* EPlanilha;
     QLineEdit* EPasta;
+    // The "..." buttons that choose each of them.
+    QPushButton* BModelo;
+    QPushButton* BPlanilha;
+    QPushButton* BPasta;
     QTableWidget* Previa;
     QLabel* LPrevia;
     QProgressBar* Progresso;
