@@ -4,6 +4,7 @@
 #include "command_heap.h"
 #include "lote_command.h"
 #include "package_command.h"
+#include "program_arguments.h"
 #include "rendimento_command.h"
 #include "report_command.h"
 #include "tabela_command.h"
@@ -40,7 +41,7 @@ int usageError(const std::string& text) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const std::vector<std::string> arguments = programArguments(argc, argv);
     if (arguments.empty())
         return usageError("falta o comando.");
     if (arguments[0] == "--help" || arguments[0] == "-h" || arguments[0] == "ajuda") {
