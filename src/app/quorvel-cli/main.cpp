@@ -2,6 +2,7 @@
 // to the table below.
 #include "command.h"
 #include "command_heap.h"
+#include "lote_command.h"
 #include "package_command.h"
 #include "program_arguments.h"
 #include "rendimento_command.h"
@@ -18,6 +19,8 @@ namespace {
 using namespace quorvel::cli;
 
 const Command kCommands[] = {
+    // A batch computes thousands of calculations: its memory must be given back as it goes.
+    {"lote", kLoteHelp, runLoteCommand, false},
     {"package", kPackageHelp, runPackageCommand},
     {"report", kReportHelp, runReportCommand},
     {"rendimento", kRendimentoHelp, runRendimentoCommand},
@@ -40,7 +43,6 @@ int usageError(const std::string& text) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    quorvel::cli::prepareCommandHeap();
     const std::vector<std::string> arguments = programArguments(argc, argv);
     if (arguments.empty())
         return usageError("falta o comando.");
@@ -51,6 +53,8 @@ int main(int argc, char* argv[]) {
     for (const Command& command : kCommands) {
         if (arguments[0] != command.name)
             continue;
+        if (command.usesCommandHeap)
+            prepareCommandHeap();
         try {
             return command.run({arguments.begin() + 1, arguments.end()});
         } catch (const UsageError& e) {

@@ -123,7 +123,9 @@ bool allDigits(std::string_view text) {
 // target name near the file system's limit can still be written.
 fs::path writeTemporary(const fs::path& target, std::string_view bytes, const std::string& path,
                         bool force = true) {
-    static std::random_device random;
+    // One per thread: the batch writes from several threads at once, and a random device is not
+    // made to be called from two.
+    thread_local std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name(kTemporaryPrefix);
         name += std::to_string(100000 + random() % 900000);
