@@ -194,6 +194,9 @@ public:
     }
     void acceptControls(ControlVisitor& visitor) override { visit(visitor); }
 
+    // dailyWizardWarnings (purge/daily_wizard_warnings.h).
+    std::vector<std::string> rerunWarnings(const IniFile& saved) const override;
+
 protected:
     void onLastPageReached() override;
     void writeReport() override;

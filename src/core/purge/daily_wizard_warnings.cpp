@@ -56,4 +56,8 @@ std::vector<std::string> dailyWizardWarnings(const DailyWizard& form, const IniF
     return warnings;
 }
 
+std::vector<std::string> DailyWizard::rerunWarnings(const IniFile& saved) const {
+    return dailyWizardWarnings(*this, saved);
+}
+
 } // namespace quorvel

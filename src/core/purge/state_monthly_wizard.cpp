@@ -42,11 +42,7 @@ void StateMonthlyWizard::indicesab() {
         context_.ui.message("tabela inexistente - faça a atualização das tabelas");
         return;
     }
-    Grid& indice = context_.indice;
-    indice.clear();
-    indice.setRowCount(2);
-    indice.setColCount(1);
-    LoadFromFile(path, indice);
+    context_.indexTables.reload(table);
 }
 
 void StateMonthlyWizard::writeReport() {

@@ -223,11 +223,7 @@ int readState(LineReader& in, StateDebtWizard& form) {
 
 // The index grid emptied and t0001.tab loaded into it when it exists.
 void loadStateTable(Workspace& ws) {
-    ws.indice.clear();
-    ws.indice.setRowCount(2);
-    ws.indice.setColCount(1);
-    if (fileExists(ws.dataPath(kStateTable)))
-        LoadFromFile(ws.dataPath(kStateTable), ws.indice);
+    ws.indexLoader.reload(kStateTable);
 }
 
 // --- Writing ---------------------------------------------------------------------------------
@@ -302,11 +298,7 @@ std::string federalBackupText(const FederalCourtWizard& form) {
 
 // Empties the index grid and loads `table` from the data directory when it exists.
 void reloadIndex(Workspace& ws, const char* table) {
-    ws.indice.clear();
-    ws.indice.setRowCount(2);
-    ws.indice.setColCount(1);
-    if (fileExists(ws.dataPath(table)))
-        LoadFromFile(ws.dataPath(table), ws.indice);
+    ws.indexLoader.reload(table);
 }
 
 // The pages of a fresh calculation in a purge wizard: no plan ticked, the data rows of every

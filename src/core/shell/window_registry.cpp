@@ -2,10 +2,12 @@
 
 #include "configured/configured_collor2_wizard.h"
 #include "configured/configured_collor_wizard.h"
+#include "configured/configured_file_opener.h"
 #include "configured/configured_savings_wizard.h"
 #include "fgts/fgts_progressive_interest.h"
 #include "fgts/fgts_purge_wizard.h"
 #include "purge/daily_wizard.h"
+#include "purge/earlier_version_openers.h"
 #include "purge/federal_court_wizard.h"
 #include "purge/state_debt_wizard.h"
 #include "purge/state_monthly_wizard.h"
@@ -26,7 +28,8 @@ namespace {
 // can be re-run without a screen.
 template <class W>
 WindowEntry entry(std::string_view name, void (*launch)(Workspace&),
-                  FinishFailure (*finish)(Window&), std::vector<std::string_view> reports) {
+                  FinishFailure (*finish)(Window&), std::vector<std::string_view> reports,
+                  std::vector<FileOpener> opens = {}) {
     return WindowEntry{name,
                        typeid(W),
                        [](WindowContext& context) -> std::unique_ptr<Window> {
@@ -34,7 +37,8 @@ WindowEntry entry(std::string_view name, void (*launch)(Workspace&),
                        },
                        launch,
                        finish,
-                       std::move(reports)};
+                       std::move(reports),
+                       std::move(opens)};
 }
 
 template <class W> WindowEntry entry(std::string_view name) {
@@ -45,6 +49,7 @@ template <class W> WindowEntry entry(std::string_view name) {
                        },
                        nullptr,
                        nullptr,
+                       {},
                        {}};
 }
 
@@ -71,18 +76,19 @@ std::vector<WindowEntry> makeRegistry() {
     windows.push_back(entry<DailyWizard>(
         "Form2", [](Workspace& ws) { ws.PoupanaDiria1Click(); },
         [](Window& w) { return static_cast<DailyWizard&>(w).walkToEndAndFinish(); },
-        {"teste.html", "teste2.html"}));
+        {"teste.html", "teste2.html"},
+        {{".e12", "diaria", openDailyOrStateFile, true, true}}));
     windows.push_back(entry<AboutBox>("AboutBox"));
     windows.push_back(entry<PlanTableEditor>("Form3"));
     windows.push_back(entry<IndexOverrideEditor>("Form4"));
     windows.push_back(entry<StateDebtWizard>(
         "Form5", [](Workspace& ws) { ws.DbitosJudiciaisSoPaulo1Click(); },
         [](Window& w) { return static_cast<StateDebtWizard&>(w).walkToEndAndFinish(); },
-        {"teste.html"}));
+        {"teste.html"}, {{".e12", "estados", openStateFile, true, true}}));
     windows.push_back(entry<MonthYieldTool>("Form6"));
     windows.push_back(entry<ConfiguredSavingsWizard>(
         "Form7", [](Workspace& ws) { ws.PoupanaJustiaFederal1Click(); }, finishConfigured,
-        {"federal.html"}));
+        {"federal.html"}, {{".e20", "", openConfiguredFile<ConfiguredSavingsWizard>}}));
     windows.push_back(entry<February1989Notice>("Form8"));
     windows.push_back(entry<FgtsPurgeWizard>(
         "FormFGTS", [](Workspace& ws) { ws.ExpurgosdoFGTS1Click(); },
@@ -95,19 +101,25 @@ std::vector<WindowEntry> makeRegistry() {
     windows.push_back(entry<ConfiguredCollorIIWizard>(
         "Form_conftodosII",
         [](Workspace& ws) { ws.PoupanaConfiguradacomPlanoCollorIeII0119911Click(); },
-        finishConfigured, {"federal2.html"}));
+        finishConfigured, {"federal2.html"},
+        {{".ex21", "", openConfiguredFile<ConfiguredCollorIIWizard>}}));
     windows.push_back(entry<StateMonthlyWizard>(
         "Form_tjsp_d", launchStateMonthly,
         [](Window& w) { return static_cast<StateMonthlyWizard&>(w).walkToEndAndFinish(); },
-        {"teste.html"}));
+        {"teste.html"},
+        {{".e12", "sp", openSaoPauloMonthlyFile, true},
+         {".e12", "mg", openMinasMonthlyFile, true},
+         {".e12", "pr", openParanaMonthlyFile, true},
+         {".e12", "pr-nexp", openParanaUnpurgedMonthlyFile, true}}));
     windows.push_back(entry<SnapshotHolder>("Formtodos"));
     windows.push_back(entry<FederalCourtWizard>(
         "Form_jf", [](Workspace& ws) { ws.JustiaFederal1Click(); },
         [](Window& w) { return static_cast<FederalCourtWizard&>(w).walkToEndAndFinish(); },
-        {"jf.html"}));
+        {"jf.html"}, {{".ejf", "", openFederalFile, true}}));
     windows.push_back(entry<ConfiguredCollorWizard>(
         "Form_conftodos", [](Workspace& ws) { ws.PoupanaConfiguradacomPlanoCollorIeII1Click(); },
-        finishConfigured, {"federal.html"}));
+        finishConfigured, {"federal.html"},
+        {{".ex20", "", openConfiguredFile<ConfiguredCollorWizard>}}));
     windows.push_back(entry<ProgressWindow>("FDemoback"));
     return windows;
 }

@@ -22,6 +22,25 @@ class Workspace;
 // when "Finalizar" wrote its report.
 using FinishFailure = std::optional<std::string>;
 
+// How a calculator opens a calculation file of a kind of its own (snapshots, which every
+// calculator shares, are the snapshot module's).
+struct FileOpener {
+    // The file name's extension, lower case, with its dot.
+    std::string_view extension;
+    // For a kind that several openings take (an ".e12" does not name its calculator): the word
+    // a caller chooses this one by. The first opening of a kind is the one taken by default.
+    std::string_view choice;
+    // Opens the file as the calculator's "Abrir" or "Versões anteriores" does and returns the
+    // saved name of the window it opened into. Throws FileError with the reason when the file
+    // is not one this opening takes, or cannot be read.
+    std::string_view (*open)(Workspace&, const std::string& path);
+    // An earlier version's file, read item by item with the wizard's table: a message the wizard
+    // shows from the opening on means the report would not be the calculation saved.
+    bool earlierVersion = false;
+    // A message during the opening itself says the file was refused.
+    bool refusedByMessage = false;
+};
+
 struct WindowEntry {
     std::string_view name;
     std::type_index type;
@@ -33,6 +52,8 @@ struct WindowEntry {
     FinishFailure (*finish)(Window&) = nullptr;
     // The report files "Finalizar" writes into the data directory.
     std::vector<std::string_view> reports;
+    // The calculation files of its own kinds it opens.
+    std::vector<FileOpener> opens;
 
     bool isCalculator() const { return launch != nullptr; }
 };

@@ -4,6 +4,7 @@
 // program ends. The front ends call the handlers below from the matching menu item or button.
 #include "common/controls.h"
 #include "common/grid.h"
+#include "common/index_loader.h"
 #include "shell/snapshot_progress.h"
 #include "shell/user_interface.h"
 #include "shell/window.h"
@@ -35,9 +36,8 @@ public:
     std::string meudir;   // data directory, no trailing separator
     std::string meudirx2; // program directory, with trailing separator
     Grid indice{8, 5, 0, 1};
-    // The table file `indice` was last loaded from (empty when it holds none), so that a re-run
-    // can say which table it computed with.
-    std::string indiceFile;
+    // Every table load into `indice` goes through it: it knows which table the grid holds.
+    IndexLoader indexLoader{meudir, indice};
     // The demonstration mode (shell/demonstration.h): meudir is a fresh copy of the example
     // data directory, the caption says so, every report opens with the notice and start-up
     // never offers to download the tables. Set before FormCreate.
@@ -75,7 +75,7 @@ public:
     Grid overrides{3, 2, 0, 1};
 
     // What the windows receive from the main window.
-    WindowContext context{ui, meudir, indice, plans, overrides, *this};
+    WindowContext context{ui, meudir, indice, indexLoader, plans, overrides, *this};
 
     // Every window, the main window first, in creation order.
     std::vector<Window*> windows();
@@ -182,8 +182,6 @@ public:
 
 private:
     // Launcher steps.
-    void resetIndex();
-    void loadIndex(const std::string& tableFile);
     bool requireTable(const std::string& tableFile);
     void launchStateMonthByMonth(const std::string& tableFile, const char* caption);
     void launchFederal();

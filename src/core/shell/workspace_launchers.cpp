@@ -25,18 +25,6 @@ constexpr const char* kFederalTable = "jf.tab";
 constexpr const char* kFgtsTable = "fgts.tab";
 } // namespace
 
-void Workspace::resetIndex() {
-    indiceFile.clear();
-    indice.clear();
-    indice.setRowCount(2);
-    indice.setColCount(1);
-}
-
-void Workspace::loadIndex(const std::string& tableFile) {
-    LoadFromFile(dataPath(tableFile), indice);
-    indiceFile = tableFile;
-}
-
 bool Workspace::requireTable(const std::string& tableFile) {
     if (fileExists(dataPath(tableFile)))
         return true;
@@ -49,8 +37,7 @@ void Workspace::launchStateMonthByMonth(const std::string& tableFile, const char
         return;
     ui.enablePreview();
     ui.setDesignMode(true);
-    resetIndex();
-    loadIndex(tableFile);
+    indexLoader.reload(tableFile);
     // The caption tells the window which court table it works with.
     window<StateMonthlyWizard>().caption = windowCaption;
     ui.showWindow(window<StateMonthlyWizard>().name());
@@ -61,8 +48,7 @@ void Workspace::launchFederal() {
         return;
     ui.enablePreview();
     ui.setDesignMode(true);
-    resetIndex();
-    loadIndex(kFederalTable);
+    indexLoader.reload(kFederalTable);
     ui.showWindow(window<FederalCourtWizard>().name());
 }
 
@@ -70,9 +56,7 @@ void Workspace::launchFederal() {
 
 void Workspace::PoupanaDiria1Click() {
     ui.setDesignMode(true);
-    resetIndex();
-    if (fileExists(dataPath(kSavingsTable)))
-        loadIndex(kSavingsTable);
+    indexLoader.reload(kSavingsTable);
     ui.showWindow(window<DailyWizard>().name());
 }
 
@@ -91,9 +75,7 @@ void Workspace::PoupanaConfiguradacomPlanoCollorIeII0119911Click() {
 
 void Workspace::DbitosJudiciaisSoPaulo1Click() {
     ui.setDesignMode(true);
-    resetIndex();
-    if (fileExists(dataPath(kStateTable)))
-        loadIndex(kStateTable);
+    indexLoader.reload(kStateTable);
     ui.showWindow(window<StateDebtWizard>().name());
 }
 
@@ -183,7 +165,7 @@ void Workspace::ExpurgosdoFGTS1Click() {
         return;
     }
     // The FGTS table is loaded over what the grid holds, without a reset.
-    loadIndex(kFgtsTable);
+    indexLoader.loadOver(kFgtsTable);
     window<FgtsPurgeWizard>().pageIndex = 0;
     ui.showWindow(window<FgtsPurgeWizard>().name());
 }

@@ -120,10 +120,8 @@ bool Workspace::FormShow(const std::vector<std::string>& installedFonts) {
     loadAtStart("indice.ini", kMaxSettingsFileBytes,
                 [this](const std::string& path) { LoadFromFile(path, overrides); });
     if (!headlessRerun)
-        loadAtStart("viduvida13.tab", kMaxTableFileBytes, [this](const std::string& path) {
-            LoadFromFile(path, indice);
-            indiceFile = "viduvida13.tab";
-        });
+        loadAtStart("viduvida13.tab", kMaxTableFileBytes,
+                    [this](const std::string&) { indexLoader.loadOver("viduvida13.tab"); });
 
     return tablePresenceCheck();
 }

@@ -9,7 +9,7 @@
 #include "purge/state_debt_wizard.h"
 #include "purge/state_monthly_wizard.h"
 #include "shell/backup.h"
-#include "shell/open_document.h"
+#include "shell/saved_calculation.h"
 #include "shell/snapshot.h"
 #include "shell/workspace.h"
 #include "ui/shell/qt_user_interface.h"

@@ -5,7 +5,7 @@
 #include "core/shell/shell_fixture.h"
 #include "purge/daily_wizard.h"
 #include "purge/state_debt_wizard.h"
-#include "shell/open_document.h"
+#include "shell/saved_calculation.h"
 #include "shell/window_registry.h"
 
 #include <gtest/gtest.h>
