@@ -100,8 +100,8 @@ void prepareHeadlessExport() {
     if (geteuid() == 0)
         setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
     setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--log-level=3 --disable-logging", 0);
-    setenv("QT_LOGGING_RULES", "*=false", 0);
 #endif
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 }
 
 bool isExportCommand(int argc, char* argv[]) {

@@ -7,6 +7,7 @@
 #include "ui/widgets/report_view.h"
 
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QPageSize>
 #include <QTimer>
 
@@ -45,7 +46,8 @@ std::optional<std::string> renderReportToPdf(const std::string& htmlFile,
     timeout.setSingleShot(true);
     QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
 
-    view.navigate(QString::fromStdString(htmlFile));
+    // The view takes a relative path for a blank page: the report is named from the root.
+    view.navigate(QFileInfo(QString::fromStdString(htmlFile)).absoluteFilePath());
     timeout.start(kTimeoutMs);
     while (!loaded && timeout.isActive())
         loop.exec();
