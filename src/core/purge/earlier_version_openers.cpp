@@ -5,9 +5,10 @@
 #include "common/file_io.h"
 #include "purge/daily_wizard.h"
 #include "purge/federal_court_wizard.h"
+#include "purge/purge_backups.h"
+#include "purge/purge_launchers.h"
 #include "purge/state_debt_wizard.h"
 #include "purge/state_monthly_wizard.h"
-#include "shell/backup.h"
 #include "shell/window_registry.h"
 #include "shell/workspace.h"
 
@@ -29,8 +30,8 @@ bool isDailyVersion(const std::string& marker) {
 }
 
 // The month-by-month wizard's "Abrir" after the court's launcher.
-std::string_view openMonthly(Workspace& ws, const std::string& path, void (Workspace::*launcher)()) {
-    (ws.*launcher)();
+std::string_view openMonthly(Workspace& ws, const std::string& path, void (*launch)(Workspace&)) {
+    launch(ws);
     const std::string table = ws.indexLoader.loadedTable();
     Abrir1_Click(ws, path);
     if (fileMarker(path) == kStateMarker)
@@ -65,19 +66,19 @@ std::string_view openStateFile(Workspace& ws, const std::string& path) {
 }
 
 std::string_view openSaoPauloMonthlyFile(Workspace& ws, const std::string& path) {
-    return openMonthly(ws, path, &Workspace::DbitosJudiciaisSoPaulomsams2Click);
+    return openMonthly(ws, path, launchSaoPauloMonthlyWizard);
 }
 
 std::string_view openMinasMonthlyFile(Workspace& ws, const std::string& path) {
-    return openMonthly(ws, path, &Workspace::DbitosJudiciaisMGMTMSESmsams1Click);
+    return openMonthly(ws, path, launchMinasMonthlyWizard);
 }
 
 std::string_view openParanaMonthlyFile(Workspace& ws, const std::string& path) {
-    return openMonthly(ws, path, &Workspace::DbitosJudiciaisPRmsams1Click);
+    return openMonthly(ws, path, launchParanaMonthlyWizard);
 }
 
 std::string_view openParanaUnpurgedMonthlyFile(Workspace& ws, const std::string& path) {
-    return openMonthly(ws, path, &Workspace::DbitosJudiciaisPRmsamsexpurgado1Click);
+    return openMonthly(ws, path, launchParanaUnpurgedMonthlyWizard);
 }
 
 std::string_view openFederalFile(Workspace& ws, const std::string& path) {

@@ -1,4 +1,4 @@
-#include "shell/backup.h"
+#include "purge/purge_backups.h"
 
 #include "common/conventions.h"
 #include "common/cp1252.h"
@@ -8,6 +8,7 @@
 #include "common/row_text.h"
 #include "purge/daily_wizard.h"
 #include "purge/federal_court_wizard.h"
+#include "purge/purge_launchers.h"
 #include "purge/purge_pages.h"
 #include "purge/state_debt_wizard.h"
 #include "purge/state_monthly_wizard.h"
@@ -501,7 +502,7 @@ void Abrir1Click(Workspace& ws, const std::string& path) {
         return;
     }
     // The daily wizard's launcher: viduvida13.tab into the index grid, the wizard shown.
-    ws.PoupanaDiria1Click();
+    launchDailyWizard(ws);
     if (isDailyVersion(marker)) {
         if (const int extra = readDaily(in, ws.window<DailyWizard>(), marker); extra > 0)
             ws.ui.message(plansRefused(extra));
@@ -539,7 +540,7 @@ void SalvarspClick(Workspace& ws, const std::string& path) {
 void abrirpoupx(Workspace& ws) {
     removeMonthByMonthBackup(ws);
     // The launcher's steps: design mode on, viduvida13.tab into the index grid, wizard shown.
-    ws.PoupanaDiria1Click();
+    launchDailyWizard(ws);
     clearPurgePages(ws, ws.window<DailyWizard>());
 }
 

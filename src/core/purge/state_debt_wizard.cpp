@@ -8,10 +8,10 @@
 #include "common/index_table.h"
 #include "configured/configured_savings_wizard.h"
 #include "purge/daily_wizard.h"
+#include "purge/purge_backups.h"
 #include "purge/purge_interest.h"
 #include "purge/purge_pages.h"
 #include "purge/state_debt_report.h"
-#include "shell/backup.h"
 #include "shell/snapshot.h"
 #include "shell/window_registry.h"
 

@@ -3,7 +3,7 @@
 #include "common/file_io.h"
 #include "common/grid_file.h"
 #include "purge/monthly_report.h"
-#include "shell/backup.h"
+#include "purge/purge_backups.h"
 #include "shell/workspace.h"
 
 namespace quorvel {

@@ -41,19 +41,32 @@ struct FileOpener {
     bool refusedByMessage = false;
 };
 
+// A main-window menu item (or button) that starts a window, by the item's name.
+struct Launcher {
+    std::string_view menuItem;
+    void (*launch)(Workspace&);
+};
+
 struct WindowEntry {
     std::string_view name;
     std::type_index type;
     std::unique_ptr<Window> (*create)(WindowContext&);
-    // Shows the window as its launcher does; null for windows that are not calculators.
+    // Shows a reopened calculation as its launcher does; null for windows that are not
+    // calculators.
     void (*launch)(Workspace&) = nullptr;
     // Walks the reopened calculation to its last page and presses "Finalizar"; set exactly when
     // `launch` is.
     FinishFailure (*finish)(Window&) = nullptr;
     // The report files "Finalizar" writes into the data directory.
-    std::vector<std::string_view> reports;
+    std::vector<std::string_view> reports{};
     // The calculation files of its own kinds it opens.
-    std::vector<FileOpener> opens;
+    std::vector<FileOpener> opens{};
+    // The main window's items that start it.
+    std::vector<Launcher> launchers{};
+    // What it loads when the program starts, once the plan table is loaded; null for nothing.
+    void (*loadAtStart)(Workspace&, Window&) = nullptr;
+    // Its plan check-list, which lists the plan table's names; null for none.
+    CheckList* (*planList)(Window&) = nullptr;
 
     bool isCalculator() const { return launch != nullptr; }
 };

@@ -10,11 +10,11 @@
 #include "shell/window.h"
 #include "shell/window_context.h"
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvel {
@@ -164,10 +164,20 @@ public:
     void indiceSelectCell(int col, int row);
 
     // --- Plan lists -------------------------------------------------------------------------
-    // Empties the plan lists CPlanos of DailyWizard, StateDebtWizard, StateMonthlyWizard and
-    // FederalCourtWizard and lists the plan table's names in each, so that item k-1 stands for data
-    // row k.
+    // Empties the plan lists of the windows the registry gives one (the purge wizards) and
+    // lists the plan table's names in each, so that item k-1 stands for data row k.
     void refillPlanLists();
+
+    // --- Launcher steps -----------------------------------------------------------------------
+    // Runs the launcher the window registry lists for the main window's item of that name.
+    void launchFromMenu(std::string_view menuItem);
+    // True when the table file is in the data directory; else says "tabela inexistente - faça a
+    // atualização das tabelas".
+    bool requireTable(const std::string& tableFile);
+    // Loads one optional file at start: absent is skipped; unreadable or larger than maxBytes is
+    // reported and skipped.
+    void loadFileAtStart(const std::string& fileName, long long maxBytes,
+                         const std::function<void(const std::string& path)>& load);
 
     // --- Closing ----------------------------------------------------------------------------
     // True when the composed snapshot differs from the one last saved or opened.
@@ -181,18 +191,10 @@ public:
     void Close();
 
 private:
-    // Launcher steps.
-    bool requireTable(const std::string& tableFile);
-    void launchStateMonthByMonth(const std::string& tableFile, const char* caption);
-    void launchFederal();
     // Starts an updater from the program folder and closes the main window.
     void startUpdater(const std::string& programFile);
-    // The plan check-lists of the four index-table wizards, in start-up order.
-    std::array<CheckList*, 4> planLists();
-    // Loads one optional file at start: absent is skipped; unreadable or larger than maxBytes is
-    // reported and skipped.
-    void loadAtStart(const std::string& fileName, long long maxBytes,
-                     const std::function<void(const std::string& path)>& load);
+    // The plan check-lists, in registry order.
+    std::vector<CheckList*> planLists();
 
     // The windows of the window registry, in creation order.
     std::vector<std::unique_ptr<Window>> windows_;
