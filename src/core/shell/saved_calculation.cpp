@@ -5,7 +5,9 @@
 #include "common/paths.h"
 #include "shell/index_override_editor.h"
 #include "shell/plan_table_editor.h"
+#include "shell/snapshot.h"
 #include "shell/user_interface.h"
+#include "shell/window_registry.h"
 #include "shell/workspace.h"
 
 #include <cctype>

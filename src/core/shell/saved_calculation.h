@@ -5,9 +5,6 @@
 // [opcaoini] Opcao) and the files the calculators list in their window-registry entries
 // (FileOpener); a front end names a file and, for a kind that does not say which calculator
 // wrote it (".e12"), a choice, and never a kind or a calculator itself.
-#include "shell/snapshot.h"
-#include "shell/window_registry.h"
-
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,16 +14,6 @@
 namespace quorvel {
 
 class Workspace;
-
-// A calculation opened into its calculator.
-struct OpenedCalculation {
-    // The calculator window that holds it, by its saved name.
-    std::string calculator;
-    // How it was opened; nullptr for a snapshot.
-    const FileOpener* opener = nullptr;
-    // The snapshot as read (empty for the other kinds).
-    SnapshotText snapshot;
-};
 
 // The choices that tell apart the calculators opening files of this path's kind ("diaria",
 // "estados", ...), the default first; empty for a kind that names its calculator.
