@@ -194,8 +194,8 @@ public:
     }
     void acceptControls(ControlVisitor& visitor) override { visit(visitor); }
 
-    // dailyWizardWarnings (purge/daily_wizard_warnings.h).
-    std::vector<std::string> rerunWarnings(const IniFile& saved) const override;
+    // The purge pages' warnings and the daily wizard's own (dailyWizardWarnings).
+    std::vector<std::string> rerunWarnings(const IniFile& snapshot) const override;
 
 protected:
     void onLastPageReached() override;

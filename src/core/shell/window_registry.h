@@ -4,6 +4,7 @@
 // (its launcher, index table included), how it is finished without a screen, and the reports it
 // writes. The workspace, the snapshot files, quorvel-cli and the GUI's window factory read it;
 // adding a window is its own files plus one entry here.
+#include "common/ini.h"
 #include "shell/window.h"
 #include "shell/window_context.h"
 

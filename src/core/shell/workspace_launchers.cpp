@@ -20,6 +20,13 @@ void Workspace::launchFromMenu(std::string_view menuItem) {
     throw std::logic_error("no window launched by " + std::string(menuItem));
 }
 
+void Workspace::reloadIndex(const std::string& tableFile) {
+    if (tableFile != indexLoader.loadedTable() || !fileExists(dataPath(tableFile)))
+        return;
+    // The loader reads a file replaced since it was parsed again.
+    indexLoader.reload(tableFile);
+}
+
 bool Workspace::requireTable(const std::string& tableFile) {
     if (fileExists(dataPath(tableFile)))
         return true;
