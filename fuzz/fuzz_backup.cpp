@@ -11,9 +11,9 @@
 #include "core/support/silent_user_interface.h"
 #include "purge/daily_wizard.h"
 #include "purge/federal_court_wizard.h"
+#include "purge/purge_backups.h"
 #include "purge/state_debt_wizard.h"
 #include "purge/state_monthly_wizard.h"
-#include "shell/backup.h"
 #include "shell/snapshot.h"
 #include "shell/workspace.h"
 

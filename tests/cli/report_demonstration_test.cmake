@@ -1,8 +1,8 @@
 # quorvel-cli report --demonstracao: every example calculation re-runs on a fresh copy of the
-# example tables, in a new folder of the temporary folder, never in the user's data directory;
-# its report is the report of a plain re-run on a copy of the examples with one line more, the
-# notice, right after the head. A folder with no examples, or --data beside the option, is
-# refused.
+# example tables, in a new folder of the temporary folder that is removed afterwards, never in
+# the user's data directory; its report, written to -o, is the report of a plain re-run on a
+# copy of the examples with one line more, the notice, right after the head. A folder with no
+# examples, --data beside the option, or no -o is refused.
 include(${HELPERS})
 
 set(examples ${SOURCE}/examples)
@@ -36,11 +36,11 @@ endif()
 foreach(calculation ${calculations})
     cli_run(0 report --demonstracao ${examples}/calculos/${calculation} -o ${WORK}/demo.html)
     string(STRIP "${CLI_OUT}" written)
-    string(FIND "${written}" "${WORK}/tmp/quorvel-demonstracao-" at)
-    if(NOT at EQUAL 0)
-        message(FATAL_ERROR "${calculation}: report written to ${written}")
+    if(NOT written STREQUAL "${WORK}/demo.html")
+        message(FATAL_ERROR "${calculation}: report said to be in ${written}")
     endif()
-    expect_same_bytes(${written} ${WORK}/demo.html)
+    # The run folder went with the run.
+    expect_folder(${WORK}/tmp)
 
     # The same calculation on a copy of the examples, without the option.
     file(REMOVE_RECURSE ${WORK}/data)
@@ -69,11 +69,15 @@ expect_folder(${user}/Quorvel viduvida)
 expect_folder(${user}/Quorvel/viduvida meu.exp30)
 
 # Refusals.
+cli_run(2 report --demonstracao ${examples}/calculos/poupanca_diaria_bresser_verao.exp30)
+expect_contains("${CLI_ERR}" "--demonstracao pede -o RELATORIO.html")
 cli_run(2 report --demonstracao ${examples}/calculos/poupanca_diaria_bresser_verao.exp30
         --data ${WORK}/data)
 expect_contains("${CLI_ERR}" "--demonstracao usa as tabelas de exemplo e n")
 set(ENV{QUORVEL_EXAMPLES} ${WORK}/nowhere)
-cli_run(1 report --demonstracao ${examples}/calculos/poupanca_diaria_bresser_verao.exp30)
+cli_run(1 report --demonstracao ${examples}/calculos/poupanca_diaria_bresser_verao.exp30
+        -o ${WORK}/demo.html)
 expect_contains("${CLI_ERR}" "foram encontrados em ${WORK}/nowhere")
 unset(ENV{QUORVEL_EXAMPLES})
 expect_folder(${user}/Quorvel/viduvida meu.exp30)
+expect_folder(${WORK}/tmp)

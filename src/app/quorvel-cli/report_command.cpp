@@ -2,30 +2,15 @@
 
 #include "command.h"
 #include "common/app_folders.h"
-#include "common/cp1252.h"
 #include "common/errors.h"
 #include "common/file_io.h"
-#include "common/ini.h"
 #include "common/paths.h"
-#include "configured/configured_wizard.h"
 #include "program_folder.h"
-#include "purge/daily_wizard.h"
-#include "purge/federal_court_wizard.h"
-#include "purge/state_debt_wizard.h"
-#include "purge/state_monthly_wizard.h"
 #include "report_output.h"
-#include "shell/backup.h"
 #include "shell/demonstration.h"
-#include "shell/index_override_editor.h"
-#include "shell/plan_table_editor.h"
-#include "shell/settings_files.h"
-#include "shell/snapshot.h"
-#include "shell/user_interface.h"
-#include "shell/window_registry.h"
-#include "shell/workspace.h"
+#include "shell/saved_calculation.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -84,190 +69,22 @@ Arguments parseArguments(const std::vector<std::string>& arguments) {
     }
     if (!parsed.help && !haveSnapshot)
         throw UsageError("falta o arquivo do cálculo (.exp30, .e12 ou .ejf).");
-    if (parsed.calculo) {
-        static const std::vector<std::string> kinds = {"diaria", "estados", "sp",
-                                                       "mg",     "pr",      "pr-nexp"};
-        if (std::find(kinds.begin(), kinds.end(), *parsed.calculo) == kinds.end())
-            throw UsageError("--calculo aceita diaria, estados, sp, mg, pr ou pr-nexp, não " +
-                             *parsed.calculo + ".");
-    }
     if (parsed.demonstration && parsed.data)
         throw UsageError(std::string(kDemonstrationOption) +
                          " usa as tabelas de exemplo e não aceita --data.");
+    if (parsed.demonstration && !parsed.output && !parsed.help)
+        throw UsageError(std::string(kDemonstrationOption) +
+                         " pede -o RELATORIO.html: a pasta temporária do cálculo é apagada ao "
+                         "final.");
     return parsed;
 }
-
-// The screen of a headless run: every message and question goes to standard error, one a line;
-// questions are answered No. The report the wizard hands to the report view is remembered.
-class CommandLineUi : public UserInterface {
-public:
-    Workspace* workspace = nullptr;
-    std::string reportPath;
-    int messageCount = 0;
-
-    void message(const std::string& text) override {
-        std::cerr << text << "\n";
-        ++messageCount;
-    }
-    bool confirm(const std::string& text) override {
-        std::cerr << text << " -> Não\n";
-        return false;
-    }
-    void navigate(const std::string& pathOrUrl) override {
-        if (pathOrUrl != "about:blank")
-            reportPath = pathOrUrl;
-    }
-    void setDesignMode(bool) override {}
-    void enablePreview() override {}
-    // Showing a window runs its show handler, as on the screen.
-    void showWindow(const std::string& windowName) override {
-        if (workspace)
-            if (Window* window = workspace->findWindow(windowName))
-                window->shown();
-    }
-    void hideWindow(const std::string&) override {}
-    void closeMainWindow() override {}
-    void startProgram(const std::string&, const std::string&) override {}
-};
 
 int fail(const std::string& text) {
     std::cerr << "quorvel-cli: " << text << "\n";
     return kFailure;
 }
 
-// The snapshot's header, read without touching any window.
-struct SnapshotHeader {
-    std::string calculator; // "Opcao" of [opcaoini]
-    bool composed = false;  // "Versao" of [Inicio]: written whole by "Salvar"
-    SnapshotText text;      // the file, read once for the header and the opening
-};
-
-SnapshotHeader snapshotHeader(const std::string& path) {
-    SnapshotText text = readSnapshotText(path);
-    return {text.file.readString("opcaoini", "Opcao"), text.file.hasKey("Inicio", "Versao"),
-            std::move(text)};
-}
-
-// The latest "mm/yyyy" of a column, or "-" when there is none.
-std::string latestMonthIn(const Grid& grid, int col) {
-    std::string latest = "-";
-    int latestKey = -1;
-    for (int r = 1; r < grid.rowCount(); ++r) {
-        const std::string& month = grid.cell(col, r);
-        if (month.size() != 7 || month[2] != '/')
-            continue;
-        try {
-            const int key = std::stoi(month.substr(3)) * 12 + std::stoi(month.substr(0, 2));
-            if (key > latestKey) {
-                latestKey = key;
-                latest = month;
-            }
-        } catch (const std::exception&) {
-        }
-    }
-    return latest;
-}
-
-// One line on the tables a re-run computed with, so that a figure that differs from an old
-// printout can be traced to a newer table.
-std::string tablesUsed(const Workspace& ws, const IniFile& snapshot) {
-    const auto source = [&](std::string_view section, const char* file) {
-        return snapshot.readInteger(section, "SPlanosini") > 0 ? std::string("a gravada no cálculo")
-               : fileExists(ws.dataPath(file))                 ? std::string(file)
-                                               : "nenhuma (" + std::string(file) + " não existe)";
-    };
-    return "quorvel-cli: tabelas usadas (pasta " + ws.meudir + "): índices " +
-           (ws.indiceFile.empty() ? std::string("(nenhuma)") : ws.indiceFile) + " até " +
-           latestMonthIn(ws.indice, 0) +
-           "; tabela de planos: " + source(savedNameOf<PlanTableEditor>(), "planos.ini") +
-           ", último plano " + latestMonthIn(ws.plans, 1) +
-           "; tabela de expurgos: " + source(savedNameOf<IndexOverrideEditor>(), "indice.ini") +
-           ", último " + latestMonthIn(ws.overrides, 0) + ".";
-}
-
-// An earlier-version calculation file (".e12", any letter case) rather than a snapshot.
-bool isEarlierVersionFile(const std::string& path) {
-    std::string extension = toPath(path).extension().string();
-    for (char& c : extension)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return extension == ".e12";
-}
-
-// The window an ".e12" file opens in, by its first line: the state wizard for "estados", the
-// daily wizard for its versions; empty for anything else.
-std::string earlierVersionCalculator(const std::string& path) {
-    requireFileSizeAtMost(path, kMaxBackupBytes);
-    const std::string text = cp1252ToUtf8(readFileBytes(path));
-    const std::string marker = text.substr(0, text.find_first_of("\r\n"));
-    if (marker == "estados")
-        return std::string(savedNameOf<StateDebtWizard>());
-    if (marker == "Vers 1.2" || marker == "Vers 1.21" || marker == "Vers 1.22")
-        return std::string(savedNameOf<DailyWizard>());
-    return "";
-}
-
-std::string lowerExtension(const std::string& path) {
-    std::string extension = fs::path(path).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension;
-}
-
-// The first line of an earlier-version file, read without touching any window.
-std::string fileMarker(const std::string& path) {
-    requireFileSizeAtMost(path, kMaxBackupBytes);
-    const std::string text = cp1252ToUtf8(readFileBytes(path));
-    return text.substr(0, text.find_first_of("\r\n"));
-}
-
-// How an earlier-version file is opened: the routine of the menu item or wizard button that
-// opens it, and the window that is finished afterwards.
-struct EarlierVersionOpening {
-    std::string calculator; // saved name of the window finished
-    void (*open)(Workspace&, const std::string&);
-    bool refusedByMessage = false; // a message while opening means the file was refused
-};
-
-void openMonthByMonth(Workspace& ws, const std::string& path) {
-    Abrir1_Click(ws, path);
-    ws.window<StateMonthlyWizard>().indicesab();
-}
-
-// `--calculo` for an ".e12": the month-by-month captions run their launcher first.
-std::optional<EarlierVersionOpening> e12Opening(const std::string& calculo, const std::string& path,
-                                                const std::string& marker, Workspace& ws,
-                                                std::string& refusal) {
-    const auto launcherThenOpen = [&](void (Workspace::*launcher)()) {
-        (ws.*launcher)();
-        return EarlierVersionOpening{std::string(savedNameOf<StateMonthlyWizard>()),
-                                     openMonthByMonth};
-    };
-    if (calculo == "sp")
-        return launcherThenOpen(&Workspace::DbitosJudiciaisSoPaulomsams2Click);
-    if (calculo == "mg")
-        return launcherThenOpen(&Workspace::DbitosJudiciaisMGMTMSESmsams1Click);
-    if (calculo == "pr")
-        return launcherThenOpen(&Workspace::DbitosJudiciaisPRmsams1Click);
-    if (calculo == "pr-nexp")
-        return launcherThenOpen(&Workspace::DbitosJudiciaisPRmsamsexpurgado1Click);
-    if (calculo == "estados" && marker != "estados") {
-        refusal = "o arquivo não é um cálculo de Débitos Judiciais (estados): a primeira linha "
-                  "é \"" +
-                  marker + "\".";
-        return std::nullopt;
-    }
-    // "Abrir" of the daily wizard: "estados" files go to the state judicial-debt wizard, the
-    // daily versions to the daily wizard; a message while it opens means the file was refused.
-    std::string calculator = earlierVersionCalculator(path);
-    if (calculator.empty()) {
-        refusal = "o arquivo " + path + " não é um cálculo de versão anterior que o programa abra.";
-        return std::nullopt;
-    }
-    return EarlierVersionOpening{std::move(calculator), Abrir1Click, true};
-}
-
-// A new folder under the system's temporary folder for one demonstration run. It stays after
-// the run: the report written there is the command's result.
+// A new folder under the system's temporary folder for one demonstration run.
 std::string newDemonstrationRunFolder() {
     const fs::path temporary = fs::temp_directory_path();
     const auto seed = std::chrono::steady_clock::now().time_since_epoch().count();
@@ -281,6 +98,45 @@ std::string newDemonstrationRunFolder() {
     throw FileError("Não foi possível criar uma pasta temporária para a demonstração.");
 }
 
+// `--calculo` names one of the choices of the file's kind.
+void checkChoice(const std::string& calculation, const std::string& choice) {
+    const std::vector<std::string_view> choices = calculatorChoices(calculation);
+    if (choices.empty())
+        throw UsageError("--calculo só se aplica a arquivos " + kindsWithChoices() + ".");
+    if (std::find(choices.begin(), choices.end(), choice) != choices.end())
+        return;
+    std::string listed;
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        listed += (i == 0 ? "" : i + 1 == choices.size() ? " ou " : ", ") + std::string(choices[i]);
+    throw UsageError("--calculo aceita " + listed + ", não " + choice + ".");
+}
+
+// A folder removed, with everything in it, when the object goes.
+struct RemovedFolder {
+    std::string path;
+    explicit RemovedFolder(std::string folder) : path(std::move(folder)) {}
+    RemovedFolder(const RemovedFolder&) = delete;
+    RemovedFolder& operator=(const RemovedFolder&) = delete;
+    ~RemovedFolder() {
+        std::error_code ignored;
+        fs::remove_all(toPath(path), ignored);
+    }
+};
+
+// The demonstration's run folder: a fresh copy of the example tables, removed with its report
+// once the command is over (also when the copy fails).
+class DemonstrationRunFolder {
+public:
+    DemonstrationRunFolder()
+        : folder_(newDemonstrationRunFolder()),
+          dataDirectory_(prepareDemonstration(examplesFolder(), folder_.path).dataDirectory) {}
+    const std::string& dataDirectory() const { return dataDirectory_; }
+
+private:
+    RemovedFolder folder_;
+    std::string dataDirectory_;
+};
+
 } // namespace
 
 int runReportCommand(const std::vector<std::string>& arguments) {
@@ -289,119 +145,36 @@ int runReportCommand(const std::vector<std::string>& arguments) {
         std::cout << "Uso:\n" << kReportHelp;
         return kSuccess;
     }
-    const std::string& snapshot = parsed.snapshot;
-    if (parsed.output && samePath(*parsed.output, snapshot))
+    const std::string& calculation = parsed.snapshot;
+    if (parsed.output && samePath(*parsed.output, calculation))
         throw UsageError("o relatório não pode ser gravado sobre o próprio cálculo.");
-    if (!fileExists(snapshot))
-        return fail("o arquivo do cálculo não existe: " + snapshot);
+    if (!fileExists(calculation))
+        return fail("o arquivo do cálculo não existe: " + calculation);
+    if (parsed.calculo)
+        checkChoice(calculation, *parsed.calculo);
 
-    // A configured wizard's own calculation file (.e20, .ex20, .ex21) names its window by its
-    // extension.
-    const std::optional<std::string> configuredWindow = configuredWindowOfFile(snapshot);
-    const std::string extension = lowerExtension(snapshot);
-    const bool earlierVersion =
-        !configuredWindow && (isEarlierVersionFile(snapshot) || extension == ".ejf");
-    if (parsed.calculo && extension != ".e12")
-        throw UsageError("--calculo só se aplica a arquivos .e12.");
-    const SnapshotHeader header =
-        configuredWindow || earlierVersion ? SnapshotHeader{} : snapshotHeader(snapshot);
-    if (!earlierVersion) {
-        const std::string& named = configuredWindow ? *configuredWindow : header.calculator;
-        if (named.empty())
-            return fail("o arquivo " + snapshot +
-                        " não é um cálculo salvo: falta a chave Opcao na seção [opcaoini].");
-        const WindowEntry* entry = findWindowEntry(named);
-        if (!entry || !entry->isCalculator())
-            return fail("o arquivo " + snapshot +
-                        " indica uma calculadora desconhecida: Opcao=" + named + ".");
-        // Only a file written whole is checked for what it lacks; one cut inside its header
-        // cannot be told from a foreign INI text, and re-running it would give other figures.
-        if (!configuredWindow && !header.composed)
-            return fail(
-                "o arquivo " + snapshot +
-                " não é um cálculo salvo completo: falta a linha Versao da seção [Inicio].");
-    }
-
-    // The demonstration re-runs on a fresh copy of the example tables, never on the user's.
-    const std::string folder =
-        parsed.demonstration
-            ? prepareDemonstration(examplesFolder(), newDemonstrationRunFolder()).dataDirectory
-        : parsed.data ? *parsed.data
-                      : dataDirectory();
-    if (!directoryExists(folder))
-        return fail("a pasta de dados não existe: " + folder);
+    std::optional<DemonstrationRunFolder> demonstration;
+    if (parsed.demonstration)
+        demonstration.emplace();
+    RerunRequest request;
+    request.calculation = calculation;
+    request.dataDirectory = demonstration ? demonstration->dataDirectory()
+                            : parsed.data ? *parsed.data
+                                          : dataDirectory();
     if (parsed.output)
-        checkReportOutput(*parsed.output, folder);
-
-    CommandLineUi ui;
-    Workspace ws(ui);
-    ui.workspace = &ws;
-    ws.meudir = folder;
-    ws.demonstration = parsed.demonstration;
-    ws.headlessRerun = true;
-    if (!earlierVersion)
-        for (std::string_view report :
-             findWindowEntry(configuredWindow ? *configuredWindow : header.calculator)->reports)
-            if (samePath(ws.dataPath(std::string(report)), snapshot))
-                return fail("o cálculo " + snapshot +
-                            " tem o nome do relatório que o programa grava e seria substituído.");
-    ws.FormShow();
-    const int startupMessages = ui.messageCount;
-
-    std::string calculator = configuredWindow ? *configuredWindow : header.calculator;
-    if (configuredWindow) {
-        // A configured wizard's file is read as "Versões anteriores" reads it: the launcher,
-        // then the file into the fields (refused whole when damaged).
-        findWindowEntry(calculator)->launch(ws);
-        static_cast<ConfiguredWizard&>(*ws.findWindow(calculator)).abrirarq(snapshot);
-    } else if (earlierVersion) {
-        std::optional<EarlierVersionOpening> opening;
-        if (extension == ".ejf") {
-            opening = EarlierVersionOpening{std::string(savedNameOf<FederalCourtWizard>()),
-                                            Abrirjf_Click};
-        } else {
-            std::string refusal;
-            opening = e12Opening(parsed.calculo.value_or(""), snapshot, fileMarker(snapshot), ws,
-                                 refusal);
-            if (!opening)
-                return fail(refusal);
-        }
-        calculator = opening->calculator;
-        const WindowEntry* entry = findWindowEntry(calculator);
-        if (!entry || !entry->isCalculator())
-            return fail("o arquivo " + snapshot +
-                        " indica uma calculadora desconhecida: Opcao=" + calculator + ".");
-        for (std::string_view report : entry->reports)
-            if (samePath(ws.dataPath(std::string(report)), snapshot))
-                return fail("o cálculo " + snapshot +
-                            " tem o nome do relatório que o programa grava e seria substituído.");
-        // An earlier-version file that the window refuses says why on standard error.
-        const int before = ui.messageCount;
-        opening->open(ws, snapshot);
-        if (opening->refusedByMessage && ui.messageCount != before)
-            return fail("o arquivo " + snapshot + " foi recusado; o cálculo não foi refeito.");
-    } else {
-        // Opening runs the calculator's launcher: its index table, then the wizard shown.
-        abrir30(ws, snapshot, header.text);
-    }
-    const WindowEntry* entry = findWindowEntry(calculator);
-    std::cerr << tablesUsed(ws, header.text.file) << "\n";
-    if (entry->warnings && !earlierVersion)
-        for (const std::string& warning :
-             entry->warnings(*ws.findWindow(calculator), header.text.file))
-            std::cerr << "quorvel-cli: " << warning << "\n";
-
-    if (const FinishFailure failure = entry->finish(*ws.findWindow(calculator)))
-        return fail(*failure);
-    // An earlier-version file is refused, or its table missing, by a message the wizard shows
-    // and then goes on from: the report would not be the calculation that was saved.
-    if (earlierVersion && ui.messageCount > startupMessages)
-        return fail("o assistente mostrou mensagens; o relatório não corresponde ao cálculo.");
-    if (ui.reportPath.empty())
-        return fail("o assistente não gravou o relatório.");
+        checkReportOutput(*parsed.output, request.dataDirectory);
+    request.choice = parsed.calculo.value_or("");
+    request.demonstration = parsed.demonstration;
+    const RerunListener listener{
+        [](const std::string& message) { std::cerr << message << "\n"; },
+        [](const std::string& note) { std::cerr << "quorvel-cli: " << note << "\n"; }};
+    const RerunResult result = rerunCalculation(request, listener);
+    if (result.failure)
+        return fail(*result.failure);
     if (parsed.output)
-        writeFileAtomic(*parsed.output, readFileBytes(ui.reportPath));
-    std::cout << ui.reportPath << "\n";
+        writeFileAtomic(*parsed.output, readFileBytes(result.report));
+    // The demonstration's report goes with its run folder: -o is where it stays.
+    std::cout << (demonstration ? *parsed.output : result.report) << "\n";
     return kSuccess;
 }
 

@@ -24,8 +24,9 @@ inline constexpr std::string_view kReportHelp =
     "      assistente o gravou: --calculo escolhe. diaria (padrão) e estados abrem como o\n"
     "      \"Abrir\" da Poupança Diária (arquivos \"estados\" vão para Débitos Judiciais); sp,\n"
     "      mg, pr e pr-nexp abrem Débitos Judiciais mês a mês de São Paulo, MG - MT - MS - ES\n"
-    "      e PR (com e sem expurgo) e escolhem a tabela. Uma mensagem do assistente num .e12\n"
-    "      ou .ejf encerra com falha.\n"
+    "      e PR (com e sem expurgo) e calculam com a tabela do tribunal (tjsp.tab; tjmg.tab\n"
+    "      ou tjmg1.tab, conforme o ENCOGE gravado; tjpr.tab; tjpre.tab). Uma mensagem do\n"
+    "      assistente num .e12 ou .ejf encerra com falha.\n"
     "      O cálculo é refeito com as tabelas de índices ATUAIS da PASTA; a tabela de planos e a\n"
     "      de expurgos são as gravadas no cálculo ou, quando ele não as traz, planos.ini e\n"
     "      indice.ini da PASTA, e os planos marcados precisam constar de planos.ini. Por isso o\n"
@@ -37,10 +38,10 @@ inline constexpr std::string_view kReportHelp =
     "  quorvel-cli report CALCULO.e20|.ex20|.ex21 [--data PASTA] [-o RELATORIO.html]\n"
     "      o mesmo para um cálculo da Poupança Configurada (.e20) ou das variantes com os\n"
     "      planos Collor I e II (.ex20, .ex21), aberto como em \"Versões anteriores\".\n"
-    "  quorvel-cli report --demonstracao CALCULO [-o RELATORIO.html]\n"
+    "  quorvel-cli report --demonstracao CALCULO -o RELATORIO.html\n"
     "      o mesmo com as tabelas FICTÍCIAS dos exemplos, copiadas para uma pasta temporária\n"
-    "      nova, onde o relatório fica (a pasta de dados do usuário não é lida nem alterada).\n"
-    "      O relatório começa com a linha\n"
+    "      nova, apagada ao final; o relatório fica em RELATORIO.html (a pasta de dados do\n"
+    "      usuário não é lida nem alterada). O relatório começa com a linha\n"
     "      \"Cálculo de demonstração com tabelas fictícias - não utilizar em processos\".\n";
 
 int runReportCommand(const std::vector<std::string>& arguments);

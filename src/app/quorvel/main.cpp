@@ -18,8 +18,15 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <memory>
+#include <string_view>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -54,9 +61,61 @@ void quitWhenReadyIfBenchmarking(quorvel::ui::MainWindow& window) {
         QTimer::singleShot(0, qApp, quit);
 }
 
+constexpr const char* kHelp =
+    "Uso:\n"
+    "  quorvel [CALCULO]\n"
+    "      abre o programa; um CALCULO (.exp30, .e12, .ejf, .e20, .ex20, .ex21) é aberto\n"
+    "      como o \"Abrir\" do seu tipo o abre.\n"
+    "  quorvel --demonstracao\n"
+    "      abre o programa sobre uma cópia nova das tabelas FICTÍCIAS dos exemplos.\n"
+    "  quorvel --exportar-pdf CALCULO SAIDA.pdf [--calculo ESCOLHA] [--data PASTA]\n"
+    "      refaz o cálculo salvo como quorvel-cli report (ver quorvel-cli report --help) e grava\n"
+    "      o relatório em SAIDA.pdf, sem mostrar janela nem precisar de tela.\n"
+    "  quorvel --help | --version\n";
+
+// `quorvel --help` and `--version` answer before anything starts: no window, no data folder.
+bool printedHelpOrVersion(int argc, char* argv[]) {
+    if (argc != 2)
+        return false;
+    const std::string_view option = argv[1];
+    if (option == "--help" || option == "-h") {
+        std::cout << kHelp;
+        return true;
+    }
+    if (option == "--version") {
+        std::cout << "quorvel " << QUORVEL_VERSION << "\n";
+        return true;
+    }
+    return false;
+}
+
+// The export runs where there is no display and often as root (a server, a container): the
+// offscreen platform when no display is set, and the report engine's sandbox off for root,
+// which the engine refuses to start under otherwise. Settings the caller made are kept. The
+// engine's and Qt's own diagnostics would drown the command's messages: they are silenced.
+void prepareHeadlessExport() {
+#ifndef _WIN32
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (geteuid() == 0)
+        setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
+    setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--log-level=3 --disable-logging", 0);
+#endif
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+}
+
+bool isExportCommand(int argc, char* argv[]) {
+    return argc > 1 && std::strcmp(argv[1], quorvel::ui::kExportPdfOption) == 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (printedHelpOrVersion(argc, argv))
+        return 0;
+    const bool exporting = isExportCommand(argc, argv);
+    if (exporting)
+        prepareHeadlessExport();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(quorvel::Workspace::kApplicationTitle));
@@ -65,7 +124,7 @@ int main(int argc, char* argv[]) {
 
     // Batch export: re-run a saved calculation and write its report as a PDF, no window shown.
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() > 1 && arguments[1] == QLatin1String(quorvel::ui::kExportPdfOption))
+    if (exporting)
         return quorvel::ui::runExportPdfCommand(arguments.mid(1));
 
     // The demonstration's run folder outlives the workspace working in it.
@@ -101,7 +160,7 @@ int main(int argc, char* argv[]) {
     // Start-up ends the program when the user chose to download the tables first.
     if (!form1.FormShow())
         return 0;
-    // "quorvel CALCULO.exp30": a calculation opened from the file manager; options are not files.
+    // "quorvel CALCULO": a calculation opened from the file manager; options are not files.
     for (const QString& argument : arguments.mid(1)) {
         if (!argument.startsWith(QLatin1Char('-'))) {
             form1.openDocument(QFileInfo(argument).absoluteFilePath());

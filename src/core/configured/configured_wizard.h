@@ -230,10 +230,6 @@ public:
     }
 };
 
-// The calculation files of the three wizards: the saved name of the window an extension
-// (".e20", ".ex20", ".ex21", any letter case) belongs to, or nothing.
-std::optional<std::string> configuredWindowOfFile(const std::string& path);
-
 // The largest calculation file the wizards read: a real one is under two kilobytes.
 constexpr long long kMaxConfiguredFileBytes = 64 * 1024;
 

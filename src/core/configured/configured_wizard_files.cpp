@@ -7,13 +7,9 @@
 #include "common/errors.h"
 #include "common/file_io.h"
 #include "common/paths.h"
-#include "configured/configured_collor2_wizard.h"
-#include "configured/configured_collor_wizard.h"
-#include "configured/configured_savings_wizard.h"
 #include "configured/configured_wizard.h"
 #include "shell/backup_file.h"
 #include "shell/settings_files.h"
-#include "shell/window_registry.h"
 
 #include <algorithm>
 #include <cctype>
@@ -208,19 +204,6 @@ void ConfiguredWizard::applyFileLines(const std::vector<std::string>& lines) {
 
 void ConfiguredWizard::readFile(const std::string& path) {
     applyFileLines(checkedFileLines(path));
-}
-
-std::optional<std::string> configuredWindowOfFile(const std::string& path) {
-    std::string extension = pathText(toPath(path).extension());
-    for (char& c : extension)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (extension == ".e20")
-        return std::string(savedNameOf<ConfiguredSavingsWizard>());
-    if (extension == ".ex20")
-        return std::string(savedNameOf<ConfiguredCollorWizard>());
-    if (extension == ".ex21")
-        return std::string(savedNameOf<ConfiguredCollorIIWizard>());
-    return std::nullopt;
 }
 
 } // namespace quorvel

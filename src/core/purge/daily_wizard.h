@@ -195,7 +195,7 @@ public:
     void acceptControls(ControlVisitor& visitor) override { visit(visitor); }
 
     // The purge pages' warnings and the daily wizard's own (dailyWizardWarnings).
-    std::vector<std::string> rerunWarnings(const IniFile& snapshot) const;
+    std::vector<std::string> rerunWarnings(const IniFile& snapshot) const override;
 
 protected:
     void onLastPageReached() override;

@@ -1,7 +1,7 @@
 #include "purge/federal_court_wizard.h"
 
 #include "purge/monthly_report.h"
-#include "shell/backup.h"
+#include "purge/purge_backups.h"
 #include "shell/snapshot.h"
 #include "shell/workspace.h"
 

@@ -92,7 +92,7 @@ class PurgePages : public Window {
 public:
     // The "aviso:" lines of a reopened calculation whose grids hold values no one types on the
     // screen (purgeValueWarnings). `snapshot` is the file it was restored from.
-    std::vector<std::string> rerunWarnings(const IniFile& snapshot) const;
+    std::vector<std::string> rerunWarnings(const IniFile& snapshot) const override;
 
     // --- Page 0: "Expurgo", "Data"; the last row is the final date ---
     Grid SPlanos{2, 4, 0, 1};

@@ -8,10 +8,10 @@
 #include "common/index_table.h"
 #include "configured/configured_savings_wizard.h"
 #include "purge/daily_wizard.h"
+#include "purge/purge_backups.h"
 #include "purge/purge_interest.h"
 #include "purge/purge_pages.h"
 #include "purge/state_debt_report.h"
-#include "shell/backup.h"
 #include "shell/snapshot.h"
 #include "shell/window_registry.h"
 
@@ -157,15 +157,10 @@ void StateDebtWizard::planocollor2() {
 }
 
 void StateDebtWizard::correct(bool indexColumnAsText) {
-    Grid& indice = context_.indice;
-    indice.clear();
-    indice.setRowCount(2);
-    indice.setColCount(1);
     const std::string table = tableFile();
-    if (fileExists(context_.dataPath(table)))
-        LoadFromFile(context_.dataPath(table), indice);
-    else
+    if (!context_.indexTables.reload(table))
         context_.ui.message("A tabela " + table + " não existe.");
+    const Grid& indice = context_.indice;
 
     const int plans = SSaldo.rowCount() - 1;
     const std::string& finalMonth = SPlanos.cell(1, SPlanos.rowCount() - 1);

@@ -3,7 +3,7 @@
 #include "common/file_io.h"
 #include "common/grid_file.h"
 #include "purge/monthly_report.h"
-#include "shell/backup.h"
+#include "purge/purge_backups.h"
 #include "shell/workspace.h"
 
 namespace quorvel {
@@ -42,11 +42,7 @@ void StateMonthlyWizard::indicesab() {
         context_.ui.message("tabela inexistente - faça a atualização das tabelas");
         return;
     }
-    Grid& indice = context_.indice;
-    indice.clear();
-    indice.setRowCount(2);
-    indice.setColCount(1);
-    LoadFromFile(path, indice);
+    context_.indexTables.reload(table);
 }
 
 void StateMonthlyWizard::writeReport() {

@@ -529,10 +529,8 @@ FinishFailure openAndRerun(Workspace& ws, const std::string& path) {
         const SnapshotText text = readSnapshotText(path);
         abrir30(ws, path, text);
         // Read before the re-run, which normalises the values as the windows do.
-        const WindowEntry* entry = findWindowEntry(ws.opx);
-        if (entry && entry->warnings)
-            if (Window* window = ws.findWindow(ws.opx))
-                warnings = entry->warnings(*window, text.file);
+        if (const Window* window = ws.findWindow(ws.opx))
+            warnings = window->rerunWarnings(text.file);
     } else {
         abrir30(ws, path);
     }

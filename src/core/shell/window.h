@@ -2,11 +2,13 @@
 // What every window state has: the window name used in snapshot files and in `opx` (given by the
 // window registry), the caption shown in its title bar, and a walk over its data controls.
 #include "common/controls.h"
+#include "common/ini.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace quorvel {
 
@@ -66,6 +68,12 @@ public:
                                                    long long /*columns*/) const {
         return std::nullopt;
     }
+
+    // Values of a calculation restored from the snapshot `saved` that the calculator computes
+    // from as they are, though a user who saw them on the screen would not have meant them: one
+    // Portuguese line each, which a headless re-run prints so that a figure that differs from an
+    // old printout has a reason.
+    virtual std::vector<std::string> rerunWarnings(const IniFile& /*saved*/) const { return {}; }
 
     // Walks the data controls in declaration order; windows without controls walk nothing.
     virtual void acceptControls(ControlVisitor&) {}

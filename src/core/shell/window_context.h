@@ -5,6 +5,7 @@
 // A window reaches its siblings only through their saved names on the screen.
 #include "common/file_io.h"
 #include "common/grid.h"
+#include "common/index_loader.h"
 #include "shell/user_interface.h"
 
 #include <string>
@@ -19,6 +20,8 @@ struct WindowContext {
     const std::string& dataDirectory;
     // The main window's index grid `indice`, loaded by the launchers.
     Grid& indice;
+    // The loader of `indice`, which every launcher and table choice loads through.
+    IndexLoader& indexTables;
     // The plan table (planos.ini, edited in "Incluir Expurgo").
     Grid& plans;
     // The index override table (indice.ini, edited in "Aplicar Expurgos").

@@ -2,11 +2,16 @@
 
 #include "configured/configured_collor2_wizard.h"
 #include "configured/configured_collor_wizard.h"
+#include "configured/configured_file_opener.h"
+#include "configured/configured_launchers.h"
 #include "configured/configured_savings_wizard.h"
+#include "fgts/fgts_launchers.h"
 #include "fgts/fgts_progressive_interest.h"
 #include "fgts/fgts_purge_wizard.h"
 #include "purge/daily_wizard.h"
+#include "purge/earlier_version_openers.h"
 #include "purge/federal_court_wizard.h"
+#include "purge/purge_launchers.h"
 #include "purge/state_debt_wizard.h"
 #include "purge/state_monthly_wizard.h"
 #include "shell/about_box.h"
@@ -22,104 +27,117 @@ namespace quorvel {
 
 namespace {
 
-// A calculator's rerunWarnings, when it has one.
-template <class W> std::vector<std::string> (*warningsOf())(const Window&, const IniFile&) {
-    if constexpr (requires(const W& w, const IniFile& file) { w.rerunWarnings(file); })
-        return [](const Window& w, const IniFile& file) {
-            return static_cast<const W&>(w).rerunWarnings(file);
-        };
-    else
-        return nullptr;
+template <class W> WindowEntry window(std::string_view name) {
+    return WindowEntry{.name = name,
+                       .type = typeid(W),
+                       .create = [](WindowContext& context) -> std::unique_ptr<Window> {
+                           return std::make_unique<W>(context);
+                       }};
 }
 
-// A calculator always comes with its launcher and its headless finish: every saved calculation
-// can be re-run without a screen.
+template <class W> FinishFailure walkToEndAndFinish(Window& w) {
+    return static_cast<W&>(w).walkToEndAndFinish();
+}
+
+// A calculator: how a reopened calculation is shown, how it is finished without a screen (every
+// saved calculation can be re-run), the reports it writes and the files of its own it opens.
 template <class W>
-WindowEntry entry(std::string_view name, void (*launch)(Workspace&),
-                  FinishFailure (*finish)(Window&), std::vector<std::string_view> reports) {
-    return WindowEntry{name,
-                       typeid(W),
-                       [](WindowContext& context) -> std::unique_ptr<Window> {
-                           return std::make_unique<W>(context);
-                       },
-                       launch,
-                       finish,
-                       std::move(reports),
-                       warningsOf<W>()};
+WindowEntry calculator(std::string_view name, void (*launch)(Workspace&),
+                       std::vector<std::string_view> reports, std::vector<FileOpener> opens = {}) {
+    WindowEntry entry = window<W>(name);
+    entry.launch = launch;
+    entry.finish = walkToEndAndFinish<W>;
+    entry.reports = std::move(reports);
+    entry.opens = std::move(opens);
+    return entry;
 }
 
-template <class W> WindowEntry entry(std::string_view name) {
-    return WindowEntry{name,
-                       typeid(W),
-                       [](WindowContext& context) -> std::unique_ptr<Window> {
-                           return std::make_unique<W>(context);
-                       },
-                       nullptr,
-                       nullptr,
-                       {}};
-}
-
-// The month-by-month window works with the court table its caption names.
-void launchStateMonthly(Workspace& ws) {
-    const std::string& caption = ws.window<StateMonthlyWizard>().caption;
-    if (caption == StateMonthlyWizard::kCaptionMinas)
-        ws.DbitosJudiciaisMGMTMSESmsams1Click();
-    else if (caption == StateMonthlyWizard::kCaptionParana)
-        ws.DbitosJudiciaisPRmsams1Click();
-    else if (caption == StateMonthlyWizard::kCaptionParanaNaoExpurgada)
-        ws.DbitosJudiciaisPRmsamsexpurgado1Click();
-    else
-        ws.DbitosJudiciaisSoPaulomsams2Click();
-}
-
-// The three configured-savings wizards finish the same way.
-FinishFailure finishConfigured(Window& w) {
-    return static_cast<ConfiguredWizard&>(w).walkToEndAndFinish();
+// The purge wizards read the plan table and the report header and footer at start.
+WindowEntry purgeWizard(WindowEntry entry) {
+    entry.loadAtStart = loadPurgeWizardAtStart;
+    entry.planList = purgePlanList;
+    return entry;
 }
 
 std::vector<WindowEntry> makeRegistry() {
     std::vector<WindowEntry> windows;
-    windows.push_back(entry<DailyWizard>(
-        "Form2", [](Workspace& ws) { ws.PoupanaDiria1Click(); },
-        [](Window& w) { return static_cast<DailyWizard&>(w).walkToEndAndFinish(); },
-        {"teste.html", "teste2.html"}));
-    windows.push_back(entry<AboutBox>("AboutBox"));
-    windows.push_back(entry<PlanTableEditor>("Form3"));
-    windows.push_back(entry<IndexOverrideEditor>("Form4"));
-    windows.push_back(entry<StateDebtWizard>(
-        "Form5", [](Workspace& ws) { ws.DbitosJudiciaisSoPaulo1Click(); },
-        [](Window& w) { return static_cast<StateDebtWizard&>(w).walkToEndAndFinish(); },
-        {"teste.html"}));
-    windows.push_back(entry<MonthYieldTool>("Form6"));
-    windows.push_back(entry<ConfiguredSavingsWizard>(
-        "Form7", [](Workspace& ws) { ws.PoupanaJustiaFederal1Click(); }, finishConfigured,
-        {"federal.html"}));
-    windows.push_back(entry<February1989Notice>("Form8"));
-    windows.push_back(entry<FgtsPurgeWizard>(
-        "FormFGTS", [](Workspace& ws) { ws.ExpurgosdoFGTS1Click(); },
-        [](Window& w) { return static_cast<FgtsPurgeWizard&>(w).walkToEndAndFinish(); },
-        {FgtsPurgeWizard::kReportFile}));
-    windows.push_back(entry<FgtsProgressiveInterest>(
-        "Form_FGTS", [](Workspace& ws) { ws.FGTSJurosProgressivos1Click(); },
-        [](Window& w) { return static_cast<FgtsProgressiveInterest&>(w).walkToEndAndFinish(); },
-        {FgtsProgressiveInterest::kReportFile}));
-    windows.push_back(entry<ConfiguredCollorIIWizard>(
-        "Form_conftodosII",
-        [](Workspace& ws) { ws.PoupanaConfiguradacomPlanoCollorIeII0119911Click(); },
-        finishConfigured, {"federal2.html"}));
-    windows.push_back(entry<StateMonthlyWizard>(
-        "Form_tjsp_d", launchStateMonthly,
-        [](Window& w) { return static_cast<StateMonthlyWizard&>(w).walkToEndAndFinish(); },
-        {"teste.html"}));
-    windows.push_back(entry<SnapshotHolder>("Formtodos"));
-    windows.push_back(entry<FederalCourtWizard>(
-        "Form_jf", [](Workspace& ws) { ws.JustiaFederal1Click(); },
-        [](Window& w) { return static_cast<FederalCourtWizard&>(w).walkToEndAndFinish(); },
-        {"jf.html"}));
-    windows.push_back(entry<ConfiguredCollorWizard>(
-        "Form_conftodos", [](Workspace& ws) { ws.PoupanaConfiguradacomPlanoCollorIeII1Click(); },
-        finishConfigured, {"federal.html"}));
-    windows.push_back(entry<ProgressWindow>("FDemoback"));
+
+    WindowEntry daily = purgeWizard(
+        calculator<DailyWizard>("Form2", launchDailyWizard, {"teste.html", "teste2.html"},
+                                {{".e12", "diaria", openDailyOrStateFile, true, true}}));
+    daily.launchers = {{"PoupanaDiria1", launchDailyWizard}};
+    windows.push_back(std::move(daily));
+
+    windows.push_back(window<AboutBox>("AboutBox"));
+    windows.push_back(window<PlanTableEditor>("Form3"));
+    windows.push_back(window<IndexOverrideEditor>("Form4"));
+
+    WindowEntry stateDebt =
+        purgeWizard(calculator<StateDebtWizard>("Form5", launchStateDebtWizard, {"teste.html"},
+                                                {{".e12", "estados", openStateFile, true, true}}));
+    stateDebt.launchers = {{"DbitosJudiciaisSoPaulo1", launchStateDebtWizard}};
+    windows.push_back(std::move(stateDebt));
+
+    WindowEntry monthYield = window<MonthYieldTool>("Form6");
+    monthYield.launchers = {{"SpeedButton8", [](Workspace& ws) {
+                                 ws.ui.showWindow(ws.window<MonthYieldTool>().name());
+                             }}};
+    windows.push_back(std::move(monthYield));
+
+    WindowEntry configured = calculator<ConfiguredSavingsWizard>(
+        "Form7", launchConfiguredSavingsWizard, {"federal.html"},
+        {{".e20", "", openConfiguredFile<ConfiguredSavingsWizard>}});
+    configured.launchers = {{"PoupanaJustiaFederal1", launchConfiguredSavingsWizard}};
+    windows.push_back(std::move(configured));
+
+    windows.push_back(window<February1989Notice>("Form8"));
+
+    WindowEntry fgtsPurge = calculator<FgtsPurgeWizard>("FormFGTS", launchFgtsPurgeWizard,
+                                                        {FgtsPurgeWizard::kReportFile});
+    fgtsPurge.launchers = {{"ExpurgosdoFGTS1", launchFgtsPurgeWizard}};
+    windows.push_back(std::move(fgtsPurge));
+
+    WindowEntry fgtsInterest = calculator<FgtsProgressiveInterest>(
+        "Form_FGTS", launchFgtsProgressiveInterest, {FgtsProgressiveInterest::kReportFile});
+    fgtsInterest.launchers = {{"FGTSJurosProgressivos1", launchFgtsProgressiveInterest}};
+    fgtsInterest.loadAtStart = loadFgtsProgressiveInterestAtStart;
+    windows.push_back(std::move(fgtsInterest));
+
+    WindowEntry collorII = calculator<ConfiguredCollorIIWizard>(
+        "Form_conftodosII", launchConfiguredCollorIIWizard, {"federal2.html"},
+        {{".ex21", "", openConfiguredFile<ConfiguredCollorIIWizard>}});
+    collorII.launchers = {
+        {"PoupanaConfiguradacomPlanoCollorIeII0119911", launchConfiguredCollorIIWizard}};
+    windows.push_back(std::move(collorII));
+
+    WindowEntry monthly = purgeWizard(
+        calculator<StateMonthlyWizard>("Form_tjsp_d", relaunchMonthlyWizard, {"teste.html"},
+                                       {{".e12", "sp", openSaoPauloMonthlyFile, true},
+                                        {".e12", "mg", openMinasMonthlyFile, true},
+                                        {".e12", "pr", openParanaMonthlyFile, true},
+                                        {".e12", "pr-nexp", openParanaUnpurgedMonthlyFile, true}}));
+    monthly.launchers = {{"DbitosJudiciaisSoPaulomsams2", launchSaoPauloMonthlyWizard},
+                         {"DbitosJudiciaisMGMTMSESmsams1", launchMinasMonthlyWizard},
+                         {"DbitosJudiciaisPRmsams1", launchParanaMonthlyWizard},
+                         {"DbitosJudiciaisPRmsamsexpurgado1", launchParanaUnpurgedMonthlyWizard}};
+    windows.push_back(std::move(monthly));
+
+    windows.push_back(window<SnapshotHolder>("Formtodos"));
+
+    WindowEntry federal = calculator<FederalCourtWizard>(
+        "Form_jf", launchFederalCourtWizard, {"jf.html"}, {{".ejf", "", openFederalFile, true}});
+    federal.launchers = {{"JustiaFederal1", launchFederalCourtWizard}};
+    // Listed in the plan lists; its plan grid keeps its size and its memos are read on opening.
+    federal.planList = purgePlanList;
+    windows.push_back(std::move(federal));
+
+    WindowEntry collor = calculator<ConfiguredCollorWizard>(
+        "Form_conftodos", launchConfiguredCollorWizard, {"federal.html"},
+        {{".ex20", "", openConfiguredFile<ConfiguredCollorWizard>}});
+    collor.launchers = {{"PoupanaConfiguradacomPlanoCollorIeII1", launchConfiguredCollorWizard}};
+    windows.push_back(std::move(collor));
+
+    windows.push_back(window<ProgressWindow>("FDemoback"));
     return windows;
 }
 

@@ -23,21 +23,51 @@ class Workspace;
 // when "Finalizar" wrote its report.
 using FinishFailure = std::optional<std::string>;
 
+// How a calculator opens a calculation file of a kind of its own (snapshots, which every
+// calculator shares, are the snapshot module's).
+struct FileOpener {
+    // The file name's extension, lower case, with its dot.
+    std::string_view extension;
+    // For a kind that several openings take (an ".e12" does not name its calculator): the word
+    // a caller chooses this one by. The first opening of a kind is the one taken by default.
+    std::string_view choice;
+    // Opens the file as the calculator's "Abrir" or "Versões anteriores" does and returns the
+    // saved name of the window it opened into. Throws FileError with the reason when the file
+    // is not one this opening takes, or cannot be read.
+    std::string_view (*open)(Workspace&, const std::string& path);
+    // An earlier version's file, read item by item with the wizard's table: a message the wizard
+    // shows from the opening on means the report would not be the calculation saved.
+    bool earlierVersion = false;
+    // A message during the opening itself says the file was refused.
+    bool refusedByMessage = false;
+};
+
+// A main-window menu item (or button) that starts a window, by the item's name.
+struct Launcher {
+    std::string_view menuItem;
+    void (*launch)(Workspace&);
+};
+
 struct WindowEntry {
     std::string_view name;
     std::type_index type;
     std::unique_ptr<Window> (*create)(WindowContext&);
-    // Shows the window as its launcher does; null for windows that are not calculators.
+    // Shows a reopened calculation as its launcher does; null for windows that are not
+    // calculators.
     void (*launch)(Workspace&) = nullptr;
     // Walks the reopened calculation to its last page and presses "Finalizar"; set exactly when
     // `launch` is.
     FinishFailure (*finish)(Window&) = nullptr;
     // The report files "Finalizar" writes into the data directory.
-    std::vector<std::string_view> reports;
-    // The "aviso:" lines for values of a reopened calculation (restored from `snapshot`) that
-    // the window computes with as it would on the screen, though a user who saw them would not
-    // have meant them; null for windows that have none.
-    std::vector<std::string> (*warnings)(const Window&, const IniFile& snapshot) = nullptr;
+    std::vector<std::string_view> reports{};
+    // The calculation files of its own kinds it opens.
+    std::vector<FileOpener> opens{};
+    // The main window's items that start it.
+    std::vector<Launcher> launchers{};
+    // What it loads when the program starts, once the plan table is loaded; null for nothing.
+    void (*loadAtStart)(Workspace&, Window&) = nullptr;
+    // Its plan check-list, which lists the plan table's names; null for none.
+    CheckList* (*planList)(Window&) = nullptr;
 
     bool isCalculator() const { return launch != nullptr; }
 };

@@ -2,11 +2,6 @@
 
 #include "common/dates.h"
 #include "common/file_io.h"
-#include "purge/daily_wizard.h"
-#include "purge/federal_court_wizard.h"
-#include "purge/state_debt_wizard.h"
-#include "purge/state_monthly_wizard.h"
-#include "shell/plan_table_editor.h"
 #include "shell/settings_files.h"
 #include "shell/snapshot_holder.h"
 #include "shell/window_registry.h"
@@ -47,9 +42,12 @@ std::string Workspace::GetVersion() const {
     return QUORVEL_VERSION;
 }
 
-std::array<CheckList*, 4> Workspace::planLists() {
-    return {&window<DailyWizard>().CPlanos, &window<StateDebtWizard>().CPlanos,
-            &window<StateMonthlyWizard>().CPlanos, &window<FederalCourtWizard>().CPlanos};
+std::vector<CheckList*> Workspace::planLists() {
+    std::vector<CheckList*> lists;
+    for (const WindowEntry& entry : windowRegistry())
+        if (entry.planList)
+            lists.push_back(entry.planList(*findWindow(std::string(entry.name))));
+    return lists;
 }
 
 void Workspace::refillPlanLists() {

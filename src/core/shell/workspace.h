@@ -4,16 +4,17 @@
 // program ends. The front ends call the handlers below from the matching menu item or button.
 #include "common/controls.h"
 #include "common/grid.h"
+#include "common/index_loader.h"
 #include "shell/snapshot_progress.h"
 #include "shell/user_interface.h"
 #include "shell/window.h"
 #include "shell/window_context.h"
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvel {
@@ -35,9 +36,8 @@ public:
     std::string meudir;   // data directory, no trailing separator
     std::string meudirx2; // program directory, with trailing separator
     Grid indice{8, 5, 0, 1};
-    // The table file `indice` was last loaded from (empty when it holds none), so that a re-run
-    // can say which table it computed with.
-    std::string indiceFile;
+    // Every table load into `indice` goes through it: it knows which table the grid holds.
+    IndexLoader indexLoader{meudir, indice};
     // The demonstration mode (shell/demonstration.h): meudir is a fresh copy of the example
     // data directory, the caption says so, every report opens with the notice and start-up
     // never offers to download the tables. Set before FormCreate.
@@ -79,7 +79,7 @@ public:
     Grid overrides{3, 2, 0, 1};
 
     // What the windows receive from the main window.
-    WindowContext context{ui, meudir, indice, plans, overrides, *this};
+    WindowContext context{ui, meudir, indice, indexLoader, plans, overrides, *this};
 
     // Every window, the main window first, in creation order.
     std::vector<Window*> windows();
@@ -168,10 +168,20 @@ public:
     void indiceSelectCell(int col, int row);
 
     // --- Plan lists -------------------------------------------------------------------------
-    // Empties the plan lists CPlanos of DailyWizard, StateDebtWizard, StateMonthlyWizard and
-    // FederalCourtWizard and lists the plan table's names in each, so that item k-1 stands for data
-    // row k.
+    // Empties the plan lists of the windows the registry gives one (the purge wizards) and
+    // lists the plan table's names in each, so that item k-1 stands for data row k.
     void refillPlanLists();
+
+    // --- Launcher steps -----------------------------------------------------------------------
+    // Runs the launcher the window registry lists for the main window's item of that name.
+    void launchFromMenu(std::string_view menuItem);
+    // True when the table file is in the data directory; else says "tabela inexistente - faça a
+    // atualização das tabelas".
+    bool requireTable(const std::string& tableFile);
+    // Loads one optional file at start: absent is skipped; unreadable or larger than maxBytes is
+    // reported and skipped.
+    void loadFileAtStart(const std::string& fileName, long long maxBytes,
+                         const std::function<void(const std::string& path)>& load);
 
     // --- Closing ----------------------------------------------------------------------------
     // True when the composed snapshot differs from the one last saved or opened.
@@ -189,20 +199,10 @@ public:
     void reloadIndex(const std::string& tableFile);
 
 private:
-    // Launcher steps.
-    void resetIndex();
-    void loadIndex(const std::string& tableFile);
-    bool requireTable(const std::string& tableFile);
-    void launchStateMonthByMonth(const std::string& tableFile, const char* caption);
-    void launchFederal();
     // Starts an updater from the program folder and closes the main window.
     void startUpdater(const std::string& programFile);
-    // The plan check-lists of the four index-table wizards, in start-up order.
-    std::array<CheckList*, 4> planLists();
-    // Loads one optional file at start: absent is skipped; unreadable or larger than maxBytes is
-    // reported and skipped.
-    void loadAtStart(const std::string& fileName, long long maxBytes,
-                     const std::function<void(const std::string& path)>& load);
+    // The plan check-lists, in registry order.
+    std::vector<CheckList*> planLists();
 
     // The windows of the window registry, in creation order.
     std::vector<std::unique_ptr<Window>> windows_;

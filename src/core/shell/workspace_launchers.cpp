@@ -1,47 +1,30 @@
-// The main window's menus and buttons that open calculators and start the updater. Each
-// launcher prepares the index grid and the report view, then shows its window.
+// The main window's menus and buttons that open windows and start the updater. Each window's
+// launcher is its own (listed in its window-registry entry): the items here name it.
 #include "common/file_io.h"
-#include "common/grid_file.h"
-#include "configured/configured_collor2_wizard.h"
-#include "configured/configured_collor_wizard.h"
-#include "configured/configured_savings_wizard.h"
-#include "fgts/fgts_progressive_interest.h"
-#include "fgts/fgts_purge_wizard.h"
-#include "purge/daily_wizard.h"
-#include "purge/federal_court_wizard.h"
-#include "purge/state_debt_wizard.h"
-#include "purge/state_monthly_wizard.h"
 #include "shell/about_box.h"
+#include "shell/window_registry.h"
 #include "shell/workspace.h"
-#include "tools/month_yield_tool.h"
 #include "updater/update_server.h"
+
+#include <stdexcept>
 
 namespace quorvel {
 
-namespace {
-constexpr const char* kSavingsTable = "viduvida13.tab";
-constexpr const char* kStateTable = "t0001.tab";
-constexpr const char* kFederalTable = "jf.tab";
-constexpr const char* kFgtsTable = "fgts.tab";
-} // namespace
-
-void Workspace::resetIndex() {
-    indiceFile.clear();
-    indice.clear();
-    indice.setRowCount(2);
-    indice.setColCount(1);
-}
-
-void Workspace::loadIndex(const std::string& tableFile) {
-    LoadFromFile(dataPath(tableFile), indice);
-    indiceFile = tableFile;
+void Workspace::launchFromMenu(std::string_view menuItem) {
+    for (const WindowEntry& entry : windowRegistry())
+        for (const Launcher& launcher : entry.launchers)
+            if (launcher.menuItem == menuItem) {
+                launcher.launch(*this);
+                return;
+            }
+    throw std::logic_error("no window launched by " + std::string(menuItem));
 }
 
 void Workspace::reloadIndex(const std::string& tableFile) {
-    if (tableFile != indiceFile || !fileExists(dataPath(tableFile)))
+    if (tableFile != indexLoader.loadedTable() || !fileExists(dataPath(tableFile)))
         return;
-    resetIndex();
-    loadIndex(tableFile);
+    // The loader reads a file replaced since it was parsed again.
+    indexLoader.reload(tableFile);
 }
 
 bool Workspace::requireTable(const std::string& tableFile) {
@@ -51,69 +34,38 @@ bool Workspace::requireTable(const std::string& tableFile) {
     return false;
 }
 
-void Workspace::launchStateMonthByMonth(const std::string& tableFile, const char* windowCaption) {
-    if (!requireTable(tableFile))
-        return;
-    ui.enablePreview();
-    ui.setDesignMode(true);
-    resetIndex();
-    loadIndex(tableFile);
-    // The caption tells the window which court table it works with.
-    window<StateMonthlyWizard>().caption = windowCaption;
-    ui.showWindow(window<StateMonthlyWizard>().name());
-}
-
-void Workspace::launchFederal() {
-    if (!requireTable(kFederalTable))
-        return;
-    ui.enablePreview();
-    ui.setDesignMode(true);
-    resetIndex();
-    loadIndex(kFederalTable);
-    ui.showWindow(window<FederalCourtWizard>().name());
-}
-
 // --- Main menu "Calcular" -------------------------------------------------------------------
 
 void Workspace::PoupanaDiria1Click() {
-    ui.setDesignMode(true);
-    resetIndex();
-    if (fileExists(dataPath(kSavingsTable)))
-        loadIndex(kSavingsTable);
-    ui.showWindow(window<DailyWizard>().name());
+    launchFromMenu("PoupanaDiria1");
 }
 
 void Workspace::PoupanaJustiaFederal1Click() {
-    ui.setDesignMode(true);
-    ui.showWindow(window<ConfiguredSavingsWizard>().name());
+    launchFromMenu("PoupanaJustiaFederal1");
 }
 
 void Workspace::PoupanaConfiguradacomPlanoCollorIeII1Click() {
-    ui.showWindow(window<ConfiguredCollorWizard>().name());
+    launchFromMenu("PoupanaConfiguradacomPlanoCollorIeII1");
 }
 
 void Workspace::PoupanaConfiguradacomPlanoCollorIeII0119911Click() {
-    ui.showWindow(window<ConfiguredCollorIIWizard>().name());
+    launchFromMenu("PoupanaConfiguradacomPlanoCollorIeII0119911");
 }
 
 void Workspace::DbitosJudiciaisSoPaulo1Click() {
-    ui.setDesignMode(true);
-    resetIndex();
-    if (fileExists(dataPath(kStateTable)))
-        loadIndex(kStateTable);
-    ui.showWindow(window<StateDebtWizard>().name());
+    launchFromMenu("DbitosJudiciaisSoPaulo1");
 }
 
 void Workspace::DbitosJudiciaisSoPaulomsams2Click() {
-    launchStateMonthByMonth("tjsp.tab", StateMonthlyWizard::kCaptionSaoPaulo);
+    launchFromMenu("DbitosJudiciaisSoPaulomsams2");
 }
 
 void Workspace::DbitosJudiciaisMGMTMSESmsams1Click() {
-    launchStateMonthByMonth("tjmg.tab", StateMonthlyWizard::kCaptionMinas);
+    launchFromMenu("DbitosJudiciaisMGMTMSESmsams1");
 }
 
 void Workspace::JustiaFederal1Click() {
-    launchFederal();
+    launchFromMenu("JustiaFederal1");
 }
 
 void Workspace::Fechar1Click() {
@@ -147,16 +99,17 @@ void Workspace::PoupanaJustiaFederal2Click() {
     PoupanaJustiaFederal1Click();
 }
 
+// The pop-up's Collor items show the wizard as the main menu's do, after preview and design on.
 void Workspace::PoupanaConfiguradacomPlanoCollor1Click() {
     ui.enablePreview();
     ui.setDesignMode(true);
-    ui.showWindow(window<ConfiguredCollorWizard>().name());
+    PoupanaConfiguradacomPlanoCollorIeII1Click();
 }
 
 void Workspace::PoupanaConfiguradacomPlanoCollorIeII0119912Click() {
     ui.enablePreview();
     ui.setDesignMode(true);
-    ui.showWindow(window<ConfiguredCollorIIWizard>().name());
+    PoupanaConfiguradacomPlanoCollorIeII0119911Click();
 }
 
 void Workspace::MenuItem2Click() {
@@ -169,36 +122,25 @@ void Workspace::DbitosJudiciaisSPmsams1Click() {
 }
 
 void Workspace::DbitosJudiciaisPRmsams1Click() {
-    launchStateMonthByMonth("tjpr.tab", StateMonthlyWizard::kCaptionParana);
+    launchFromMenu("DbitosJudiciaisPRmsams1");
 }
 
 void Workspace::DbitosJudiciaisPRmsamsexpurgado1Click() {
-    launchStateMonthByMonth("tjpre.tab", StateMonthlyWizard::kCaptionParanaNaoExpurgada);
+    launchFromMenu("DbitosJudiciaisPRmsamsexpurgado1");
 }
 
 void Workspace::JustiaFederal2Click() {
-    launchFederal();
+    JustiaFederal1Click();
 }
 
 // --- Pop-up of "FGTS" -----------------------------------------------------------------------
 
 void Workspace::ExpurgosdoFGTS1Click() {
-    ui.enablePreview();
-    ui.setDesignMode(true);
-    if (!fileExists(dataPath(kFgtsTable))) {
-        ui.message("A tabela não foi encontrada, atualize os índices");
-        return;
-    }
-    // The FGTS table is loaded over what the grid holds, without a reset.
-    loadIndex(kFgtsTable);
-    window<FgtsPurgeWizard>().pageIndex = 0;
-    ui.showWindow(window<FgtsPurgeWizard>().name());
+    launchFromMenu("ExpurgosdoFGTS1");
 }
 
 void Workspace::FGTSJurosProgressivos1Click() {
-    ui.enablePreview();
-    ui.setDesignMode(true);
-    ui.showWindow(window<FgtsProgressiveInterest>().name());
+    launchFromMenu("FGTSJurosProgressivos1");
 }
 
 // --- Pop-up of "Atualizar" ------------------------------------------------------------------
@@ -230,7 +172,7 @@ void Workspace::SpeedButton4Click() {
 }
 
 void Workspace::SpeedButton8Click() {
-    ui.showWindow(window<MonthYieldTool>().name());
+    launchFromMenu("SpeedButton8");
 }
 
 void Workspace::SpeedButton2Click() {

@@ -5,12 +5,9 @@
 #include "common/file_io.h"
 #include "common/grid_file.h"
 #include "common/paths.h"
-#include "fgts/fgts_progressive_interest.h"
-#include "purge/daily_wizard.h"
-#include "purge/state_debt_wizard.h"
-#include "purge/state_monthly_wizard.h"
 #include "shell/demonstration.h"
 #include "shell/settings_files.h"
+#include "shell/window_registry.h"
 #include "shell/workspace.h"
 
 namespace quorvel {
@@ -55,8 +52,8 @@ void Workspace::FormCreate(const std::string& programFile,
         caption += kDemonstrationCaptionSuffix;
 }
 
-void Workspace::loadAtStart(const std::string& fileName, long long maxBytes,
-                            const std::function<void(const std::string& path)>& load) {
+void Workspace::loadFileAtStart(const std::string& fileName, long long maxBytes,
+                                const std::function<void(const std::string& path)>& load) {
     const std::string path = dataPath(fileName);
     if (!fileExists(path))
         return;
@@ -76,54 +73,25 @@ bool Workspace::FormShow(const std::vector<std::string>& installedFonts) {
     for (CheckList* list : planLists())
         list->clear();
 
-    loadAtStart("fgtsjuros.tab", kMaxTableFileBytes, [this](const std::string& path) {
-        const std::string bytes = readFileBytes(path);
-        requireTableLinesAtMost(bytes, path);
-        loadGridFromBytes(bytes, window<FgtsProgressiveInterest>().sfgts);
-        loadGridFromBytes(bytes, window<FgtsProgressiveInterest>().svalores);
-        Grid& svalores = window<FgtsProgressiveInterest>().svalores;
-        svalores.setColCount(2);
-        ComboText& months = window<FgtsProgressiveInterest>().ComboBox1;
-        months.items.clear();
-        for (int r = 2; r < svalores.rowCount(); ++r)
-            months.items.push_back(svalores.cell(0, r));
-        months.text = svalores.rowCount() < 3 ? "" : svalores.cell(0, svalores.rowCount() - 1);
-    });
-
-    loadAtStart("planos.ini", kMaxSettingsFileBytes,
-                [this](const std::string& path) { LoadFromFile(path, plans); });
-    for (Grid* wizardPlans : {&window<DailyWizard>().SPlanos, &window<StateDebtWizard>().SPlanos,
-                              &window<StateMonthlyWizard>().SPlanos})
-        wizardPlans->setRowCount(plans.rowCount() + 2);
+    loadFileAtStart("planos.ini", kMaxSettingsFileBytes,
+                    [this](const std::string& path) { LoadFromFile(path, plans); });
     refillPlanLists();
+    for (const WindowEntry& entry : windowRegistry())
+        if (entry.loadAtStart)
+            entry.loadAtStart(*this, *findWindow(std::string(entry.name)));
 
-    loadAtStart("cabecalho.dat", kMaxSettingsFileBytes, [this](const std::string& path) {
-        const std::vector<std::string> lines = textLines(readFileBytes(path));
-        for (Memo* header : {&window<DailyWizard>().Memo1, &window<StateDebtWizard>().Memo1,
-                             &window<StateMonthlyWizard>().Memo1})
-            header->lines = lines;
-    });
-    loadAtStart("rodape.dat", kMaxSettingsFileBytes, [this](const std::string& path) {
-        const std::vector<std::string> lines = textLines(readFileBytes(path));
-        for (Memo* footer : {&window<DailyWizard>().Memo2, &window<StateDebtWizard>().Memo2,
-                             &window<StateMonthlyWizard>().Memo2})
-            footer->lines = lines;
-    });
-
-    loadAtStart("font.ini", kMaxSettingsFileBytes, [this](const std::string& path) {
+    loadFileAtStart("font.ini", kMaxSettingsFileBytes, [this](const std::string& path) {
         const FontIniSettings font = parseFontIni(readFileBytes(path));
         if (font.family)
             Cnomefont.text = *font.family;
         Cfont.text = font.size;
     });
 
-    loadAtStart("indice.ini", kMaxSettingsFileBytes,
-                [this](const std::string& path) { LoadFromFile(path, overrides); });
+    loadFileAtStart("indice.ini", kMaxSettingsFileBytes,
+                    [this](const std::string& path) { LoadFromFile(path, overrides); });
     if (!headlessRerun)
-        loadAtStart("viduvida13.tab", kMaxTableFileBytes, [this](const std::string& path) {
-            LoadFromFile(path, indice);
-            indiceFile = "viduvida13.tab";
-        });
+        loadFileAtStart("viduvida13.tab", kMaxTableFileBytes,
+                        [this](const std::string&) { indexLoader.loadOver("viduvida13.tab"); });
 
     return tablePresenceCheck();
 }

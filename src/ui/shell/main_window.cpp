@@ -7,10 +7,10 @@
 #include "configured/configured_savings_wizard.h"
 #include "purge/daily_wizard.h"
 #include "purge/federal_court_wizard.h"
+#include "purge/purge_backups.h"
 #include "purge/state_debt_wizard.h"
 #include "purge/state_monthly_wizard.h"
-#include "shell/backup.h"
-#include "shell/open_document.h"
+#include "shell/saved_calculation.h"
 #include "shell/snapshot.h"
 #include "shell/workspace.h"
 #include "ui/shell/qt_user_interface.h"
@@ -610,9 +610,8 @@ void MainWindow::Versoatual301Click() {
 }
 
 void MainWindow::openCalculation(const QString& file) {
-    // The opened calculation is re-run, so the view shows its own report, never the previous
-    // one.
-    run([&] { openAndRerun(ws_, file.toStdString()); });
+    // A snapshot is re-run, so the view shows its own report, never the previous one.
+    run([&] { quorvel::openDocument(ws_, file.toStdString()); });
 }
 
 QStringList MainWindow::recentFiles() const {

@@ -1,15 +1,13 @@
 #include "ui/shell/pdf_export.h"
 
 #include "common/app_folders.h"
-#include "common/errors.h"
 #include "common/file_io.h"
 #include "common/paths.h"
-#include "shell/snapshot.h"
-#include "shell/user_interface.h"
-#include "shell/workspace.h"
+#include "shell/saved_calculation.h"
 #include "ui/widgets/report_view.h"
 
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QPageSize>
 #include <QTimer>
 
@@ -18,33 +16,6 @@
 namespace quorvel::ui {
 
 namespace {
-
-// The screen of an export: messages go to standard error, questions are answered No, showing a
-// window runs its show handler, and the report handed to the view is remembered.
-class ExportUi : public UserInterface {
-public:
-    Workspace* workspace = nullptr;
-    std::string reportPath;
-
-    void message(const std::string& text) override { std::cerr << text << "\n"; }
-    bool confirm(const std::string& text) override {
-        std::cerr << text << " -> Não\n";
-        return false;
-    }
-    void navigate(const std::string& pathOrUrl) override {
-        reportPath = pathOrUrl == "about:blank" ? std::string() : pathOrUrl;
-    }
-    void setDesignMode(bool) override {}
-    void enablePreview() override {}
-    void showWindow(const std::string& windowName) override {
-        if (workspace)
-            if (Window* window = workspace->findWindow(windowName))
-                window->shown();
-    }
-    void hideWindow(const std::string&) override {}
-    void closeMainWindow() override {}
-    void startProgram(const std::string&, const std::string&) override {}
-};
 
 // A report loads and prints in about a second; a minute means the engine is stuck.
 constexpr int kTimeoutMs = 60000;
@@ -75,7 +46,8 @@ std::optional<std::string> renderReportToPdf(const std::string& htmlFile,
     timeout.setSingleShot(true);
     QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
 
-    view.navigate(QString::fromStdString(htmlFile));
+    // The view takes a relative path for a blank page: the report is named from the root.
+    view.navigate(QFileInfo(QString::fromStdString(htmlFile)).absoluteFilePath());
     timeout.start(kTimeoutMs);
     while (!loaded && timeout.isActive())
         loop.exec();
@@ -91,60 +63,50 @@ std::optional<std::string> renderReportToPdf(const std::string& htmlFile,
     return std::nullopt;
 }
 
-std::optional<std::string> exportSavedCalculationToPdf(const std::string& snapshot,
+std::optional<std::string> exportSavedCalculationToPdf(const std::string& calculation,
                                                        const std::string& pdfFile,
-                                                       const std::string& dataFolder) {
-    if (!fileExists(snapshot))
-        return "o arquivo do cálculo não existe: " + snapshot;
-    if (samePath(pdfFile, snapshot))
+                                                       const std::string& dataFolder,
+                                                       const std::string& choice) {
+    if (fileExists(calculation) && samePath(pdfFile, calculation))
         return "o PDF não pode ser gravado sobre o próprio cálculo.";
-    const std::string folder = dataFolder.empty() ? dataDirectory() : dataFolder;
-    if (!directoryExists(folder))
-        return "a pasta de dados não existe: " + folder;
-
-    ExportUi ui;
-    Workspace ws(ui);
-    ui.workspace = &ws;
-    ws.meudir = folder;
-    try {
-        ws.FormShow();
-        abrir30(ws, snapshot);
-    } catch (const FileError& e) {
-        return std::string(e.what());
-    } catch (const ConversionError& e) {
-        return std::string(e.what());
-    }
-    ui.reportPath.clear();
-    if (const FinishFailure failure = rerunOpenedCalculation(ws))
-        return *failure;
-    if (ui.reportPath.empty())
-        return "o assistente não gravou o relatório.";
-    if (samePath(pdfFile, ui.reportPath))
-        return "o PDF não pode ser gravado sobre o relatório: " + ui.reportPath;
-    return renderReportToPdf(ui.reportPath, pdfFile);
+    RerunRequest request;
+    request.calculation = calculation;
+    request.dataDirectory = dataFolder.empty() ? dataDirectory() : dataFolder;
+    request.choice = choice;
+    const RerunListener listener{
+        [](const std::string& message) { std::cerr << message << "\n"; },
+        [](const std::string& note) { std::cerr << "quorvel: " << note << "\n"; }};
+    const RerunResult result = rerunCalculation(request, listener);
+    if (result.failure)
+        return result.failure;
+    if (samePath(pdfFile, result.report))
+        return "o PDF não pode ser gravado sobre o relatório: " + result.report;
+    return renderReportToPdf(result.report, pdfFile);
 }
 
 int runExportPdfCommand(const QStringList& arguments) {
     QStringList files;
-    QString data;
-    bool haveData = false;
+    std::optional<QString> data;
+    std::optional<QString> choice;
     std::optional<std::string> failure;
     for (qsizetype i = 1; i < arguments.size() && !failure; ++i) {
-        if (arguments[i] == QStringLiteral("--data")) {
-            if (haveData || i + 1 == arguments.size())
-                failure = "--data pede uma pasta, uma vez.";
-            else
-                data = arguments[++i];
-            haveData = true;
-        } else {
+        std::optional<QString>* option = arguments[i] == QLatin1String("--data")      ? &data
+                                         : arguments[i] == QLatin1String("--calculo") ? &choice
+                                                                                      : nullptr;
+        if (!option) {
             files << arguments[i];
+        } else if (*option || i + 1 == arguments.size()) {
+            failure = arguments[i].toStdString() + " pede um valor, uma vez.";
+        } else {
+            *option = arguments[++i];
         }
     }
     if (!failure && files.size() != 2)
-        failure = "uso: quorvel --exportar-pdf CALCULO.exp30 SAIDA.pdf [--data PASTA]";
+        failure = kExportPdfUsage;
     if (!failure)
         failure = exportSavedCalculationToPdf(files[0].toStdString(), files[1].toStdString(),
-                                              data.toStdString());
+                                              data.value_or(QString()).toStdString(),
+                                              choice.value_or(QString()).toStdString());
     if (failure) {
         std::cerr << "quorvel: " << *failure << "\n";
         return 1;

@@ -1,8 +1,9 @@
 #pragma once
-// Filing many calculations at once: `quorvel --exportar-pdf CALCULO.exp30 SAIDA.pdf
-// [--data PASTA]` re-runs a saved calculation the way `quorvel-cli report` does, renders its
-// report with the report view's engine and writes the PDF, without showing any window (it runs
-// under QT_QPA_PLATFORM=offscreen). Needs a running QApplication.
+// Filing many calculations at once: `quorvel --exportar-pdf CALCULO SAIDA.pdf [--calculo ...]
+// [--data PASTA]` re-runs any saved calculation the way `quorvel-cli report` does (the one
+// re-run of shell/saved_calculation.h), renders its report with the report view's engine and
+// writes the PDF, without showing any window. Needs a running QApplication; the program picks
+// the offscreen platform itself when there is no display.
 #include <QPageLayout>
 #include <QStringList>
 
@@ -12,6 +13,8 @@
 namespace quorvel::ui {
 
 inline constexpr const char* kExportPdfOption = "--exportar-pdf";
+inline constexpr const char* kExportPdfUsage =
+    "uso: quorvel --exportar-pdf CALCULO SAIDA.pdf [--calculo ESCOLHA] [--data PASTA]";
 
 // The page of a PDF written without a page set-up: A4 portrait, 15 mm margins.
 QPageLayout defaultPdfLayout();
@@ -22,12 +25,14 @@ std::optional<std::string> renderReportToPdf(const std::string& htmlFile,
                                              const std::string& pdfFile,
                                              const QPageLayout& layout = defaultPdfLayout());
 
-// Re-runs the saved calculation on the data folder (the user's data directory when empty) and
-// writes its report as a PDF. Messages met on the way go to standard error. Returns the failure
-// text, or nothing when the PDF was written.
-std::optional<std::string> exportSavedCalculationToPdf(const std::string& snapshot,
+// Re-runs the saved calculation on the data folder (the user's data directory when empty), with
+// the calculator choice of its kind (the default when empty), and writes its report as a PDF.
+// Messages met on the way go to standard error. Returns the failure text, or nothing when the
+// PDF was written.
+std::optional<std::string> exportSavedCalculationToPdf(const std::string& calculation,
                                                        const std::string& pdfFile,
-                                                       const std::string& dataFolder = {});
+                                                       const std::string& dataFolder = {},
+                                                       const std::string& choice = {});
 
 // The command as the program receives it (the arguments after the program name, starting with
 // kExportPdfOption): 0 when the PDF was written, 1 with the message on standard error.

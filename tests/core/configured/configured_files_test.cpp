@@ -274,13 +274,6 @@ TEST(ConfiguredFiles, SaveButtonCopiesTheBackupOrDoesNothing) {
     EXPECT_EQ(splitLines(readFileBytes(target))[1], "");
 }
 
-TEST(ConfiguredFiles, ExtensionsNameTheirWindows) {
-    EXPECT_EQ(configuredWindowOfFile("/a/b.e20"), "Form7");
-    EXPECT_EQ(configuredWindowOfFile("/a/b.EX20"), "Form_conftodos");
-    EXPECT_EQ(configuredWindowOfFile("b.Ex21"), "Form_conftodosII");
-    EXPECT_EQ(configuredWindowOfFile("b.exp30"), std::nullopt);
-}
-
 } // namespace
 } // namespace quorvel::test
 

@@ -4,7 +4,7 @@
 #include "common/cp1252.h"
 #include "common/row_text.h"
 #include "core/purge/state_debt_wizard_fixture.h"
-#include "shell/backup.h"
+#include "purge/purge_backups.h"
 #include "shell/snapshot.h"
 #include "shell/window_registry.h"
 

@@ -7,7 +7,7 @@
 #include "core/support/temp_dir.h"
 #include "core/support/temp_workspace.h"
 #include "purge/daily_wizard.h"
-#include "shell/backup.h"
+#include "purge/purge_backups.h"
 #include "shell/workspace.h"
 
 #include <gtest/gtest.h>

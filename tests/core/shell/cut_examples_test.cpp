@@ -6,7 +6,7 @@
 #include "configured/configured_wizard.h"
 #include "core/support/recording_ui.h"
 #include "core/support/temp_workspace.h"
-#include "shell/backup.h"
+#include "purge/purge_backups.h"
 #include "shell/snapshot.h"
 #include "shell/window_registry.h"
 #include "shell/workspace.h"
@@ -34,9 +34,17 @@ void openSnapshot(Workspace& ws, const std::string& path) {
     abrir30(ws, path, text);
 }
 
+// A configured wizard's file read into the wizard whose registry entry opens its extension.
 void openConfigured(Workspace& ws, const std::string& path) {
-    Window* window = ws.findWindow(*configuredWindowOfFile(path));
-    static_cast<ConfiguredWizard&>(*window).readFile(path);
+    const std::string extension = fs::path(path).extension().string();
+    for (const WindowEntry& entry : windowRegistry())
+        for (const FileOpener& opener : entry.opens)
+            if (opener.extension == extension) {
+                Window* window = ws.findWindow(std::string(entry.name));
+                static_cast<ConfiguredWizard&>(*window).readFile(path);
+                return;
+            }
+    throw std::logic_error("no wizard opens " + path);
 }
 
 // What every window holds, as a snapshot records it.

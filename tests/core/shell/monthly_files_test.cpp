@@ -4,7 +4,7 @@
 #include "common/file_io.h"
 #include "common/grid_file.h"
 #include "core/purge/monthly_wizard_fixture.h"
-#include "shell/backup.h"
+#include "purge/purge_backups.h"
 #include "shell/snapshot.h"
 #include "shell/window_registry.h"
 

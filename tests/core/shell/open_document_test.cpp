@@ -4,8 +4,10 @@
 #include "configured/configured_savings_wizard.h"
 #include "core/shell/shell_fixture.h"
 #include "purge/daily_wizard.h"
+#include "purge/federal_court_wizard.h"
 #include "purge/state_debt_wizard.h"
-#include "shell/open_document.h"
+#include "purge/state_monthly_wizard.h"
+#include "shell/saved_calculation.h"
 #include "shell/window_registry.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +51,8 @@ TEST(OpenDocument, EachKindOpensInItsWindow) {
          std::string(savedNameOf<ConfiguredSavingsWizard>()), false},
         {"poupanca_configurada_collor_0191.ex21", "Collor II.Ex21",
          std::string(savedNameOf<ConfiguredCollorIIWizard>()), false},
+        {"justica_federal_bresser_verao.ejf", "federal.EJF",
+         std::string(savedNameOf<FederalCourtWizard>()), false},
     };
     for (const auto& c : cases) {
         ExampleWorkspace f;
@@ -61,6 +65,24 @@ TEST(OpenDocument, EachKindOpensInItsWindow) {
             !f.ui.navigations.empty() && f.ui.navigations.back().ends_with(".html");
         EXPECT_EQ(navigatedToReport, c.reportRedone) << c.copiedAs;
     }
+}
+
+// Opening a month-by-month calculation loads its court's table four times (the launcher,
+// "Abrir", the table choice after it and on "Próximo"): the file is parsed once.
+TEST(OpenDocument, AMonthByMonthRerunParsesItsTableOnce) {
+    ExampleWorkspace f;
+    const std::string path = f.example("debitos_mg_mes_a_mes_bresser_verao.e12", "mg.e12");
+    const FileOpener* minas = nullptr;
+    for (const FileOpener& opener : windowEntryOf(typeid(StateMonthlyWizard)).opens)
+        if (opener.choice == "mg")
+            minas = &opener;
+    ASSERT_NE(minas, nullptr);
+    const int atStart = f.ws.indexLoader.filesParsed();
+    EXPECT_EQ(minas->open(f.ws, path), savedNameOf<StateMonthlyWizard>());
+    EXPECT_EQ(windowEntryOf(typeid(StateMonthlyWizard)).finish(f.ws.window<StateMonthlyWizard>()),
+              std::nullopt);
+    EXPECT_EQ(f.ws.indexLoader.loadedTable(), "tjmg.tab");
+    EXPECT_EQ(f.ws.indexLoader.filesParsed() - atStart, 1);
 }
 
 TEST(OpenDocument, WhatIsNotACalculationIsRefused) {

@@ -7,8 +7,8 @@
 #include "core/support/recording_ui.h"
 #include "core/support/temp_dir.h"
 #include "purge/daily_wizard.h"
+#include "purge/purge_backups.h"
 #include "purge/state_debt_wizard.h"
-#include "shell/backup.h"
 #include "shell/workspace.h"
 
 #include <gtest/gtest.h>

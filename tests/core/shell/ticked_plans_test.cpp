@@ -6,7 +6,7 @@
 #include "common/file_io.h"
 #include "core/support/recording_ui.h"
 #include "core/support/temp_workspace.h"
-#include "shell/backup.h"
+#include "purge/purge_backups.h"
 #include "shell/snapshot.h"
 #include "shell/window_registry.h"
 #include "shell/workspace.h"

@@ -1,4 +1,4 @@
-#include "shell/backup.h"
+#include "purge/purge_backups.h"
 
 #include "common/conventions.h"
 #include "common/cp1252.h"
@@ -8,6 +8,7 @@
 #include "common/row_text.h"
 #include "purge/daily_wizard.h"
 #include "purge/federal_court_wizard.h"
+#include "purge/purge_launchers.h"
 #include "purge/purge_pages.h"
 #include "purge/state_debt_wizard.h"
 #include "purge/state_monthly_wizard.h"
@@ -251,11 +252,7 @@ int readState(LineReader& in, StateDebtWizard& form) {
 
 // The index grid emptied and t0001.tab loaded into it when it exists.
 void loadStateTable(Workspace& ws) {
-    ws.indice.clear();
-    ws.indice.setRowCount(2);
-    ws.indice.setColCount(1);
-    if (fileExists(ws.dataPath(kStateTable)))
-        LoadFromFile(ws.dataPath(kStateTable), ws.indice);
+    ws.indexLoader.reload(kStateTable);
 }
 
 // --- Writing ---------------------------------------------------------------------------------
@@ -330,11 +327,7 @@ std::string federalBackupText(const FederalCourtWizard& form) {
 
 // Empties the index grid and loads `table` from the data directory when it exists.
 void reloadIndex(Workspace& ws, const char* table) {
-    ws.indice.clear();
-    ws.indice.setRowCount(2);
-    ws.indice.setColCount(1);
-    if (fileExists(ws.dataPath(table)))
-        LoadFromFile(ws.dataPath(table), ws.indice);
+    ws.indexLoader.reload(table);
 }
 
 // The pages of a fresh calculation in a purge wizard: no plan ticked, the data rows of every
@@ -565,7 +558,7 @@ void Abrir1Click(Workspace& ws, const std::string& path) {
         return;
     }
     // The daily wizard's launcher: viduvida13.tab into the index grid, the wizard shown.
-    ws.PoupanaDiria1Click();
+    launchDailyWizard(ws);
     if (isDailyVersion(marker)) {
         if (const int extra = readDaily(in, ws.window<DailyWizard>(), marker); extra > 0)
             ws.ui.message(plansRefused(extra));
@@ -603,7 +596,7 @@ void SalvarspClick(Workspace& ws, const std::string& path) {
 void abrirpoupx(Workspace& ws) {
     removeMonthByMonthBackup(ws);
     // The launcher's steps: design mode on, viduvida13.tab into the index grid, wizard shown.
-    ws.PoupanaDiria1Click();
+    launchDailyWizard(ws);
     clearPurgePages(ws, ws.window<DailyWizard>());
 }
 
