@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
+#include <QPrinter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -321,6 +322,23 @@ private slots:
             body().contains(QString::fromUtf8(quorvel::ui::kPageNotReached).arg(missing)),
             kTimeout);
         QVERIFY(!view_->hasDocument());
+    }
+
+    // "Imprimir" to a file gives the exported PDF, whose text stays text (fonts, no page
+    // pictures).
+    void printingToAFileKeepsTheText() {
+        const QString pdf = dir_.filePath(QStringLiteral("impresso.pdf"));
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QSignalSpy exported(view_.get(), &ReportView::pdfExported);
+        view_->printOrWrite(&printer);
+        QVERIFY(exported.wait(kTimeout));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QVERIFY(bytes.contains("/Font"));
     }
 
     void exportsAPdf() {

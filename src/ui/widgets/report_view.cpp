@@ -24,6 +24,8 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 
+#include <utility>
+
 namespace quorvel::ui {
 
 namespace {
@@ -37,11 +39,20 @@ public:
     using QWebEnginePage::QWebEnginePage;
     // A link to a saved calculation (the start page's) is handed here instead.
     std::function<void(const QString&)> openCalculation;
+    // Whether the last navigation of the main frame was refused here: the load it ends is no
+    // failure to show.
+    bool refused = false;
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
         if (!isMainFrame)
             return true;
+        refused = !accepted(url, type);
+        return !refused;
+    }
+
+private:
+    bool accepted(const QUrl& url, NavigationType type) {
         switch (type) {
         case NavigationTypeTyped:
         case NavigationTypeOther:
@@ -81,7 +92,9 @@ ReportView::ReportView(QWidget* parent) : QWebEngineView(parent) {
         // No way back to an earlier document: the engine's history moves do not all pass
         // through acceptNavigationRequest.
         history()->clear();
-        if (!ok && !showingFailure_ && !requested_.isEmpty()) {
+        auto* reportPage = static_cast<ReportPage*>(this->page());
+        const bool refused = std::exchange(reportPage->refused, false);
+        if (!ok && !refused && !showingFailure_ && !requested_.isEmpty()) {
             showFailure();
             return;
         }
@@ -309,13 +322,17 @@ void ReportView::printWithDialog(QWidget* dialogParent) {
     QPrintDialog dialog(&printer(), dialogParent);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    printOrWrite(&printer());
+}
+
+void ReportView::printOrWrite(QPrinter* printer) {
     // Printed to a file, the pages are written as "Exportar PDF" writes them, text kept as
     // text: the printer path hands every page over as a picture.
-    if (printer().outputFormat() == QPrinter::PdfFormat && !printer().outputFileName().isEmpty()) {
-        exportPdf(printer().outputFileName(), printer().pageLayout());
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
+        exportPdf(printer->outputFileName(), printer->pageLayout());
         return;
     }
-    printTo(&printer());
+    printTo(printer);
 }
 
 void ReportView::printPreview(QWidget* dialogParent) {

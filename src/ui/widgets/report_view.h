@@ -67,6 +67,9 @@ public:
 
     // Print with the print dialog; nothing happens when it is cancelled.
     void printWithDialog(QWidget* dialogParent);
+    // What the print dialog's "Imprimir" does: to a printer, the pages; to a file, the PDF of
+    // exportPdf (its outcome through pdfExported), text kept as text.
+    void printOrWrite(QPrinter* printer);
     // Print preview of the shown document.
     void printPreview(QWidget* dialogParent);
     void pageSetup(QWidget* dialogParent);
