@@ -13,6 +13,7 @@ packages=(
   xvfb xauth openbox clang clang-format libclang-rt-14-dev hyperfine
   fonts-dejavu-core poppler-utils
   file desktop-file-utils shared-mime-info appstream
+  python3
 )
 
 missing=()

@@ -27,10 +27,12 @@ while(cut LESS size)
     math(EXPR cut "${cut} + 100")
 endwhile()
 
-# Without the plan table, or with a folder in its place, the ticked plans cannot be computed.
+# Without the plan table, or with a folder in its place, the ticked plans cannot be computed: the
+# plan list then has a single empty item, so the second ticked plan has no place to come back to
+# (the first one is computed with the plan table the calculation carries).
 file(REMOVE ${data}/planos.ini)
 cli_run(1 report ${full} --data ${data})
-expect_contains("${CLI_ERR}" "o plano marcado \"Plano Bresser\" na janela Form2 não pode ser calculado")
+expect_contains("${CLI_ERR}" "o plano marcado \"Plano Verão\" na janela Form2 não pode ser calculado")
 expect_contains("${CLI_ERR}" "(planos.ini) não existe ou não pode ser lida")
 file(MAKE_DIRECTORY ${data}/planos.ini)
 cli_run(1 report ${full} --data ${data})

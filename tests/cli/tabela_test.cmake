@@ -53,6 +53,30 @@ endif()
 cli_run(0 tabela importar --serie ipca --tabela tjmgc.tab --layout B --data ${data})
 expect_contains("${CLI_OUT}" "layout B, 553 meses, de 01/1980 a 01/2026.\n  01/1980   1,000000000   Cr$\n  02/1980   1,066200000   Cr$\n  ...\n")
 
+# --- The shipped federal table is listed as published, with its first and last month.
+set(shipped ${WORK}/shipped)
+file(MAKE_DIRECTORY ${shipped})
+file(COPY_FILE ${SOURCE}/data/jf.tab ${shipped}/jf.tab)
+cli_run(0 tabela listar --data ${shipped})
+string(REGEX MATCH "\njf[.]tab [^\n]*" listed "${CLI_OUT}")
+expect_contains("${listed}" " sim     10/1964   03/2026  738    publicada (enviada com o programa)")
+
+# --- The central bank's series since 2015 and the monthly TR: a layout A table each, with the
+# published figure of a known start date and the days a series lacks left empty.
+foreach(case "tr-mensal;422 meses, de 02/1991 a 03/2026;\n01/2015\t0,0878\t0,0878\t"
+             "tr-diaria;140 meses, de 01/2015 a 08/2026;\n01/2015\t0,0878\t0,0831\t"
+             "poupanca-2015;140 meses, de 01/2015 a 08/2026;\t0,6040\t\t\t\tR$\t")
+    list(GET case 0 serie)
+    list(GET case 1 span)
+    list(GET case 2 cells)
+    set(official ${WORK}/${serie})
+    file(MAKE_DIRECTORY ${official})
+    cli_run(0 tabela importar --serie ${serie} --tabela viduvida13.tab --layout A --data ${official})
+    expect_contains("${CLI_OUT}" "layout A, ${span}.")
+    file(READ ${official}/viduvida13.tab table)
+    expect_contains("${table}" "${cells}")
+endforeach()
+
 # --- The state report: the court's factors imported as published give the shipped table.
 set(state ${WORK}/state)
 file(COPY ${SOURCE}/examples/data/ DESTINATION ${state})

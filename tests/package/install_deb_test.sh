@@ -84,6 +84,16 @@ for file in /usr/bin/quorvel /usr/bin/tabsync /usr/bin/quorvel-cli \
   expect_file "$file"
 done
 [ ! -e /usr/share/quorvel/data/SOURCES.md ] || fail "the provenance notes were installed"
+# The published tables and series, as generated in the source tree.
+for shipped in jf.tab tjsp.tab series/tr-mensal.tsv series/tr-diaria.tsv series/poupanca-2015.tsv; do
+  cmp -s "/usr/share/quorvel/data/$shipped" "$source/data/$shipped" ||
+    fail "data/$shipped is not installed as generated"
+done
+mkdir -p "$work/listed"
+cp /usr/share/quorvel/data/jf.tab "$work/listed/"
+listed=$(/usr/bin/quorvel-cli tabela listar --data "$work/listed") || fail "tabela listar exited with $?"
+grep -q '^jf\.tab .* 10/1964 *03/2026 .*publicada' <<<"$listed" ||
+  fail "the installed quorvel-cli does not list jf.tab as published: $listed"
 zcat /usr/share/man/man1/quorvel-cli.1.gz | grep -q '^\.TH QUORVEL-CLI 1' ||
   fail "the manual page has no title line"
 
@@ -120,6 +130,8 @@ if QUORVEL_APPDATA=$work/appdata QUORVEL_EXIT_WHEN_READY=1 QT_QPA_PLATFORM=offsc
   >"$work/gui.log" 2>&1; then
   [ -f "$data/planos2.ini" ] && [ -f "$data/planos.ini" ] ||
     fail "the installed program did not seed its data directory"
+  cmp -s "$data/series/poupanca-2015.tsv" "$source/data/series/poupanca-2015.tsv" ||
+    fail "the installed program did not seed the shipped series"
   grep -q "TOTAL em 12/1995" "$data/teste.html" 2>/dev/null ||
     fail "the installed program did not redo the opened calculation's report"
 else

@@ -21,6 +21,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <set>
+#include <string>
+
 using namespace quorvel;
 
 namespace {
@@ -41,18 +44,27 @@ public:
 };
 
 // A month table with the Collor II purge rows (1, 21, 36, 38, 40, 49) and a few more periods.
+// mes3.tab in the published layout: one row a month from JUL/87 to JUN/91, each purge row (1,
+// 21, 36, 38, 40 and 49) followed by the ordinary period of its own month.
 void writeMes3(const std::string& path) {
+    static const char* const names[] = {"JAN", "FEV", "MAR", "ABR", "MAI", "JUN",
+                                        "JUL", "AGO", "SET", "OUT", "NOV", "DEZ"};
+    const std::set<int> purgeRows = {1, 21, 36, 38, 40, 49};
     Grid grid{8, 56, 0, 1};
+    int month = 1987 * 12 + 6;
     for (int r = 1; r < 56; ++r) {
-        grid.setCell(0, r, r < 49 ? "JAN/90" : "MAR/91");
-        grid.setCell(1, r, "0,010000");
+        const int year = month / 12 % 100;
+        grid.setCell(0, r,
+                     std::string(names[month % 12]) + "/" + (year < 10 ? "0" : "") +
+                         std::to_string(year));
+        const bool purge = purgeRows.contains(r);
+        grid.setCell(1, r, purge ? "0,5" : "0,010000");
+        if (purge)
+            grid.setCell(3, r, "0,2");
+        else
+            ++month;
         grid.setCell(7, r, "R$");
     }
-    for (int r : {1, 21, 36, 38, 40, 49}) {
-        grid.setCell(1, r, "0,5");
-        grid.setCell(3, r, "0,2");
-    }
-    grid.setCell(0, 49, "FEV/91");
     SaveToFile(path, grid);
 }
 

@@ -122,6 +122,43 @@ private slots:
         }
     }
 
+    // An import into the table the "Índice" tab shows loads it again there; an import into
+    // another table leaves the tab as it was.
+    void importReloadsTheTableTheIndexTabShows() {
+        writeTable("viduvida13.tab", {"Mês\t1\t2\t", "01/1989\t22,3591\t22,9700\t"});
+        form1_->menuItem("PoupanaDiria1")->trigger();
+        const QString series = appData_.filePath("serie.csv");
+        writeFileAtomic(series.toStdString(), "01/1994;1,5\n02/1994;2,5\n03/1994;3,5\n");
+
+        QStringList shown; // rows and last month of the tab after each import
+        QTimer::singleShot(0, this, [&] {
+            auto* view = qobject_cast<ui::TableCatalogueView*>(QApplication::activeModalWidget());
+            if (!view)
+                return;
+            for (const QString& table :
+                 {QStringLiteral("jf.tab"), QStringLiteral("viduvida13.tab")}) {
+                QTimer::singleShot(0, view, [table] {
+                    auto* dialog =
+                        qobject_cast<ui::TableImportDialog*>(QApplication::activeModalWidget());
+                    if (!dialog)
+                        return;
+                    dialog->CTabela->setCurrentIndex(dialog->CTabela->findData(table));
+                    dialog->BGravar->click();
+                });
+                view->importFile(series);
+                const int rows = form1_->indice->model()->rowCount();
+                shown << QStringLiteral("%1 %2").arg(rows).arg(
+                    form1_->indice->model()->index(rows - 1, 0).data().toString());
+            }
+            view->accept();
+        });
+        form1_->menuItem("Tabelas1")->trigger();
+
+        QCOMPARE(shown, QStringList({"2 01/1989", "4 03/1994"}));
+        QCOMPARE(ws_->indice.cell(1, 3), std::string("3,5000"));
+        QVERIFY(MessageBox::takeShownTexts().isEmpty());
+    }
+
     void poupancaDiariaLoadsTheIndexTableOrResetsIt_data() {
         QTest::addColumn<bool>("tablePresent");
         QTest::addColumn<int>("rows");

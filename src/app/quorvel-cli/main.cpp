@@ -3,6 +3,7 @@
 #include "command.h"
 #include "command_heap.h"
 #include "package_command.h"
+#include "program_arguments.h"
 #include "rendimento_command.h"
 #include "report_command.h"
 #include "tabela_command.h"
@@ -38,7 +39,7 @@ int usageError(const std::string& text) {
 
 int main(int argc, char* argv[]) {
     quorvel::cli::prepareCommandHeap();
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const std::vector<std::string> arguments = programArguments(argc, argv);
     if (arguments.empty())
         return usageError("falta o comando.");
     if (arguments[0] == "--help" || arguments[0] == "-h" || arguments[0] == "ajuda") {

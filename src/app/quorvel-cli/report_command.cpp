@@ -10,7 +10,6 @@
 #include "configured/configured_wizard.h"
 #include "program_folder.h"
 #include "purge/daily_wizard.h"
-#include "purge/daily_wizard_warnings.h"
 #include "purge/federal_court_wizard.h"
 #include "purge/state_debt_wizard.h"
 #include "purge/state_monthly_wizard.h"
@@ -384,9 +383,9 @@ int runReportCommand(const std::vector<std::string>& arguments) {
     }
     const WindowEntry* entry = findWindowEntry(calculator);
     std::cerr << tablesUsed(ws, header.text.file) << "\n";
-    if (const auto* daily = dynamic_cast<const DailyWizard*>(ws.findWindow(calculator));
-        daily && !earlierVersion)
-        for (const std::string& warning : dailyWizardWarnings(*daily, header.text.file))
+    if (entry->warnings && !earlierVersion)
+        for (const std::string& warning :
+             entry->warnings(*ws.findWindow(calculator), header.text.file))
             std::cerr << "quorvel-cli: " << warning << "\n";
 
     if (const FinishFailure failure = entry->finish(*ws.findWindow(calculator)))

@@ -6,6 +6,7 @@
 #include "common/file_io.h"
 #include "common/grid_file.h"
 #include "common/grid_ops.h"
+#include "configured/month_table_check.h"
 #include "purge/daily_wizard.h"
 #include "purge/state_debt_wizard.h"
 #include "report/report_skeleton.h"
@@ -102,6 +103,16 @@ bool ConfiguredWizard::loadMonthTable() {
                             " está incompleta: tem " + std::to_string(loaded.rowCount()) +
                             " linhas e o cálculo precisa de pelo menos " + std::to_string(needed) +
                             ".");
+        return false;
+    }
+    std::vector<int> purgeRows;
+    for (const CreditMonth& month : months_)
+        purgeRows.push_back(month.purgeRow);
+    const std::string bytes = readFileBytes(table);
+    const bool wholeLastLine = !bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r');
+    if (const std::optional<std::string> problem = monthTableProblem(
+            loaded, variant_.monthTable, wholeLastLine, purgeRows, Dateate.text)) {
+        context_.ui.message(*problem);
         return false;
     }
     st = std::move(loaded);

@@ -135,13 +135,26 @@ std::vector<std::string> ConfiguredWizard::checkedFileLines(const std::string& p
     if (bytes.empty() || (bytes.back() != '\n' && bytes.back() != '\r'))
         refuse("termina no meio de uma linha (arquivo cortado)");
     std::vector<std::string> lines = splitLines(cp1252ToUtf8(bytes));
-    if (lines.size() != kShortFileLines && lines.size() != kLongFileLines)
-        refuse("tem " + std::to_string(lines.size()) + " linhas, e um cálculo tem " +
-               std::to_string(kShortFileLines) + " ou " + std::to_string(kLongFileLines));
-
-    // Every line the window reads must be what its field can hold.
+    // A file ends with the last field of its window: blank lines after it are only spacing. The
+    // first wizard reads the first 43 lines of a Collor file and leaves the rest; a Collor
+    // wizard cannot compute its Abril/90 and 1991 months from a file without them.
     ConfiguredWizard& self = const_cast<ConfiguredWizard&>(*this);
     const std::vector<Slot> slots = fileSlots(self, months_);
+    const std::size_t expected = slots.size() + 1;
+    const auto blank = [](const std::string& line) {
+        return line.find_first_not_of(" \t") == std::string::npos;
+    };
+    while (lines.size() > expected && blank(lines.back()))
+        lines.pop_back();
+    const bool collorFileInFirstWizard =
+        expected == kShortFileLines && lines.size() == kLongFileLines;
+    if (lines.size() != expected && !collorFileInFirstWizard)
+        refuse("tem " + std::to_string(lines.size()) + " linhas, e um cálculo desta janela tem " +
+               std::to_string(expected) + (lines.size() < expected ? " (arquivo cortado)" : ""));
+
+    // Every line the window reads must be what its field can hold. An amount is always written
+    // ("0,00" when zero), so an empty amount line is a damaged file. An option line ticks only
+    // when it reads "true"; any other text leaves it unticked.
     for (std::size_t i = 1; i < lines.size() && i - 1 < slots.size(); ++i) {
         const std::string& line = lines[i];
         const std::string where = "a linha " + std::to_string(i + 1);
@@ -157,12 +170,8 @@ std::vector<std::string> ConfiguredWizard::checkedFileLines(const std::string& p
                     if (!isDateText(line))
                         refuse(where + " não é uma data (\"" + line.substr(0, 40) + "\")");
                 } else if constexpr (std::is_same_v<T, MoneyEdit>) {
-                    if (!onlyNumberCharacters(line))
+                    if (!onlyNumberCharacters(line) || !checkinteiro(line))
                         refuse(where + " não é um valor (\"" + line.substr(0, 40) + "\")");
-                } else {
-                    if (line != "true" && line != "false")
-                        refuse(where + " deveria ser true ou false (\"" + line.substr(0, 40) +
-                               "\")");
                 }
             },
             slots[i - 1]);

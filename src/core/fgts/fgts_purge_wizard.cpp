@@ -8,6 +8,7 @@
 #include "common/grid_file.h"
 #include "common/grid_ops.h"
 #include "fgts/fgts_grid_shapes.h"
+#include "fgts/fgts_month_table.h"
 #include "report/report_skeleton.h"
 #include "shell/backup_file.h"
 #include "shell/snapshot.h"
@@ -26,15 +27,6 @@ constexpr int kIndexMonth = 0;
 constexpr int kIndexJam3 = 6;
 constexpr int kIndexJam6 = 7;
 constexpr int kIndexCurrency = 8;
-
-// Month-table columns.
-constexpr int kMesDate = 0;
-constexpr int kMesRate = 3;
-constexpr int kMesVerao = 6;
-constexpr int kMesCollor = 7;
-// The first month of each difference in the month table.
-constexpr int kMesFirstVerao = 1;
-constexpr int kMesFirstCollor = 10;
 
 std::string money(long double value) {
     return formatfloatx(kMoney, value);
@@ -146,9 +138,8 @@ void FgtsPurgeWizard::SpeedButton2Click() {
         return;
     }
     if (pageIndex == TabSheet5 && Rsaldo.checked) {
-        const std::string table = context_.dataPath(JR3.checked ? kMonthTable3 : kMonthTable6);
-        if (fileExists(table))
-            LoadFromFile(table, mes);
+        if (!loadMonthTable())
+            return;
         mesx();
     }
     if (step < kLastStep)
@@ -163,6 +154,27 @@ void FgtsPurgeWizard::SpeedButton2Click() {
     if (step == TabSheet5)
         Bfim.enabled = true;
     setLabels();
+}
+
+bool FgtsPurgeWizard::loadMonthTable() {
+    const char* name = JR3.checked ? kMonthTable3 : kMonthTable6;
+    const std::string table = context_.dataPath(name);
+    if (!fileExists(table)) {
+        context_.ui.message("A tabela " + std::string(name) +
+                            " não foi encontrada, atualize os índices");
+        return false;
+    }
+    Grid loaded(mes.colCount(), 2, 0, 1);
+    LoadFromFile(table, loaded);
+    const std::string bytes = readFileBytes(table);
+    const bool wholeLastLine = !bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r');
+    if (const std::optional<std::string> problem =
+            fgtsMonthTableProblem(loaded, name, wholeLastLine, Dataini.text)) {
+        context_.ui.message(*problem);
+        return false;
+    }
+    mes = std::move(loaded);
+    return true;
 }
 
 std::vector<int> FgtsPurgeWizard::pagesShown() const {

@@ -156,6 +156,9 @@ public:
     std::string devolvemoeda(const std::string& sd) const;
     // The balance-mode month table and its summary.
     void mesx();
+    // The month table of the chosen remuneratory interest into `mes`; false, after saying what
+    // is wrong, when it is missing or cannot carry the computation (`mes` is left as it was).
+    bool loadMonthTable();
     // The yield-mode sheet.
     void fillSheet();
     // The two reports; both write fgt.html.

@@ -194,6 +194,9 @@ public:
     }
     void acceptControls(ControlVisitor& visitor) override { visit(visitor); }
 
+    // The purge pages' warnings and the daily wizard's own (dailyWizardWarnings).
+    std::vector<std::string> rerunWarnings(const IniFile& snapshot) const;
+
 protected:
     void onLastPageReached() override;
     void writeReport() override;

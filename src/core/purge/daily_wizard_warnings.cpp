@@ -56,4 +56,11 @@ std::vector<std::string> dailyWizardWarnings(const DailyWizard& form, const IniF
     return warnings;
 }
 
+std::vector<std::string> DailyWizard::rerunWarnings(const IniFile& snapshot) const {
+    std::vector<std::string> warnings = PurgePages::rerunWarnings(snapshot);
+    for (std::string& warning : dailyWizardWarnings(*this, snapshot))
+        warnings.push_back(std::move(warning));
+    return warnings;
+}
+
 } // namespace quorvel

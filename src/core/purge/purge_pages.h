@@ -15,8 +15,11 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace quorvel {
+
+class IniFile;
 
 // Writes the captions into row 0 from column 0 on.
 void setCaptions(Grid& grid, std::initializer_list<const char*> captions);
@@ -87,6 +90,10 @@ struct PurgeRoutines {
 // each wizard lists its controls, adds its own, and says what arriving on a page computes.
 class PurgePages : public Window {
 public:
+    // The "aviso:" lines of a reopened calculation whose grids hold values no one types on the
+    // screen (purgeValueWarnings). `snapshot` is the file it was restored from.
+    std::vector<std::string> rerunWarnings(const IniFile& snapshot) const;
+
     // --- Page 0: "Expurgo", "Data"; the last row is the final date ---
     Grid SPlanos{2, 4, 0, 1};
     CheckList CPlanos;

@@ -12,8 +12,10 @@
 #include "purge/state_debt_wizard.h"
 #include "purge/state_monthly_wizard.h"
 #include "shell/backup_file.h"
+#include "shell/backup_layout.h"
 #include "shell/settings_files.h"
 #include "shell/snapshot.h"
+#include "shell/ticked_plans.h"
 #include "shell/workspace.h"
 
 #include <system_error>
@@ -40,10 +42,36 @@ constexpr const char* kStates = "estados";
 
 constexpr const char* kStateTable = "t0001.tab";
 
-// The lines of a backup or earlier-version file: Windows-1252, CR LF, LF or CR.
+// The lines of a backup or earlier-version file: Windows-1252, CR LF, LF or CR. Every line is
+// written with its line end, so a file whose last line has none was cut inside that line.
 std::vector<std::string> readLines(const std::string& path) {
     requireFileSizeAtMost(path, kMaxBackupBytes);
-    return splitLines(cp1252ToUtf8(readFileBytes(path)));
+    const std::string bytes = readFileBytes(path);
+    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
+        throw FileError("O arquivo " + path +
+                        " está incompleto (cortado): termina no meio de uma linha. Nada foi "
+                        "aberto.");
+    return splitLines(cp1252ToUtf8(bytes));
+}
+
+// The marker of a file's lines (empty for an empty file).
+std::string markerOf(const std::vector<std::string>& lines) {
+    return lines.empty() ? std::string() : lines.front();
+}
+
+// An ".e12" file whose lines follow `layout` (`required` of its items at least) and tick the
+// plans of the plan table, or refused (FileError) before anything is changed.
+void checkEarlierVersionFile(const Workspace& ws, const std::vector<std::string>& lines,
+                             const BackupLayout& layout, std::size_t required,
+                             const PurgePages& form, const std::string& path) {
+    requireWholeLayout(lines, layout, required, form.CPlanos.count(), path);
+    requireTickedPlansInTable(ws, lines, ws.plans, form.name(), path);
+}
+
+// Layout S: items 2 to 13, then the 13 lines of items 14 to 26.
+void checkStateFile(Workspace& ws, const std::vector<std::string>& lines, const std::string& path) {
+    const BackupLayout layout = withLines(stateWizardItems(), 13);
+    checkEarlierVersionFile(ws, lines, layout, layout.size(), ws.window<StateDebtWizard>(), path);
 }
 
 // One item per line; a line missing at the end reads as an empty line.
@@ -428,8 +456,21 @@ void openStateFile(Workspace& ws, LineReader& in) {
 } // namespace
 
 void Abrir1_Click(Workspace& ws, const std::string& path) {
-    LineReader in(readLines(path), path);
-    const std::string marker = in.next();
+    std::vector<std::string> lines = readLines(path);
+    const std::string marker = markerOf(lines);
+    // Layout M: items 2 to 14, then the seven lines of items 15 to 21, which a "Vers 1.2" file
+    // may leave out.
+    const BackupLayout monthByMonth = withLines(purgeWizardItems(), 7);
+    if (marker == kStates) {
+        checkStateFile(ws, lines, path);
+    } else if (marker == kVers12 || marker == kVers122) {
+        checkEarlierVersionFile(ws, lines, monthByMonth,
+                                marker == kVers122 ? monthByMonth.size()
+                                                   : purgeWizardItems().size(),
+                                ws.window<StateMonthlyWizard>(), path);
+    }
+    LineReader in(std::move(lines), path);
+    in.next();
     if (marker == kStates) {
         openStateFile(ws, in);
         return;
@@ -447,8 +488,14 @@ void Abrir1_Click(Workspace& ws, const std::string& path) {
 }
 
 void Abrirjf_Click(Workspace& ws, const std::string& path) {
-    LineReader in(readLines(path), path);
-    const std::string marker = in.next();
+    std::vector<std::string> lines = readLines(path);
+    const std::string marker = markerOf(lines);
+    if (marker == kVers12) {
+        checkEarlierVersionFile(ws, lines, purgeWizardItems(), purgeWizardItems().size(),
+                                ws.window<FederalCourtWizard>(), path);
+    }
+    LineReader in(std::move(lines), path);
+    in.next();
     FederalCourtWizard& form = ws.window<FederalCourtWizard>();
     reloadIndex(ws, "jf.tab");
     ws.ui.showWindow(form.name());
@@ -505,8 +552,17 @@ void Salvar1Click(Workspace& ws, const std::string& path) {
 }
 
 void Abrir1Click(Workspace& ws, const std::string& path) {
-    LineReader in(readLines(path), path);
-    const std::string marker = in.next();
+    std::vector<std::string> lines = readLines(path);
+    const std::string marker = markerOf(lines);
+    // Layout D: items 2 to 14, then items 15 and 16, and for "Vers 1.22" items 17 to 21.
+    if (marker == kStates) {
+        checkStateFile(ws, lines, path);
+    } else if (isDailyVersion(marker)) {
+        const BackupLayout daily = withLines(purgeWizardItems(), marker == kVers122 ? 7 : 2);
+        checkEarlierVersionFile(ws, lines, daily, daily.size(), ws.window<DailyWizard>(), path);
+    }
+    LineReader in(std::move(lines), path);
+    in.next();
     if (marker == kStates) {
         openStateFile(ws, in);
         return;

@@ -5,14 +5,18 @@
 #include "common/cp1252.h"
 #include "common/errors.h"
 #include "common/file_io.h"
+#include "common/plan_table.h"
 #include "common/row_text.h"
+#include "shell/plan_table_editor.h"
 #include "shell/progress_window.h"
 #include "shell/settings_files.h"
 #include "shell/snapshot_holder.h"
+#include "shell/ticked_plans.h"
 #include "shell/window_registry.h"
 #include "shell/workspace.h"
 
 #include <algorithm>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -300,13 +304,34 @@ void checkComplete(Workspace& ws, const IniFile& file, std::string_view bytes,
         requireKey(std::string(snapshotSectionOrder().back()), lastKey);
 }
 
-// A plan ticked in the saved calculation is ticked again by its position in the plan list,
-// which comes from the current plan table. When that list no longer holds the same plan at that
-// position (planos.ini edited, missing or unreadable), the re-run would silently compute
-// without it or with another plan: the calculation is refused instead.
+// The name of the plan at `row` of the plan table a snapshot re-runs with: the table the file
+// carries when it carries one (its rows restored over the data folder's), else the data folder's.
+// Nothing when that table has no such row.
+std::optional<std::string> planNameAfterRestoring(const Workspace& ws, const IniFile& file,
+                                                  int row) {
+    const std::string section(savedNameOf<PlanTableEditor>());
+    const long long savedRows = file.readInteger(section, "SPlanosini");
+    if (savedRows <= 0)
+        return row < ws.plans.rowCount() ? std::optional(ws.plans.cell(plan_table::kName, row))
+                                         : std::nullopt;
+    if (row >= savedRows)
+        return std::nullopt;
+    const std::string saved = file.readString(section, "SPlanosini" + indexed(row));
+    if (saved.empty())
+        return row < ws.plans.rowCount() ? ws.plans.cell(plan_table::kName, row) : std::string();
+    const std::vector<std::string> items = fromRowText(saved, 1);
+    return items.empty() ? std::string() : items[0];
+}
+
+// A plan ticked in the saved calculation is ticked again by its position in the plan list, which
+// the data folder's plan table fills, and computed with the plan table the re-run restores.
+// When that table no longer holds the same plan at that position, the re-run would silently
+// compute without it or with another plan: the calculation is refused instead.
 void checkTickedPlans(Workspace& ws, const IniFile& file, const std::string& path) {
     if (!file.hasKey("Inicio", "Versao"))
         return;
+    const bool savedTable =
+        file.readInteger(std::string(savedNameOf<PlanTableEditor>()), "SPlanosini") > 0;
     const std::string opcao = file.readString("opcaoini", "Opcao");
     withSnapshotWindow(ws, opcao, [&](Window& window) {
         const std::string& section = window.name();
@@ -319,16 +344,14 @@ void checkTickedPlans(Workspace& ws, const IniFile& file, const std::string& pat
                     if (file.readString(section, name + indexed(item)) != "true")
                         continue;
                     const std::string plan = file.readString(section, name + indexed(item, "itc"));
-                    if (item < control.count() && control.items[item] == plan)
+                    // The tick comes back only on a position the list has now.
+                    const std::optional<std::string> used =
+                        item < control.count() ? planNameAfterRestoring(ws, file, item + 1)
+                                               : std::nullopt;
+                    if (used && *used == plan)
                         continue;
-                    std::string why = "a tabela de planos atual (planos.ini) não o traz";
-                    if (!fileExists(ws.dataPath("planos.ini")))
-                        why = "a tabela de planos (planos.ini) não existe ou não pode ser lida";
-                    else if (item < control.count())
-                        why += " nessa posição";
-                    throw FileError(
-                        "O arquivo " + path + " não pode ser refeito: o plano marcado \"" + plan +
-                        "\" na janela " + section + " não pode ser calculado, pois " + why + ".");
+                    refuseTickedPlan(ws, path, plan, section, used.has_value(),
+                                     savedTable && item < control.count());
                 }
             }
         });
@@ -498,12 +521,28 @@ FinishFailure rerunOpenedCalculation(Workspace& ws) {
 }
 
 FinishFailure openAndRerun(Workspace& ws, const std::string& path) {
-    abrir30(ws, path);
+    std::vector<std::string> warnings;
+    if (fileExists(path)) {
+        const SnapshotText text = readSnapshotText(path);
+        abrir30(ws, path, text);
+        // Read before the re-run, which normalises the values as the windows do.
+        const WindowEntry* entry = findWindowEntry(ws.opx);
+        if (entry && entry->warnings)
+            if (Window* window = ws.findWindow(ws.opx))
+                warnings = entry->warnings(*window, text.file);
+    } else {
+        abrir30(ws, path);
+    }
     const FinishFailure failure = rerunOpenedCalculation(ws);
     if (failure) {
         // The view must not keep the report of another calculation.
         ws.ui.navigate("about:blank");
         ws.ui.message(kReportNotRedone + *failure);
+    } else if (!warnings.empty()) {
+        std::string text;
+        for (const std::string& warning : warnings)
+            text += (text.empty() ? "" : "\n") + warning;
+        ws.ui.message(text);
     }
     // What was just opened counts as saved, whatever the re-run composed.
     ws.savedSnapshot = ws.window<SnapshotHolder>().Rgrava;

@@ -22,6 +22,16 @@ namespace quorvel {
 
 namespace {
 
+// A calculator's rerunWarnings, when it has one.
+template <class W> std::vector<std::string> (*warningsOf())(const Window&, const IniFile&) {
+    if constexpr (requires(const W& w, const IniFile& file) { w.rerunWarnings(file); })
+        return [](const Window& w, const IniFile& file) {
+            return static_cast<const W&>(w).rerunWarnings(file);
+        };
+    else
+        return nullptr;
+}
+
 // A calculator always comes with its launcher and its headless finish: every saved calculation
 // can be re-run without a screen.
 template <class W>
@@ -34,7 +44,8 @@ WindowEntry entry(std::string_view name, void (*launch)(Workspace&),
                        },
                        launch,
                        finish,
-                       std::move(reports)};
+                       std::move(reports),
+                       warningsOf<W>()};
 }
 
 template <class W> WindowEntry entry(std::string_view name) {

@@ -4,6 +4,7 @@
 // (its launcher, index table included), how it is finished without a screen, and the reports it
 // writes. The workspace, the snapshot files, quorvel-cli and the GUI's window factory read it;
 // adding a window is its own files plus one entry here.
+#include "common/ini.h"
 #include "shell/window.h"
 #include "shell/window_context.h"
 
@@ -33,6 +34,10 @@ struct WindowEntry {
     FinishFailure (*finish)(Window&) = nullptr;
     // The report files "Finalizar" writes into the data directory.
     std::vector<std::string_view> reports;
+    // The "aviso:" lines for values of a reopened calculation (restored from `snapshot`) that
+    // the window computes with as it would on the screen, though a user who saw them would not
+    // have meant them; null for windows that have none.
+    std::vector<std::string> (*warnings)(const Window&, const IniFile& snapshot) = nullptr;
 
     bool isCalculator() const { return launch != nullptr; }
 };

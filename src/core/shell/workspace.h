@@ -189,6 +189,10 @@ public:
     bool mayReplaceCalculation();
     // An attempt to close the main window from the core: closes it when the rule allows.
     void Close();
+    // A table file was replaced on disk (an import): when it is the one `indice` was loaded
+    // from, it is loaded again as its launcher loads it, so that the "Índice" tab and the
+    // calculators reading `indice` work with the new figures.
+    void reloadIndex(const std::string& tableFile);
 
 private:
     // Asks the unsaved-work question; "Sim" runs "Salvar" before the answer is returned.

@@ -37,6 +37,13 @@ void Workspace::loadIndex(const std::string& tableFile) {
     indiceFile = tableFile;
 }
 
+void Workspace::reloadIndex(const std::string& tableFile) {
+    if (tableFile != indiceFile || !fileExists(dataPath(tableFile)))
+        return;
+    resetIndex();
+    loadIndex(tableFile);
+}
+
 bool Workspace::requireTable(const std::string& tableFile) {
     if (fileExists(dataPath(tableFile)))
         return true;

@@ -826,6 +826,8 @@ void MainWindow::indiceSelectCell(int col, int row) {
 
 void MainWindow::Tabelas1Click() {
     TableCatalogueView view(ws_.meudir, shippedDataFolder_.toStdString(), this);
+    connect(&view, &TableCatalogueView::tableWritten, this,
+            [this](const QString& name) { run([&] { ws_.reloadIndex(name.toStdString()); }); });
     view.exec();
 }
 

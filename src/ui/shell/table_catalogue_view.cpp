@@ -260,8 +260,10 @@ void TableCatalogueView::refresh() {
 
 void TableCatalogueView::importFile(const QString& path) {
     TableImportDialog dialog(dataDirectory_, path, this);
-    if (dialog.exec() == QDialog::Accepted)
-        refresh();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    refresh();
+    emit tableWritten(dialog.CTabela->currentData().toString());
 }
 
 } // namespace quorvel::ui

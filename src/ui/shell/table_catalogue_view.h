@@ -60,6 +60,10 @@ public:
     // "Importar..." with the file already chosen (the button asks for it first).
     void importFile(const QString& path);
 
+signals:
+    // An import wrote the table file `name` of the data directory.
+    void tableWritten(const QString& name);
+
 private:
     std::string dataDirectory_;
     std::string shippedFolder_;

@@ -131,8 +131,9 @@ TEST(ConfiguredFiles, LineLayout) {
 }
 
 TEST(ConfiguredFiles, FilesOfTheOtherWizards) {
-    // A Collor file in the first wizard fills its 43 fields; a first-wizard file in a Collor
-    // variant leaves the ten Abril/90 and 1991 fields at 0,00.
+    // A Collor file in the first wizard fills its 43 fields; a first-wizard file (43 lines) in a
+    // Collor variant lacks the Abril/90 and 1991 months it computes, blank lines in their place
+    // included: refused, nothing changed.
     ConfiguredFixture<ConfiguredCollorWizard> collor;
     collor.form.ESAjun87.setText("100000");
     collor.form.ESAfev91.setText("50000");
@@ -142,11 +143,41 @@ TEST(ConfiguredFiles, FilesOfTheOtherWizards) {
     first.form.readFile(collorFile);
     EXPECT_EQ(first.form.ESAjun87.text(), "1.000,00");
 
+    std::vector<std::string> firstLines = first.form.fileLines();
+    ASSERT_EQ(firstLines.size(), 43u);
     const std::string firstFile = collor.desk.dataDir().path() + "/f.e20";
-    writeFileAtomic(firstFile, fileText(first.form.fileLines()));
-    collor.form.readFile(firstFile);
-    EXPECT_EQ(collor.form.ESAjun87.text(), "1.000,00");
-    EXPECT_EQ(collor.form.ESAfev91.text(), "0,00");
+    writeFileAtomic(firstFile, fileText(firstLines));
+    firstLines.resize(53);
+    const std::string paddedFile = collor.desk.dataDir().path() + "/p.ex20";
+    writeFileAtomic(paddedFile, fileText(firstLines));
+    for (const std::string& path : {firstFile, paddedFile}) {
+        SCOPED_TRACE(path);
+        const std::vector<std::string> before = controlTexts(collor.form);
+        EXPECT_THROW(collor.form.readFile(path), FileError);
+        EXPECT_EQ(controlTexts(collor.form), before);
+        EXPECT_EQ(collor.form.ESAfev91.text(), "500,00");
+    }
+}
+
+TEST(ConfiguredFiles, TrailingBlankLinesAndOptionTextsAreReadAsWritten) {
+    // Blank lines after the last field are spacing; an option line other than "true" (such as
+    // "True") leaves its option unticked.
+    ConfiguredFixture<ConfiguredCollorIIWizard> f;
+    f.form.ESAjun87.setText("100000");
+    f.form.Cjm.checked = true;
+    f.form.Chonorarios.checked = true;
+    std::vector<std::string> lines = f.form.fileLines();
+    ASSERT_EQ(lines[12], "true");
+    lines[12] = "True";
+    lines.insert(lines.end(), {"", "  ", ""});
+    const std::string path = f.desk.dataDir().path() + "/espacado.ex21";
+    writeFileAtomic(path, fileText(lines));
+    ConfiguredFixture<ConfiguredCollorIIWizard> g;
+    g.form.Cjm.checked = true;
+    ASSERT_NO_THROW(g.form.readFile(path));
+    EXPECT_EQ(g.form.ESAjun87.text(), "1.000,00");
+    EXPECT_FALSE(g.form.Cjm.checked);
+    EXPECT_TRUE(g.form.Chonorarios.checked);
 }
 
 TEST(ConfiguredFiles, OptionsAllFalseAndEmptyDates) {
@@ -195,9 +226,14 @@ TEST(ConfiguredFiles, DamagedFilesAreRefusedWhole) {
              l[6] = "31/02/1995";
              return fileText(l);
          }},
-        {"an option that is neither true nor false",
+        {"an empty amount",
          [](std::vector<std::string> l) {
-             l[8] = "sim";
+             l[26] = "";
+             return fileText(l);
+         }},
+        {"a line of text after the last field",
+         [](std::vector<std::string> l) {
+             l.push_back("x");
              return fileText(l);
          }},
         {"a binary byte",

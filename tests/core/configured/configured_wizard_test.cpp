@@ -248,7 +248,7 @@ TEST(ConfiguredPages, OptionsChooseThePagesVisited) {
         SCOPED_TRACE(c.what);
         ConfiguredFixture<ConfiguredSavingsWizard> f;
         f.show();
-        f.form.Dateate.text = "15/03/1995";
+        f.form.Dateate.text = "15/12/1994";
         c.options(f.form);
         // The step indicator counts the very pages the walk shows.
         std::vector<int> shown{0};
@@ -430,7 +430,7 @@ TEST(ConfiguredCalcular, TheUpdateMonthEndsTheGrid) {
         std::string lastLabel;
     };
     for (const Case& c : std::vector<Case>{{"15/03/1992", "MAR/92"},
-                                           {"01/01/2010", "DEZ/94"},    // after the table
+                                           {"15/12/1994", "DEZ/94"},    // the table's last month
                                            {"15/03/1988", "DEZ/94"}}) { // before the first row
         SCOPED_TRACE(c.date);
         ConfiguredFixture<ConfiguredSavingsWizard> f;
@@ -476,6 +476,75 @@ TEST(ConfiguredCalcular, ShortTableIsRefusedWithAMessage) {
     EXPECT_FALSE(f.form.SpeedButton3.enabled);
     ASSERT_FALSE(f.ui.messages.empty());
     EXPECT_NE(f.ui.messages.back().find("incompleta"), std::string::npos);
+}
+
+// A month table that cannot carry the computation is refused on the final page, naming the table
+// and the month: the figures would otherwise shift by a month, take 0 for a yield or stop early
+// under a report that names the update date.
+TEST(ConfiguredCalcular, DamagedMonthTableIsRefusedNamingTheMonth) {
+    using Fixture = ConfiguredFixture<ConfiguredSavingsWizard>;
+    struct Case {
+        const char* what;
+        std::function<void(Fixture&)> damage;
+        std::string date;
+        std::vector<std::string> named;
+        bool cutLastLine = false;
+    };
+    const auto erase = [](const std::string& label, int occurrence) {
+        return [label, occurrence](Fixture& f) {
+            int seen = 0;
+            for (auto row = f.rows.begin(); row != f.rows.end(); ++row)
+                if (row->label == label && seen++ == occurrence) {
+                    f.rows.erase(row);
+                    return;
+                }
+        };
+    };
+    const std::vector<Case> cases = {
+        {"a month missing", erase("MAR/92", 0), "15/12/1994", {"FEV/92", "ABR/92"}},
+        {"a purge month without its ordinary period",
+         erase("JUL/87", 1),
+         "15/12/1994",
+         {"JUL/87", "AGO/87"}},
+        {"an unreadable yield",
+         [](Fixture& f) { f.rows[f.rowOf("NOV/92")].factor = "abc"; },
+         "15/12/1994",
+         {"NOV/92", "abc"}},
+        {"an unreadable credited yield",
+         [](Fixture& f) { f.rows[21].credited = "0,2x"; },
+         "15/12/1994",
+         {"FEV/89", "0,2x"}},
+        {"a label that is no month",
+         [](Fixture& f) { f.rows[5].label = "XYZ/87"; },
+         "15/12/1994",
+         {"linha 5", "XYZ/87"}},
+        {"a table that stops before the update month",
+         [](Fixture&) {},
+         "15/01/1995",
+         {"DEZ/94", "15/01/1995"}},
+        {"the last row cut short", [](Fixture&) {}, "15/12/1994", {"termina no meio"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        c.damage(f);
+        f.writeTable();
+        const std::string table = f.ws.dataPath("mes.tab");
+        if (c.cutLastLine) {
+            const std::string bytes = readFileBytes(table);
+            writeFileAtomic(table, bytes.substr(0, bytes.size() - 6));
+        }
+        f.form.shown();
+        f.form.Dateate.text = c.date;
+        f.form.ESAjun87.setText("100,00");
+        EXPECT_NE(f.form.walkToEndAndFinish(), std::nullopt);
+        EXPECT_FALSE(f.form.SpeedButton3.enabled);
+        EXPECT_FALSE(fileExists(f.ws.dataPath(f.form.variant().reportFile)));
+        ASSERT_FALSE(f.ui.messages.empty());
+        EXPECT_NE(f.ui.messages.back().find("mes.tab"), std::string::npos) << f.ui.messages.back();
+        for (const std::string& name : c.named)
+            EXPECT_NE(f.ui.messages.back().find(name), std::string::npos) << f.ui.messages.back();
+    }
 }
 
 // --- jur ------------------------------------------------------------------------------------

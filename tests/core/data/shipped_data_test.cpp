@@ -63,8 +63,8 @@ TEST(ShippedData, EveryFileIsAGridFileOfItsWidth) {
         int columns;
     };
     const Case cases[] = {
-        {"planos2.ini", 10},   {"indice2.ini", 3}, {"exp.ini", 3},
-        {kTjspAccumulated, 3}, {"tjsp.tab", 34},   {"t0001.tab", 3},
+        {"planos2.ini", 10}, {"indice2.ini", 3}, {"exp.ini", 3}, {kTjspAccumulated, 3},
+        {"tjsp.tab", 34},    {"t0001.tab", 3},   {"jf.tab", 34},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -296,6 +296,97 @@ TEST(ShippedData, TjspMonthlyVariationsCompoundToTheAccumulatedFactors) {
     }
 }
 
+// The federal manual's table as published (sources/cjf_...tsv): month, variation of the month,
+// and the index that brings an amount of the month to 04/2026 (eight decimals).
+struct FederalMonth {
+    std::string month;
+    long double variation;
+    long double index;
+};
+
+std::vector<FederalMonth> publishedFederalTable() {
+    std::vector<FederalMonth> months;
+    const std::string text =
+        readFileBytes(kDataDir + "sources/cjf_condenatorias_geral_1964-10_a_2026-04.tsv");
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (line.empty() || line[0] == '#' || line.starts_with("mes\t"))
+            continue;
+        std::vector<std::string> cells;
+        for (size_t at = 0;;) {
+            const size_t tab = line.find('\t', at);
+            cells.push_back(line.substr(at, tab == std::string::npos ? tab : tab - at));
+            if (tab == std::string::npos)
+                break;
+            at = tab + 1;
+        }
+        months.push_back({cells.at(0), cells.at(2).empty() ? 0 : std::stold(cells.at(2)),
+                          std::stold(cells.at(3))});
+    }
+    return months;
+}
+
+TEST(ShippedData, FederalTableHoldsTheManualsVariations) {
+    const Grid jf = loadShipped("jf.tab");
+    const std::vector<FederalMonth> published = publishedFederalTable();
+    // The last published month is the index base, with no variation of its own yet.
+    ASSERT_EQ(published.back().month, "04/2026");
+    expectConsecutiveMonths(jf, "10/1964", "03/2026");
+    ASSERT_EQ(jf.rowCount(), static_cast<int>(published.size()));
+    for (int r = 1; r < jf.rowCount(); ++r) {
+        SCOPED_TRACE(jf.cell(0, r));
+        EXPECT_EQ(jf.cell(0, r), published[r - 1].month);
+        EXPECT_NEAR(number(jf.cell(1, r)), published[r - 1].variation, 1e-9L);
+        for (int day = 2; day <= 31; ++day)
+            ASSERT_EQ(jf.cell(day, r), jf.cell(1, r));
+    }
+    // The purge months: the indexes the São Paulo court applies too.
+    const std::pair<std::string, std::string> purges[] = {
+        {"01/1989", "42,7200"}, {"02/1989", "10,1400"}, {"03/1990", "84,3200"},
+        {"04/1990", "44,8000"}, {"05/1990", "7,8700"},  {"02/1991", "21,8700"},
+    };
+    for (const auto& [month, percent] : purges)
+        EXPECT_EQ(jf.cell(1, *findMonthRow(jf, month)), percent) << month;
+    // Currency changes placed as in tjsp.tab: on the month whose period crosses the change.
+    const std::set<std::pair<std::string, std::string>> divisors = {
+        {"02/1967", "1000"}, {"02/1986", "1000"}, {"01/1989", "1000"},
+        {"07/1993", "1000"}, {"06/1994", "2750"},
+    };
+    std::set<std::pair<std::string, std::string>> found;
+    for (int r = 1; r < jf.rowCount(); ++r)
+        if (!jf.cell(kCurrencyDivisorColumn, r).empty())
+            found.insert({jf.cell(0, r), jf.cell(kCurrencyDivisorColumn, r)});
+    EXPECT_EQ(found, divisors);
+}
+
+TEST(ShippedData, FederalTableCompoundsToThePublishedIndex) {
+    const Grid jf = loadShipped("jf.tab");
+    const std::vector<FederalMonth> published = publishedFederalTable();
+    ASSERT_EQ(jf.rowCount(), static_cast<int>(published.size()));
+    // From each month to 04/2026 the worksheet's steps (variation, then the row's divisor) give
+    // the published index of the month. The manual counts a currency from the first whole
+    // month, the table from the first day, so in 02/1967, 02/1986 and 01/1989 the table still
+    // holds the old currency, a thousand times the manual's figure. Allowed: the index's eight
+    // decimals, and 1,5 in a million from 05/2024 back, where the published index steps by
+    // 0,43985% for an IPCA-E of 0,44%.
+    long double value = 1;
+    for (int r = jf.rowCount() - 1; r >= 1; --r) {
+        value *= (1 + number(jf.cell(1, r)) / 100) / currencyDivisor(jf, r);
+        const FederalMonth& month = published[r - 1];
+        SCOPED_TRACE(month.month);
+        const bool oldCurrency =
+            month.month == "02/1967" || month.month == "02/1986" || month.month == "01/1989";
+        const long double expected = month.index / (oldCurrency ? 1000 : 1);
+        const long double slip = monthIndex(month.month) <= monthIndex("05/2024") ? 1.5e-6L : 0;
+        ASSERT_NEAR(value / expected, 1.0L, 1e-6L + slip + 0.5e-8L / month.index);
+    }
+}
+
 TEST(ShippedData, StateWizardStartTableIsTheTjspTable) {
     // The state wizard opens on t0001.tab; the only published accumulated table is São Paulo's.
     EXPECT_EQ(readFileBytes(kDataDir + "t0001.tab"), readFileBytes(kDataDir + kTjspAccumulated));
@@ -305,9 +396,9 @@ TEST(ShippedData, OnlyTablesWithAPublishedSourceAreShipped) {
     // Tables no published source covers, and the marker that would stop the program offering
     // the index download.
     const char* absent[] = {
-        "viduvida13.tab", "jf.tab",       "tjmg.tab", "tjmg1.tab", "tjmgn.tab", "tjmgc.tab",
-        "tjmgc2.tab",     "tjdf.tab",     "tjpr.tab", "tjpre.tab", "fgts.tab",  "fgtsjuros.tab",
-        "fgtsmes3.tab",   "fgtsmes6.tab", "mes.tab",  "mes2.tab",  "mes3.tab",  "lista.tab"};
+        "viduvida13.tab", "tjmg.tab", "tjmg1.tab", "tjmgn.tab", "tjmgc.tab",     "tjmgc2.tab",
+        "tjdf.tab",       "tjpr.tab", "tjpre.tab", "fgts.tab",  "fgtsjuros.tab", "fgtsmes3.tab",
+        "fgtsmes6.tab",   "mes.tab",  "mes2.tab",  "mes3.tab",  "lista.tab"};
     for (const char* name : absent)
         EXPECT_FALSE(fileExists(kDataDir + name)) << name;
 }

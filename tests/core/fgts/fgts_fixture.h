@@ -59,6 +59,27 @@ inline Grid monthTable(const std::vector<CreditMonth>& months) {
     return grid;
 }
 
+// The credits of a month table as the published ones list them: quarterly through 1989, then
+// the 10th of each month, the Collor I credit on 02/05/1990, up to 10/12/2000; every yield 0
+// unless `rates` gives one for that date.
+inline std::vector<CreditMonth> creditMonths(const std::vector<CreditMonth>& rates) {
+    std::vector<std::string> dates = {"01/03/1989", "01/06/1989", "01/09/1989", "01/12/1989"};
+    for (int k = 1990 * 12; k <= 2000 * 12 + 11; ++k) {
+        const int month = k % 12 + 1;
+        const std::string mm = (month < 10 ? "0" : "") + std::to_string(month);
+        dates.push_back((k == 1990 * 12 + 4 ? "02/" : "10/") + mm + "/" + std::to_string(k / 12));
+    }
+    std::vector<CreditMonth> months;
+    for (const std::string& date : dates) {
+        std::string rate = "0";
+        for (const CreditMonth& given : rates)
+            if (given.date == date)
+                rate = given.rate;
+        months.push_back({date, rate});
+    }
+    return months;
+}
+
 struct FgtsFixture {
     TempDir dir;
     RecordingUi ui;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -248,13 +249,19 @@ TEST(FgtsPurgeWizardTest, InterestFeesAndCostsInTheSheet) {
 }
 
 // Balance mode over the currency changes: 02/05/1990 multiplies the Verão difference by 1,448,
-// 10/08/1993 divides both by 1000 and 10/07/1994 by 2750; the credit after the update date goes.
-const std::vector<CreditMonth> kCredits = {
-    {"01/01/1989", "0,002466"}, {"01/03/1989", "0"},   {"02/05/1990", "0"}, {"01/06/1990", "0"},
-    {"01/07/1990", "0"},        {"01/08/1990", "0"},   {"01/09/1990", "0"}, {"01/10/1990", "0"},
-    {"01/11/1990", "0"},        {"01/12/1990", "0,2"}, {"10/08/1993", "0"}, {"10/07/1994", "0"},
-    {"01/01/1995", "1"},        {"01/01/2001", "0,5"},
-};
+// 10/08/1993 divides both by 1000 and 10/07/1994 by 2750; the credits from the update date on go.
+const std::vector<CreditMonth> kCredits = creditMonths({{"01/03/1989", "0,002466"},
+                                                        {"10/12/1990", "0,2"},
+                                                        {"10/01/1995", "1"},
+                                                        {"10/01/2000", "0,5"}});
+
+// The cell of column `col` in the row of the credit `date`.
+std::string creditCell(const Grid& mes, const std::string& date, int col) {
+    for (int r = 1; r < mes.rowCount(); ++r)
+        if (mes.cell(0, r) == date)
+            return mes.cell(col, r);
+    return "no row " + date;
+}
 
 TEST(FgtsPurgeWizardTest, BalanceModeCarriesTheDifferencesAcrossTheCurrencyChanges) {
     struct Case {
@@ -302,20 +309,27 @@ TEST(FgtsPurgeWizardTest, BalanceModeCarriesTheDifferencesAcrossTheCurrencyChang
         w.JCsaldos.setText("100000000000");
         w.JCollor.setText("1000000000");
         ASSERT_EQ(w.walkToEndAndFinish(), std::nullopt) << c.name;
-        ASSERT_EQ(w.mes.rowCount(), 14) << c.name;
+        // Nine credits to 02/05/1990, then one a month up to 10/12/1999.
+        ASSERT_EQ(w.mes.rowCount(), 125) << c.name;
+        EXPECT_EQ(w.mes.cell(0, 124), "10/12/1999") << c.name;
         EXPECT_EQ(w.mes.cell(0, 0), "<b>Data</b>") << c.name;
         if (c.verao) {
-            EXPECT_EQ(w.mes.column(6),
-                      (std::vector<std::string>{
-                          "<b>Verão</b>", "166.910,59", "166.910,59", "241.686,53", "241.686,53",
-                          "241.686,53", "241.686,53", "241.686,53", "241.686,53", "241.686,53",
-                          "290.023,84", "290,02", "0,11", "0,22"}))
-                << c.name;
+            const std::pair<const char*, const char*> verao[] = {
+                {"01/03/1989", "166.910,59"}, {"10/04/1990", "166.910,59"},
+                {"02/05/1990", "241.686,53"}, {"10/11/1990", "241.686,53"},
+                {"10/12/1990", "290.023,84"}, {"10/08/1993", "290,02"},
+                {"10/07/1994", "0,11"},       {"10/01/1995", "0,22"},
+                {"10/12/1999", "0,22"}};
+            for (const auto& [date, value] : verao)
+                EXPECT_EQ(creditCell(w.mes, date, 6), value) << c.name << " " << date;
         }
-        EXPECT_EQ(w.mes.cell(7, 10), "5.376.000,00") << c.name;
-        EXPECT_EQ(w.mes.cell(7, 11), "5.376,00") << c.name;
-        EXPECT_EQ(w.mes.cell(7, 12), "1,95") << c.name;
-        EXPECT_EQ(w.mes.cell(7, 13), "3,90") << c.name;
+        const std::pair<const char*, const char*> collor[] = {{"10/06/1990", "4.480.000,00"},
+                                                              {"10/12/1990", "5.376.000,00"},
+                                                              {"10/08/1993", "5.376,00"},
+                                                              {"10/07/1994", "1,95"},
+                                                              {"10/12/1999", "3,90"}};
+        for (const auto& [date, value] : collor)
+            EXPECT_EQ(creditCell(w.mes, date, 7), value) << c.name << " " << date;
         EXPECT_EQ(cellsOf(w.Sfimes), c.summary) << c.name;
 
         const std::string text = fileText(f, "fgt.html");
@@ -380,6 +394,94 @@ TEST(FgtsPurgeWizardTest, FinishingWithoutTheJamTableNamesIt) {
     EXPECT_EQ(f.wizard.walkToEndAndFinish(),
               std::optional<std::string>("A tabela não foi encontrada, atualize os índices"));
     EXPECT_FALSE(f.dir.exists("fgt.html"));
+}
+
+} // namespace
+} // namespace quorvel::test
+
+namespace quorvel::test {
+namespace {
+
+// A month table that cannot carry the balance mode is refused on leaving the plan page, naming
+// the table and the credit: the differences would otherwise start in other months, take 0 for
+// an unreadable yield or stop before the update date under a report that names it.
+TEST(FgtsPurgeWizardTest, DamagedMonthTableIsRefusedNamingTheCredit) {
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<CreditMonth>&)> damage;
+        std::string update;
+        std::vector<std::string> named;
+        bool cutLastLine = false;
+    };
+    const auto erase = [](const std::string& date) {
+        return [date](std::vector<CreditMonth>& credits) {
+            std::erase_if(credits, [&](const CreditMonth& m) { return m.date == date; });
+        };
+    };
+    const auto setRate = [](const std::string& date, const std::string& rate) {
+        return [date, rate](std::vector<CreditMonth>& credits) {
+            for (CreditMonth& m : credits)
+                if (m.date == date)
+                    m.rate = rate;
+        };
+    };
+    const std::vector<Case> cases = {
+        {"a month missing after Collor I",
+         erase("10/03/1995"),
+         "01/01/2000",
+         {"10/02/1995", "10/04/1995"}},
+        {"a quarter missing in 1989", erase("01/06/1989"), "01/01/2000", {"01/09/1989"}},
+        {"an unreadable yield", setRate("10/05/1996", "abc"), "01/01/2000", {"10/05/1996", "abc"}},
+        {"an unreadable date",
+         [](std::vector<CreditMonth>& c) { c[20].date = "10/13/1991"; },
+         "01/01/2000",
+         {"10/13/1991"}},
+        {"a table that stops before the update date",
+         [](std::vector<CreditMonth>&) {},
+         "15/02/2001",
+         {"10/12/2000", "15/02/2001"}},
+        {"the last row cut short",
+         [](std::vector<CreditMonth>&) {},
+         "01/01/2000",
+         {"termina no meio"},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FgtsFixture f;
+        f.launchPurge(kJam);
+        std::vector<CreditMonth> credits = kCredits;
+        c.damage(credits);
+        f.save("fgtsmes3.tab", monthTable(credits));
+        if (c.cutLastLine) {
+            const std::string bytes = readFileBytes(f.ws.dataPath("fgtsmes3.tab"));
+            writeFileAtomic(f.ws.dataPath("fgtsmes3.tab"), bytes.substr(0, bytes.size() - 8));
+        }
+        FgtsPurgeWizard& w = f.wizard;
+        w.selectRadio(w.Rsaldo);
+        fillPageZero(w, c.update);
+        w.JCsaldos.setText("100000");
+        EXPECT_NE(w.walkToEndAndFinish(), std::nullopt);
+        EXPECT_FALSE(fileExists(f.ws.dataPath("fgt.html")));
+        ASSERT_FALSE(f.ui.messages.empty());
+        const std::string& message = f.ui.messages.back();
+        EXPECT_NE(message.find("fgtsmes3.tab"), std::string::npos) << message;
+        for (const std::string& name : c.named)
+            EXPECT_NE(message.find(name), std::string::npos) << message;
+    }
+}
+
+TEST(FgtsPurgeWizardTest, MissingMonthTableIsRefused) {
+    FgtsFixture f;
+    f.launchPurge(kJam);
+    FgtsPurgeWizard& w = f.wizard;
+    w.selectRadio(w.Rsaldo);
+    w.selectRadio(w.JR6);
+    fillPageZero(w, "01/01/2000");
+    EXPECT_NE(w.walkToEndAndFinish(), std::nullopt);
+    ASSERT_FALSE(f.ui.messages.empty());
+    EXPECT_NE(f.ui.messages.back().find("fgtsmes6.tab"), std::string::npos);
+    EXPECT_FALSE(fileExists(f.ws.dataPath("fgt.html")));
 }
 
 } // namespace

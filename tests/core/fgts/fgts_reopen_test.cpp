@@ -38,10 +38,10 @@ TEST(FgtsReopenTest, ReopenedSnapshotGivesTheIdenticalReport) {
         {"balance mode", "FormFGTS", "fgt.html",
          [&](FgtsFixture& f) {
              f.launchPurge(jam);
-             f.save("fgtsmes6.tab", monthTable({{"01/03/1989", "0,5"},
-                                                {"01/04/1989", "0,1"},
-                                                {"02/05/1990", "0,1"},
-                                                {"01/06/1990", "0,1"}}));
+             f.save("fgtsmes6.tab", monthTable(creditMonths({{"01/03/1989", "0,5"},
+                                                             {"01/06/1989", "0,1"},
+                                                             {"02/05/1990", "0,1"},
+                                                             {"10/06/1990", "0,1"}})));
              f.wizard.selectRadio(f.wizard.Rsaldo);
              f.wizard.selectRadio(f.wizard.JR6);
              f.wizard.Dataini.text = "01/01/2000";

@@ -350,7 +350,8 @@ TEST(DailyBackup, OpeningAnE12LoadsTheDailyTableAndTheHeaderFiles) {
     dir.write("cabecalho.dat", "Cabe\xE7"
                                "alho\r\n");
     desk.ws.indice.setCell(0, 3, "tabela anterior");
-    dir.write("calculo.e12", joinCrLf(dailyLines("Vers 1.22", {"false", "true", "false", "0"})));
+    dir.write("calculo.e12",
+              joinCrLf(dailyLines("Vers 1.22", {"false", "true", "false", "0", "false"})));
     Abrir1Click(desk.ws, dir.path("calculo.e12"));
     EXPECT_EQ(desk.ws.indice.rowCount(), 2);
     EXPECT_EQ(desk.ws.indice.cell(0, 1), "06/1987");

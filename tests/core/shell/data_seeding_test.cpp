@@ -1,6 +1,7 @@
 // Seeding the data directory from the files shipped beside the program.
 #include "shell/data_seeding.h"
 
+#include "common/file_io.h"
 #include "core/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,18 @@ TEST(DataSeedingTest, CreatesTheDataDirectoryAndIgnoresAMissingShippedFolder) {
               (std::vector<std::string>{"exp.ini", "planos2.ini", "planos.ini"}));
     EXPECT_EQ(root.read("new/Quorvel/viduvida/planos.ini"), "factory plans");
     EXPECT_EQ(root.read("new/Quorvel/viduvida/exp.ini"), "table");
+}
+
+TEST(DataSeedingTest, TheFactoryFolderSeedsThePublishedTablesAndSeriesWithoutTheirSources) {
+    TempDir root;
+    const std::string factory = std::string(QUORVEL_SOURCE_DIR) + "/data";
+    seedDataDirectory(factory, root.path("data"));
+    for (const char* name : {"jf.tab", "tjsp.tab", "series/tr-mensal.tsv", "series/tr-diaria.tsv",
+                             "series/poupanca-2015.tsv"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(root.read(std::string("data/") + name), readFileBytes(factory + "/" + name));
+    }
+    EXPECT_FALSE(root.exists("data/sources/cjf_condenatorias_geral_1964-10_a_2026-04.tsv"));
 }
 
 } // namespace

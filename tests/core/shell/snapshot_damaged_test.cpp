@@ -146,6 +146,16 @@ TEST(SnapshotDamaged, ATickedPlanTheCurrentPlanTableDoesNotListIsRefused) {
     for (std::size_t r = 3; r < rows.size(); ++r)
         swapped += rows[r] + "\r\n";
     const std::string bresser = "o plano marcado \"Plano Bresser\" na janela Form2";
+    const std::string verao = "o plano marcado \"Plano Verão\" na janela Form2";
+    // The same calculation without the plan table it carries in [Form3].
+    std::string withoutPlanTable;
+    bool inPlanEditor = false;
+    for (const std::string& line : splitLines(full)) {
+        if (line.starts_with("["))
+            inPlanEditor = line == "[Form3]";
+        if (!(inPlanEditor && line.starts_with("SPlanosini")))
+            withoutPlanTable += line + "\r\n";
+    }
 
     const struct {
         const char* name;
@@ -158,18 +168,19 @@ TEST(SnapshotDamaged, ATickedPlanTheCurrentPlanTableDoesNotListIsRefused) {
              dir.write("planos.ini", planTable + "Plano Novo\t02/1992\t1,0\t\t\t\t\t\t\t\t\r\n");
          },
          ""},
+        // The plan list then holds one empty item: the first ticked plan comes back, from the
+        // plan table the calculation carries, the second has no place to come back to.
         {"no plan table", [&] { std::filesystem::remove(dir.path("planos.ini")); },
-         bresser + " não pode ser calculado, pois a tabela de planos (planos.ini) não existe ou "
-                   "não pode ser lida."},
+         verao + " não pode ser calculado, pois a tabela de planos (planos.ini) não existe ou "
+                 "não pode ser lida."},
         {"a folder named like the plan table",
          [&] {
              std::filesystem::remove(dir.path("planos.ini"));
              std::filesystem::create_directory(dir.path("planos.ini"));
          },
          "a tabela de planos (planos.ini) não existe ou não pode ser lida."},
-        {"the ticked plans in other places", [&] { dir.write("planos.ini", swapped); },
-         bresser + " não pode ser calculado, pois a tabela de planos atual (planos.ini) não o "
-                   "traz nessa posição."},
+        // The calculation carries its plan table, which the re-run computes with.
+        {"the ticked plans in other places", [&] { dir.write("planos.ini", swapped); }, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,6 +195,15 @@ TEST(SnapshotDamaged, ATickedPlanTheCurrentPlanTableDoesNotListIsRefused) {
         ASSERT_TRUE(refusal.has_value());
         EXPECT_NE(refusal->find(c.expected), std::string::npos) << *refusal;
     }
+
+    // Without a plan table of its own, the calculation is checked against planos.ini.
+    dir.write("planos.ini", swapped);
+    const std::optional<std::string> refusal = openBytes(dir, withoutPlanTable);
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_NE(refusal->find(bresser + " não pode ser calculado, pois a tabela de planos atual "
+                                      "(planos.ini) não o traz nessa posição."),
+              std::string::npos)
+        << *refusal;
 }
 
 } // namespace

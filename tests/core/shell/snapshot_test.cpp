@@ -167,9 +167,13 @@ TEST(SnapshotRoundTrip, EveryControlKindComesBackFromTheFile) {
     TempDir dir;
     Desk before(dir);
     DailyWizard& f = before.ws.window<DailyWizard>();
-    f.CPlanos.add("Plano Bresser");
-    f.CPlanos.add("Plano Verão");
-    f.CPlanos.add("Plano Collor");
+    // The plan list shows the plan table, which the snapshot carries along.
+    const std::vector<std::string> plans = {"Plano Bresser", "Plano Verão", "Plano Collor"};
+    before.ws.plans.setRowCount(static_cast<int>(plans.size()) + 1);
+    for (std::size_t p = 0; p < plans.size(); ++p) {
+        before.ws.plans.setCell(0, static_cast<int>(p) + 1, plans[p]);
+        f.CPlanos.add(plans[p]);
+    }
     f.CPlanos.checked[0] = true;
     f.CPlanos.checked[2] = true;
     f.SSaldo.setRowCount(3);
@@ -194,7 +198,7 @@ TEST(SnapshotRoundTrip, EveryControlKindComesBackFromTheFile) {
 
     Desk after(dir);
     DailyWizard& g = after.ws.window<DailyWizard>();
-    for (const char* plan : {"Plano Bresser", "Plano Verão", "Plano Collor"})
+    for (const std::string& plan : plans)
         g.CPlanos.add(plan);
     novox(after.ws, path);
 

@@ -189,16 +189,19 @@ TEST(StateFiles, RefusedAndDamagedFiles) {
     struct Case {
         std::string name;
         std::string bytes;
-        std::string message;   // shown to the user
-        std::string exception; // thrown, abandoning the event
+        std::string message;         // shown to the user
+        std::string backupException; // thrown by "Abrir Backup", abandoning the event
+        std::string fileException;   // thrown by "Abrir" before anything is changed
     };
     const std::vector<Case> cases = {
         {"more plans than listed", "estados\r\n5\r\ntrue\r\n",
-         "O arquivo possui 2 Plano(s) adicionai(s), impossível abrir", ""},
+         "O arquivo possui 2 Plano(s) adicionai(s), impossível abrir", "", ""},
         {"count that is not a number", "estados\r\nx\r\ntrue\r\n", "",
-         "'x' não é um valor inteiro válido"},
-        {"cut after the marker", "estados\r\n", "", "'' não é um valor inteiro válido"},
-        {"grid with too many rows", "estados\r\n0\r\n999999999\r\n", "", "está danificado"},
+         "'x' não é um valor inteiro válido", "deveria trazer uma contagem e traz \"x\""},
+        {"cut after the marker", "estados\r\n", "", "'' não é um valor inteiro válido",
+         "está incompleto (cortado): termina antes do item 2"},
+        {"grid with too many rows", "estados\r\n0\r\n999999999\r\n", "", "está danificado",
+         "está danificado"},
     };
     for (const Case& c : cases) {
         for (bool backup : {false, true}) {
@@ -206,28 +209,31 @@ TEST(StateFiles, RefusedAndDamagedFiles) {
             Desk desk(dir);
             dir.write("t0001.tab", "M\tI\tMoeda\t\r\n12/1995\t16\tR$\t\r\n");
             const std::string file = backup ? "tempsp.back" : "estado.e12";
+            const std::string& exception = backup ? c.backupException : c.fileException;
             dir.write(file, c.bytes);
             try {
                 if (backup)
                     Abrirback2(desk.ws);
                 else
                     Abrir1Click(desk.ws, dir.path(file));
-                EXPECT_EQ(c.exception, "") << c.name;
+                EXPECT_EQ(exception, "") << c.name;
             } catch (const std::exception& e) {
-                EXPECT_NE(c.exception, "") << c.name << ": " << e.what();
-                EXPECT_NE(std::string(e.what()).find(c.exception), std::string::npos)
+                EXPECT_NE(exception, "") << c.name << ": " << e.what();
+                EXPECT_NE(std::string(e.what()).find(exception), std::string::npos)
                     << c.name << ": " << e.what();
             }
             EXPECT_EQ(desk.ui.messages, c.message.empty() ? std::vector<std::string>{}
                                                           : std::vector<std::string>{c.message})
                 << c.name;
-            // Nothing of the file reached the window, the file is untouched and the table is
-            // loaded before reading, as the launcher does.
+            // Nothing of the file reached the window and the file is untouched. The backup's
+            // table is loaded before reading, as the launcher does; a calculation file that is
+            // refused whole leaves the index grid as it was too.
             EXPECT_EQ(desk.form.CPlanos.checked, (std::vector<bool>{false, false, false}))
                 << c.name;
             EXPECT_EQ(desk.form.SPlanos.rowCount(), 4) << c.name;
             EXPECT_EQ(dir.read(file), c.bytes) << c.name;
-            EXPECT_EQ(desk.ws.indice.cell(0, 1), "12/1995") << c.name;
+            const bool refusedWhole = !backup && !exception.empty();
+            EXPECT_EQ(desk.ws.indice.cell(0, 1), refusedWhole ? "" : "12/1995") << c.name;
         }
     }
 }

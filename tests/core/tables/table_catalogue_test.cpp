@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 namespace quorvel {
@@ -80,9 +81,14 @@ TEST(TableCatalogue, ListsEveryTableOfTheDataDirectory) {
 
 TEST(TableCatalogue, TheShippedTablesArePublished) {
     test::TempDir data;
-    for (const char* name : {"tjsp.tab", "t0001.tab", "Tribunal de Justiça São Paulo.tab"})
+    for (const char* name :
+         {"tjsp.tab", "t0001.tab", "Tribunal de Justiça São Paulo.tab", "jf.tab"})
         data.write(name, readFileBytes(kData + name));
     const auto catalogue = readCatalogue(data.path(), kData, monthNumber(2023, 5));
+    const TableStatus& federal = statusOf(catalogue, "jf.tab");
+    EXPECT_EQ(federal.origin, TableOrigin::Published);
+    EXPECT_EQ(monthsText(federal), "10/1964 a 03/2026 (738 meses)");
+    EXPECT_TRUE(federal.problems.empty());
     const TableStatus& tjsp = statusOf(catalogue, "tjsp.tab");
     EXPECT_EQ(tjsp.origin, TableOrigin::Published);
     EXPECT_EQ(monthsText(tjsp), "10/1964 a 02/2023 (701 meses)");
@@ -193,7 +199,13 @@ TEST(ShippedSeries, FoundBesideTheProgramFirstThenInTheDataDirectory) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(findShippedSeries(c.name, data.path(), shipped.path()).value_or(""), c.found);
     }
-    // Every listed series is shipped, and each one builds a table.
+    // Every listed series is shipped, and each one builds a table over its published months.
+    const std::map<std::string_view, std::pair<int, int>> span = {
+        {"poupanca-1991", {monthNumber(1991, 2), monthNumber(1991, 12)}},
+        {"tr-mensal", {monthNumber(1991, 2), monthNumber(2026, 3)}},
+        {"tr-diaria", {monthNumber(2015, 1), monthNumber(2026, 8)}},
+        {"poupanca-2015", {monthNumber(2015, 1), monthNumber(2026, 8)}},
+    };
     for (const ShippedSeries& series : shippedSeries()) {
         SCOPED_TRACE(std::string(series.name));
         const auto path = findShippedSeries(series.name, "", kData);
@@ -201,7 +213,11 @@ TEST(ShippedSeries, FoundBesideTheProgramFirstThenInTheDataDirectory) {
         const BuiltTable built = buildIndexTable(readSeries(readFileBytes(*path)), TableLayout::A,
                                                  SeriesKind::Variation);
         EXPECT_GT(built.grid.rowCount(), 10);
-        EXPECT_EQ(built.lastMonth, monthNumber(series.name == "poupanca-1991" ? 1991 : 2025, 12));
+        const auto known = span.find(series.name);
+        if (known != span.end())
+            EXPECT_EQ(std::pair(built.firstMonth, built.lastMonth), known->second);
+        else
+            EXPECT_EQ(built.lastMonth, monthNumber(2025, 12));
     }
 }
 
