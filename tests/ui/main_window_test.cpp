@@ -152,11 +152,15 @@ private slots:
             }
             view->accept();
         });
+        // jf.tab is new; replacing viduvida13.tab, which the daily calculator reads, is asked.
+        MessageBox::setNextAnswer(true);
         form1_->menuItem("Tabelas1")->trigger();
 
         QCOMPARE(shown, QStringList({"2 01/1989", "4 03/1994"}));
         QCOMPARE(ws_->indice.cell(1, 3), std::string("3,5000"));
-        QVERIFY(MessageBox::takeShownTexts().isEmpty());
+        const QStringList asked = MessageBox::takeShownTexts();
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(asked[0].startsWith(QStringLiteral("A tabela viduvida13.tab é lida por ")));
     }
 
     void poupancaDiariaLoadsTheIndexTableOrResetsIt_data() {
