@@ -21,7 +21,7 @@ expect_contains("${table}" "\n06/1994\t47,4300\t47,4300\t")
 expect_contains("${table}" "\t47,4300\tCR$\t2750\t")
 expect_contains("${table}" "\n07/1994\t6,8400\t")
 cli_run(0 tabela listar --data ${data})
-expect_contains("${CLI_OUT}" "/tests/fixtures/tables/ipca_bcb.csv (variacao, ")
+expect_contains("${CLI_OUT}" "/tests/fixtures/tables/ipca_bcb.csv (variação, ")
 expect_contains("${CLI_OUT}" "04/1994   07/1994  4")
 expect_contains("${CLI_OUT}" "desatualizada")
 

@@ -149,6 +149,78 @@ private slots:
         }
     }
 
+    // Enter in a field turns the page as "Próximo" does.
+    void enterPressesProximo() {
+        QTemporaryDir dir;
+        QuietUi ui;
+        Workspace ws(ui);
+        ws.meudir = dir.path().toStdString();
+        writeMes3(ws.dataPath("mes3.tab"));
+        ConfiguredCollorIIWizard& form = ws.window<ConfiguredCollorIIWizard>();
+        ui::ConfiguredWizardView view(form);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto* date = view.findChild<QLineEdit*>(QStringLiteral("Dateate"));
+        date->setFocus();
+        date->setCursorPosition(0);
+        QTest::keyClicks(date, QStringLiteral("15031991"));
+        QCOMPARE(form.pageIndex, 0);
+        QTest::keyClick(date, Qt::Key_Return);
+        QCOMPARE(form.pageIndex, 1);
+    }
+
+    void feeFieldTakesNoDot() {
+        QTemporaryDir dir;
+        QuietUi ui;
+        Workspace ws(ui);
+        ws.meudir = dir.path().toStdString();
+        ConfiguredSavingsWizard& form = ws.window<ConfiguredSavingsWizard>();
+        ui::ConfiguredWizardView view(form);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        form.pageIndex = 8;
+        view.refresh();
+        auto* fee = view.findChild<QLineEdit*>(QStringLiteral("Ehonvalor"));
+        QVERIFY(fee && form.Rhonporcentagem.checked);
+        // A percentage: digits and the comma; the dot would be read as thousands (10.5 -> 105).
+        fee->clear();
+        QTest::keyClicks(fee, QStringLiteral("1.0,5."));
+        QCOMPARE(form.Ehonvalor.text, std::string("10,5"));
+        // An amount: digits only, typed from the right.
+        view.findChild<QRadioButton*>(QStringLiteral("Rhonvalor"))->click();
+        QVERIFY(form.Rhonvalor.checked);
+        fee->clear();
+        QTest::keyClicks(fee, QStringLiteral("1.000,00"));
+        QCOMPARE(form.Ehonvalor.text, std::string("1.000,00"));
+        QTest::keyClicks(fee, QStringLiteral(",5"));
+        QCOMPARE(form.Ehonvalor.text, std::string("10.000,05"));
+    }
+
+    void closingWithATypedMonthFieldFocused() {
+        QTemporaryDir dir;
+        QuietUi ui;
+        Workspace ws(ui);
+        ws.meudir = dir.path().toStdString();
+        ConfiguredSavingsWizard& form = ws.window<ConfiguredSavingsWizard>();
+        auto* view = new ui::ConfiguredWizardView(form);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowActive(view));
+        form.pageIndex = 2;
+        view->refresh();
+        ui::MoneyEdit* month = nullptr;
+        for (ui::MoneyEdit* edit : view->findChildren<ui::MoneyEdit*>())
+            if (!month && edit->isVisible())
+                month = edit;
+        QVERIFY(month);
+        month->setFocus();
+        QTest::keyClicks(month, QStringLiteral("1234"));
+        QVERIFY(month->hasFocus());
+        QCOMPARE(month->text(), QStringLiteral("12,34"));
+        // The field loses the focus while the window is torn down: no handler may run then.
+        delete view;
+        QVERIFY(ui.messages.empty());
+    }
+
     void monthYieldTool() {
         QTemporaryDir dir;
         QuietUi ui;

@@ -2,6 +2,7 @@
 // shown, messages), the closing rule runs on the close box.
 #include "common/cp1252.h"
 #include "common/file_io.h"
+#include "shell/open_document.h"
 #include "shell/plan_table_editor.h"
 #include "shell/snapshot_holder.h"
 #include "shell/workspace.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,6 +29,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -35,6 +38,15 @@
 
 using namespace quorvel;
 using quorvel::ui::MessageBox;
+
+// Stands for the desktop's browser: records the pages it was asked to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.push_back(url); }
+};
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -140,11 +152,15 @@ private slots:
             }
             view->accept();
         });
+        // jf.tab is new; replacing viduvida13.tab, which the daily calculator reads, is asked.
+        MessageBox::setNextAnswer(true);
         form1_->menuItem("Tabelas1")->trigger();
 
         QCOMPARE(shown, QStringList({"2 01/1989", "4 03/1994"}));
         QCOMPARE(ws_->indice.cell(1, 3), std::string("3,5000"));
-        QVERIFY(MessageBox::takeShownTexts().isEmpty());
+        const QStringList asked = MessageBox::takeShownTexts();
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(asked[0].startsWith(QStringLiteral("A tabela viduvida13.tab é lida por ")));
     }
 
     void poupancaDiariaLoadsTheIndexTableOrResetsIt_data() {
@@ -267,13 +283,27 @@ private slots:
         QVERIFY(form1_->Ssalvar->isEnabled()); // only the left click of "Calcular" disables it
     }
 
-    void ajudaShowsTheHelpPageFromTheDataDirectory() {
+    // Help and the update page open outside the program: the report stays in the view.
+    void ajudaAndTheUpdatePageOpenOutsideKeepingTheReport() {
         QDir().mkpath(dataFile("images"));
         writeTable("images/index.htm", {"<html><body>Ajuda</body></html>"});
+        const QString report = dataFile("teste.html");
+        writeFileAtomic(report.toStdString(), "<html><body><p>TOTAL</p></body></html>");
+        QSignalSpy loaded(form1_->WB, &ui::ReportView::loadFinished);
+        ui_->navigate(report.toStdString());
+        QVERIFY(loaded.wait(15000));
+        UrlRecorder opened;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &opened, "open");
         form1_->menuItem("Ajuda1")->trigger();
-        QVERIFY(form1_->VisualizarImpresso1->isEnabled());
-        QTRY_COMPARE_WITH_TIMEOUT(form1_->WB->url(),
-                                  QUrl::fromLocalFile(dataFile("images/index.htm")), 15000);
+        form1_->menuItem("PginadeatualizaodosoftwarenaInternet1")->trigger();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QCOMPARE(opened.urls.size(), 2);
+        QCOMPARE(opened.urls[0], QUrl::fromLocalFile(dataFile("images/index.htm")));
+        QVERIFY(opened.urls[1].toString().endsWith(QStringLiteral("/viduvida_update.htm")));
+        QCOMPARE(form1_->WB->url(), QUrl::fromLocalFile(report));
+        QVERIFY(MessageBox::takeShownTexts().isEmpty());
     }
 
     void hiddenPopupItemsStayHidden() {
@@ -415,6 +445,179 @@ private slots:
                                         QStringLiteral("&Tamanho (pontos):")}));
         for (int i = 0; i < form1_->Cnomefont->count(); ++i)
             QVERIFY(!form1_->Cnomefont->itemText(i).endsWith(u']'));
+    }
+
+    void openingAnotherCalculationAsksFirst_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("Cancelar keeps the calculation")
+            << int(MessageBox::Answer::Cancelar) << false;
+        QTest::newRow("Não opens the file") << int(MessageBox::Answer::Nao) << true;
+        QTest::newRow("Sim saves, then opens") << int(MessageBox::Answer::Sim) << true;
+    }
+    void openingAnotherCalculationAsksFirst() {
+        QFETCH(int, answer);
+        QFETCH(bool, opened);
+        const bool save = answer == int(MessageBox::Answer::Sim);
+        const QString other = appData_.filePath(QStringLiteral("outro.exp30"));
+        writeFileAtomic(other.toStdString(), "[opcaoini]\r\nOpcao=Form2\r\n");
+        ws_->opx = "Form2";
+        ws_->window<SnapshotHolder>().Rgrava = "[opcaoini]\r\nOpcao=Form2\r\n[x]\r\n";
+        const QString kept = appData_.filePath(QStringLiteral("atual.exp30"));
+        if (save)
+            ui::FileDialogs::setNextFileName(kept);
+        MessageBox::setNextAnswer(MessageBox::Answer(answer));
+        form1_->openCalculation(other);
+        QCOMPARE(MessageBox::takeShownTexts().value(0),
+                 QStringLiteral("Existe um cálculo não salvo, se deseja SALVAR escolha SIM e "
+                                "salve o cálculo."));
+        QCOMPARE(ws_->calculationFile == other.toStdString(), opened);
+        QCOMPARE(fileExists(kept.toStdString()), save);
+        QCOMPARE(ws_->hasUnsavedCalculation(), !opened);
+
+        // "Versões anteriores" asks the same question before reading the older file.
+        window("Form2")->hide();
+        ws_->window<SnapshotHolder>().Rgrava += "[y]\r\n";
+        ui::FileDialogs::setNextFileName(appData_.filePath(QStringLiteral("antigo.e12")));
+        MessageBox::setNextAnswer(MessageBox::Answer::Cancelar);
+        form1_->menuItem("PoupanaDiriacomopesdeconfigurao1")->trigger();
+        QCOMPARE(MessageBox::takeShownTexts().size(), 1);
+        QVERIFY(!window("Form2")->isVisible());
+        ws_->window<SnapshotHolder>().Rgrava = ws_->savedSnapshot;
+    }
+
+    // The report area starts with a page of the program, never printed; its recent calculations
+    // are links that open them, asking first like every opening.
+    void startPageListsTheCalculatorsAndRecentCalculations() {
+        const QString file = appData_.filePath(QStringLiteral("calculo.exp30"));
+        writeFileAtomic(file.toStdString(), "[opcaoini]\r\nOpcao=Form2\r\n");
+        ui::desktopSettings()->setValue(QStringLiteral("recentes"), QStringList{file});
+        QSignalSpy loaded(form1_->WB, &ui::ReportView::loadFinished);
+        form1_->showStartPage();
+        QVERIFY(loaded.wait(15000));
+        QString text;
+        form1_->WB->page()->toPlainText([&text](const QString& t) { text = t; });
+        QTRY_VERIFY_WITH_TIMEOUT(!text.isEmpty(), 15000);
+        QVERIFY2(text.contains(QStringLiteral("Calculadoras")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Justiça Federal")));
+        QVERIFY(text.contains(QStringLiteral("Cálculos recentes")));
+        QVERIFY(text.contains(QStringLiteral("calculo.exp30")));
+        QVERIFY(!form1_->WB->hasDocument());
+
+        QSignalSpy clicked(form1_->WB, &ui::ReportView::calculationLinkClicked);
+        form1_->WB->page()->runJavaScript(QStringLiteral("document.querySelector('a').click();"));
+        QVERIFY(clicked.wait(15000));
+        QCOMPARE(clicked.takeFirst().at(0).toString(), file);
+        QTRY_COMPARE_WITH_TIMEOUT(ws_->calculationFile, file.toStdString(), 15000);
+        MessageBox::takeShownTexts();
+    }
+
+    // A file that names no calculator (empty, random bytes) is an error: nothing is opened and
+    // it does not join the recent list.
+    void aFileThatIsNoCalculationIsRefused_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("random bytes") << QByteArray("\x8f\x01\xffPK\x03\x04 [x]\r\n\x00\x17", 15);
+    }
+    void aFileThatIsNoCalculationIsRefused() {
+        QFETCH(QByteArray, bytes);
+        const QString file = appData_.filePath(QStringLiteral("lixo.exp30"));
+        writeFileAtomic(file.toStdString(), bytes.toStdString());
+        form1_->openCalculation(file);
+        QCOMPARE(MessageBox::takeShownTexts(),
+                 QStringList{QString::fromStdString(notACalculationMessage(file.toStdString()))});
+        QVERIFY(ws_->calculationFile.empty());
+        QVERIFY(form1_->recentFiles().isEmpty());
+    }
+
+    // "Salvar" and "Exportar PDF" start beside the calculation shown, under its name.
+    void saveDialogsStartBesideTheCalculation() {
+        QDir().mkpath(appData_.filePath(QStringLiteral("processos")));
+        ws_->calculationFile =
+            appData_.filePath(QStringLiteral("processos/silva.exp30")).toStdString();
+        ws_->Ssalvar.enabled = true;
+        form1_->syncFromCore();
+        form1_->menuItem("Salvar1")->trigger(); // cancelled: no name queued
+        QCOMPARE(ui::FileDialogs::lastAskedFolder(),
+                 QFileInfo(appData_.filePath(QStringLiteral("processos"))).absoluteFilePath());
+        QCOMPARE(ui::FileDialogs::lastAskedName(), QStringLiteral("silva.exp30"));
+
+        const QString report = dataFile("teste.html");
+        writeFileAtomic(report.toStdString(), "<html><body><p>TOTAL</p></body></html>");
+        QSignalSpy loaded(form1_->WB, &ui::ReportView::loadFinished);
+        ui_->navigate(report.toStdString());
+        QVERIFY(loaded.wait(15000));
+        form1_->menuItem("ExportarPdf1")->trigger();
+        QCOMPARE(ui::FileDialogs::lastAskedName(), QStringLiteral("silva.pdf"));
+        ws_->calculationFile.clear();
+    }
+
+    // An earlier-format file opened is not the saved calculation: the caption stops naming it.
+    void olderFormatFilesReplaceTheCalculationFile() {
+        ws_->calculationFile = appData_.filePath(QStringLiteral("anterior.exp30")).toStdString();
+        form1_->syncFromCore();
+        QVERIFY(form1_->windowTitle().endsWith(QStringLiteral("anterior.exp30")));
+        const QString older = appData_.filePath(QStringLiteral("antigo.e12"));
+        writeFileAtomic(older.toStdString(), "Vers 1.22\r\n");
+        ui::FileDialogs::setNextFileName(older);
+        form1_->menuItem("PoupanaDiriacomopesdeconfigurao1")->trigger();
+        MessageBox::takeShownTexts();
+        QVERIFY(ws_->calculationFile.empty());
+        QVERIFY(!form1_->windowTitle().contains(QStringLiteral("anterior.exp30")));
+    }
+
+    // A report shown comes forward, whichever tab the user was on.
+    void aShownReportBringsThePrincipalTabForward() {
+        form1_->PageControl1->setCurrentIndex(1);
+        const QString report = appData_.filePath(QStringLiteral("teste.html"));
+        writeFileAtomic(report.toStdString(), "<html><body><p>TOTAL</p></body></html>");
+        ui_->navigate(report.toStdString());
+        QCOMPARE(form1_->PageControl1->currentIndex(), 0);
+    }
+
+    // Text typed into the report is unsaved work: closing names it, and "Salvar" offers to keep
+    // the edited report beside the calculation, under its name.
+    void textTypedIntoTheReportIsUnsavedWork() {
+        ws_->opx = "Form2";
+        ws_->window<SnapshotHolder>().Rgrava = "[opcaoini]\r\nOpcao=Form2\r\n";
+        ws_->Ssalvar.enabled = true;
+        form1_->syncFromCore();
+        const QString calculation = appData_.filePath(QStringLiteral("calculo.exp30"));
+        const QString beside = appData_.filePath(QStringLiteral("calculo.html"));
+        ui::FileDialogs::setNextFileName(calculation);
+        form1_->menuItem("Salvar1")->trigger(); // nothing typed: nothing offered
+        QVERIFY(MessageBox::takeShownTexts().isEmpty());
+        QVERIFY(!QFile::exists(beside));
+
+        const QString report = appData_.filePath(QStringLiteral("teste.html"));
+        writeFileAtomic(report.toStdString(), "<html><body><p id=\"p\">TOTAL</p></body></html>");
+        QSignalSpy loaded(form1_->WB, &ui::ReportView::loadFinished);
+        ui_->navigate(report.toStdString());
+        QVERIFY(loaded.wait(15000));
+        QVERIFY(!form1_->WB->isEdited());
+        ui_->setDesignMode(true);
+        form1_->WB->execCommand(QStringLiteral("selectAll"));
+        form1_->WB->execCommand(QStringLiteral("insertText"), QStringLiteral("Observação"));
+        QTRY_VERIFY_WITH_TIMEOUT(form1_->WB->isEdited(), 15000);
+        QVERIFY(!ws_->hasUnsavedCalculation());
+
+        ui::FileDialogs::setNextFileName(calculation);
+        MessageBox::setNextAnswer(true); // "Sim": save
+        MessageBox::setNextAnswer(true); // keep the edited report
+        form1_->close();
+        QVERIFY(form1_->isVisible());
+        QCOMPARE(MessageBox::takeShownTexts(),
+                 (QStringList{QStringLiteral("O texto digitado no relatório não foi salvo, se "
+                                             "deseja SALVAR escolha SIM e salve o cálculo."),
+                              QString::fromUtf8(ui::kKeepEditedReport).arg(beside)}));
+        QFile kept(beside);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(kept.readAll()).contains(QStringLiteral("Observação")));
+        QVERIFY(!form1_->WB->isEdited());
+        // Nothing is left unsaved: the next close asks nothing.
+        form1_->close();
+        QVERIFY(MessageBox::takeShownTexts().isEmpty());
+        QVERIFY(!form1_->isVisible());
     }
 
     void closingWithAnUnsavedCalculationAsks_data() {

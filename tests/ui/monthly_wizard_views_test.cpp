@@ -94,6 +94,7 @@ private slots:
         QCOMPARE(view.size(), QSize(550, 448));
         QVERIFY(view.Rtr == nullptr);
         QVERIFY(view.Cencoge != nullptr);
+        QCOMPARE(view.SpeedButton8->toolTip(), QStringLiteral("Salvar o Cálculo"));
         core.caption = StateMonthlyWizard::kCaptionMinas;
         view.show();
         QVERIFY(view.Cencoge->isVisible());

@@ -4,10 +4,15 @@
 #include "ui/widgets/report_toolbars.h"
 #include "ui/widgets/report_view.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMenu>
+#include <QPrinter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
+#include <QWebEnginePage>
 #include <QtTest>
 
 using quorvel::ui::ReportToolbars;
@@ -260,6 +265,80 @@ private slots:
         load(form);
         QCOMPARE(eval(QStringLiteral("document.querySelector('#p b').textContent")).toString(),
                  QStringLiteral("Cálculo de correção"));
+    }
+
+    // Text typed (or an editing command) marks the report edited until the edits are kept or
+    // another document is shown.
+    void editsAreNoticed() {
+        QVERIFY(!view_->isEdited());
+        view_->setDesignMode(true);
+        selectParagraph();
+        view_->execCommand(QStringLiteral("insertText"), QStringLiteral("Observação"));
+        QTRY_VERIFY_WITH_TIMEOUT(body().contains(QStringLiteral("Observação")), kTimeout);
+        QVERIFY(view_->isEdited());
+        view_->markEditsKept();
+        QVERIFY(!view_->isEdited());
+        view_->execCommand(QStringLiteral("insertText"), QStringLiteral("Nota"));
+        QTRY_VERIFY_WITH_TIMEOUT(view_->isEdited(), kTimeout);
+        load(writeFile("outro.html", "<html><body><p>outro</p></body></html>"));
+        QVERIFY(!view_->isEdited());
+    }
+
+    void contextMenuHoldsTheEditingActionsOnly() {
+        QStringList shown;
+        connect(view_.get(), &ReportView::contextMenuShown, this, [&shown](QMenu* menu) {
+            for (QAction* action : menu->actions())
+                if (!action->isSeparator())
+                    shown << action->text();
+            QTimer::singleShot(0, menu, &QMenu::close);
+        });
+        // A right click on the page: the engine asks the view for its menu.
+        QWidget* surface = view_->focusProxy();
+        QVERIFY(surface);
+        QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(20, 20));
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), kTimeout);
+        QCOMPARE(shown, (QStringList{QStringLiteral("Recortar"), QStringLiteral("Copiar"),
+                                     QStringLiteral("Colar"), QStringLiteral("Selecionar tudo"),
+                                     QStringLiteral("Negrito"), QStringLiteral("Itálico"),
+                                     QStringLiteral("Sublinhado")}));
+    }
+
+    // The view never goes back to an older report, and a page it cannot show is said in
+    // Portuguese and is nothing to print.
+    void onlyTheProgramMovesTheView() {
+        const QUrl report = view_->url();
+        load(writeFile("outro.html", "<html><body><p>outro</p></body></html>"));
+        const QUrl other = view_->url();
+        QVERIFY(other != report);
+        view_->page()->triggerAction(QWebEnginePage::Back);
+        view_->page()->triggerAction(QWebEnginePage::Reload);
+        QTest::qWait(500);
+        QCOMPARE(view_->url(), other);
+
+        const QString missing = dir_.filePath(QStringLiteral("nao-existe.html"));
+        QSignalSpy loaded(view_.get(), &ReportView::loadFinished);
+        view_->navigate(missing);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            body().contains(QString::fromUtf8(quorvel::ui::kPageNotReached).arg(missing)),
+            kTimeout);
+        QVERIFY(!view_->hasDocument());
+    }
+
+    // "Imprimir" to a file gives the exported PDF, whose text stays text (fonts, no page
+    // pictures).
+    void printingToAFileKeepsTheText() {
+        const QString pdf = dir_.filePath(QStringLiteral("impresso.pdf"));
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QSignalSpy exported(view_.get(), &ReportView::pdfExported);
+        view_->printOrWrite(&printer);
+        QVERIFY(exported.wait(kTimeout));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QVERIFY(bytes.contains("/Font"));
     }
 
     void exportsAPdf() {

@@ -34,6 +34,10 @@ private slots:
         QTemporaryDir data;
         const std::string folder = data.path().toStdString();
         TableImportDialog dialog(folder, fixtures + "ipca_bcb.csv");
+        // No table is picked for the user.
+        QCOMPARE(dialog.CTabela->currentIndex(), -1);
+        QVERIFY(!dialog.BGravar->isEnabled());
+        QVERIFY(dialog.Previa->toPlainText().endsWith(QString::fromUtf8(kChooseTable)));
         dialog.CTabela->setCurrentIndex(dialog.CTabela->findData(QStringLiteral("jf.tab")));
         const QString preview = dialog.Previa->toPlainText();
         QVERIFY2(preview.contains("A tabela jf.tab terá 4 meses, de 04/1994 a 07/1994:"),
@@ -50,14 +54,40 @@ private slots:
         QCOMPARE(cell(view.Tabelas, "jf.tab", 2), QStringLiteral("sim"));
         QCOMPARE(cell(view.Tabelas, "jf.tab", 3), QStringLiteral("04/1994 a 07/1994 (4 meses)"));
         QVERIFY(cell(view.Tabelas, "jf.tab", 4).startsWith("importada de "));
-        QVERIFY(cell(view.Tabelas, "jf.tab", 4).contains("ipca_bcb.csv (variacao, "));
+        QVERIFY(cell(view.Tabelas, "jf.tab", 4).contains("ipca_bcb.csv (variação, "));
         QCOMPARE(cell(view.Tabelas, "jf.tab", 5), QStringLiteral("desatualizada"));
         QCOMPARE(cell(view.Tabelas, "tjsp.tab", 2), QStringLiteral("não"));
+    }
+
+    // A table a calculator reads is replaced only when the user says so.
+    void replacingATableAsksFirst() {
+        QTemporaryDir data;
+        const std::string folder = data.path().toStdString();
+        QFile old(data.filePath("jf.tab"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("M\tI\tMoeda\t\r\n01/1994\t1,00\tCR$\t\r\n");
+        old.close();
+        TableImportDialog dialog(folder, fixtures + "ipca_bcb.csv");
+        dialog.CTabela->setCurrentIndex(dialog.CTabela->findData(QStringLiteral("jf.tab")));
+        MessageBox::takeShownTexts();
+        MessageBox::setNextAnswer(false);
+        QTest::mouseClick(dialog.BGravar, Qt::LeftButton);
+        const QStringList asked = MessageBox::takeShownTexts();
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked[0].startsWith(QStringLiteral("A tabela jf.tab é lida por ")),
+                 qPrintable(asked[0]));
+        QVERIFY(!QFile::exists(data.filePath("jf.tab.anterior")));
+        QVERIFY(dialog.result() != int(QDialog::Accepted));
+        MessageBox::setNextAnswer(true);
+        QTest::mouseClick(dialog.BGravar, Qt::LeftButton);
+        QVERIFY(QFile::exists(data.filePath("jf.tab.anterior")));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
     void refusedSeriesWritesNothing() {
         QTemporaryDir data;
         TableImportDialog dialog(data.path().toStdString(), fixtures + "lacuna.csv");
+        dialog.CTabela->setCurrentIndex(dialog.CTabela->findData(QStringLiteral("jf.tab")));
         QCOMPARE(dialog.Previa->toPlainText(),
                  QStringLiteral("Linha 4: falta o mês 06/1994 antes de 07/1994 (lacuna)."));
         QVERIFY(!dialog.BGravar->isEnabled());

@@ -60,6 +60,31 @@ private slots:
         QCOMPARE(edit.text(), QStringLiteral("987,65"));
     }
 
+    void moneyEditTypingOverASelectionReplacesIt_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("select all, type 20,00") << int(Qt::Key_2) << "0,00"
+                                                << "20,00";
+        QTest::newRow("select all, Backspace") << int(Qt::Key_Backspace) << ""
+                                               << "0,00";
+        QTest::newRow("select all, Delete") << int(Qt::Key_Delete) << ""
+                                            << "0,00";
+    }
+    void moneyEditTypingOverASelectionReplacesIt() {
+        QFETCH(int, key);
+        QFETCH(QString, then);
+        QFETCH(QString, text);
+        MoneyField field;
+        field.setText("10,00");
+        ui::MoneyEdit edit(field);
+        edit.selectAll();
+        QTest::keyClick(&edit, Qt::Key(key), Qt::NoModifier);
+        QTest::keyClicks(&edit, then);
+        QCOMPARE(edit.text(), text);
+        QCOMPARE(QString::fromStdString(field.text()), text);
+    }
+
     void checkListTicksReachTheCoreList() {
         CheckList list;
         list.add("Plano Bresser");

@@ -144,6 +144,7 @@ int main(int argc, char* argv[]) {
     quorvel::ui::MainWindow form1(ws, ui);
     if (demonstration) {
         demonstration->apply(ws);
+        form1.setTemporaryFolder(demonstration->runFolder());
         form1.FormCreate(QCoreApplication::applicationFilePath(),
                          demonstration->applicationDataFolder());
     } else {

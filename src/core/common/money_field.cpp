@@ -23,4 +23,18 @@ void MoneyField::typeKey(char key) {
     }
 }
 
+void MoneyField::typeOverSelection(std::size_t start, std::size_t length, char key) {
+    const bool digit = key >= '0' && key <= '9';
+    if (length == 0 || start >= text_.size() || (!digit && key != '\b')) {
+        typeKey(key);
+        return;
+    }
+    const std::size_t end = length >= text_.size() - start ? text_.size() : start + length;
+    std::string replaced = text_.substr(0, start);
+    if (digit)
+        replaced += key;
+    replaced += std::string_view(text_).substr(end);
+    setText(replaced);
+}
+
 } // namespace quorvel

@@ -2,6 +2,7 @@
 // An amount edit field: amounts are typed from the right. Typing 1, 2, 3, 4 shows 0,01, 0,12,
 // 1,23, 12,34; Backspace (and Delete) removes the last digit. Any text set from outside (a
 // restore from a file) is rewritten the same way, so a restore behaves like typing.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,6 +26,12 @@ public:
     void typeKey(char key);
     // Key down of Delete: works as Backspace.
     void deleteKey() { typeKey('\b'); }
+    // Key press over the selected characters [start, start + length) of the text: as in every
+    // text field the key replaces them (a digit takes their place, Backspace or Delete ('\b')
+    // removes them) and the change handler runs, so select-all and Backspace shows "0,00" and
+    // select-all and "2" shows "0,02". A key the field discards leaves the text as it was; with
+    // nothing selected this is typeKey.
+    void typeOverSelection(std::size_t start, std::size_t length, char key);
 
 private:
     std::string pattern_;

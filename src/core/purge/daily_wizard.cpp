@@ -5,7 +5,7 @@
 #include "common/errors.h"
 #include "common/index_table.h"
 #include "common/plan_table.h"
-#include "configured/configured_collor_wizard.h"
+#include "configured/configured_savings_wizard.h"
 #include "purge/purge_backups.h"
 #include "purge/purge_interest.h"
 #include "purge/purge_pages.h"
@@ -65,7 +65,7 @@ void PurgeWizard::FormShow() {
                            "Mês do crédito em conta", "Valor corrigido a partir da base de cálculo",
                            "Juros", "Valor + Juros"});
     context_.ui.hideWindow(std::string(savedNameOf<StateDebtWizard>()));
-    context_.ui.hideWindow(std::string(savedNameOf<ConfiguredCollorWizard>()));
+    context_.ui.hideWindow(std::string(savedNameOf<ConfiguredSavingsWizard>()));
 }
 
 void PurgeWizard::beforePageTurn() {

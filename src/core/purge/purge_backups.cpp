@@ -526,6 +526,9 @@ void abrirpoupxjf(Workspace& ws) {
 }
 
 void writeDailyBackup(Workspace& ws) {
+    // The marker says the daily backup is the one "Salvar" copies: only when it was written.
+    if (!writesBackups(ws))
+        return;
     writeBackupFile(ws, ws.dataPath(kDailyBackup),
                     [&] { return dailyBackupText(ws.window<DailyWizard>()); });
     ws.Edit1.text = kDailyMarker;

@@ -6,9 +6,13 @@
 
 namespace quorvel {
 
+bool writesBackups(const Workspace& ws) {
+    return !ws.headlessRerun && !ws.rerunningOpened;
+}
+
 void writeBackupFile(const Workspace& ws, const std::string& path,
                      const std::function<std::string()>& compose) {
-    if (!ws.headlessRerun)
+    if (writesBackups(ws))
         writeFileAtomic(path, utf8ToCp1252(compose()));
 }
 

@@ -514,6 +514,13 @@ FinishFailure rerunOpenedCalculation(Workspace& ws) {
     if (!entry || !entry->isCalculator())
         return "o arquivo não indica uma calculadora conhecida (Opcao=" + ws.opx + ").";
     Window* window = ws.findWindow(ws.opx);
+    struct Rerunning {
+        Workspace& ws;
+        explicit Rerunning(Workspace& w) : ws(w) { ws.rerunningOpened = true; }
+        ~Rerunning() { ws.rerunningOpened = false; }
+        Rerunning(const Rerunning&) = delete;
+        Rerunning& operator=(const Rerunning&) = delete;
+    } rerunning(ws);
     try {
         return entry->finish(*window);
     } catch (const ConversionError& e) {

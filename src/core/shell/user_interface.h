@@ -21,7 +21,13 @@ public:
 
     // The report view.
     virtual void navigate(const std::string& pathOrUrl) = 0;
+    // A page that is not a report (the help, the update page on the Internet): a screen with a
+    // report view shows it apart, keeping the report where it is.
+    virtual void showPage(const std::string& pathOrUrl) { navigate(pathOrUrl); }
     virtual void setDesignMode(bool on) = 0;
+    // Whether text was typed into the report shown since it was loaded or last kept: work that
+    // the calculation file does not hold. A screen without a report view has none.
+    virtual bool reportEdited() { return false; }
     // Enables the main menu's "Visualizar Impressão".
     virtual void enablePreview() = 0;
     // The main window's own state changed outside its own events ("Salvar" enabled by a

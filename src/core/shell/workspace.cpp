@@ -72,19 +72,52 @@ bool Workspace::hasUnsavedCalculation() {
     return window<SnapshotHolder>().Rgrava != savedSnapshot;
 }
 
-bool Workspace::FormCloseQuery() {
-    if (!hasUnsavedCalculation())
-        return true;
+bool Workspace::hasUnsavedWork() {
+    return hasUnsavedCalculation() || ui.reportEdited();
+}
+
+namespace {
+
+// Each kind of unsaved work is named: text typed into the report is not in the calculation
+// file, and the question must not let the user believe it is.
+std::string unsavedWorkQuestion(bool calculation, bool report) {
+    const std::string save = "se deseja SALVAR escolha SIM e salve o cálculo.";
+    if (calculation && report)
+        return "Existe um cálculo não salvo e o texto digitado no relatório não foi salvo, " + save;
+    if (report)
+        return "O texto digitado no relatório não foi salvo, " + save;
+    return "Existe um cálculo não salvo, " + save;
+}
+
+} // namespace
+
+UserInterface::Answer Workspace::askAboutUnsavedWork() {
     const UserInterface::Answer answer =
-        ui.ask("Existe um cálculo não salvo, se deseja SALVAR escolha SIM e salve o cálculo.");
-    if (answer == UserInterface::Answer::No)
-        return true;
-    if (answer == UserInterface::Answer::Cancel)
-        return false;
+        ui.ask(unsavedWorkQuestion(hasUnsavedCalculation(), ui.reportEdited()));
     // Saving runs even when the "Salvar" button is disabled.
-    if (SsalvarClick)
+    if (answer == UserInterface::Answer::Yes && SsalvarClick)
         SsalvarClick();
-    return false;
+    return answer;
+}
+
+bool Workspace::FormCloseQuery() {
+    if (!hasUnsavedWork())
+        return true;
+    return askAboutUnsavedWork() == UserInterface::Answer::No;
+}
+
+bool Workspace::mayReplaceCalculation() {
+    if (!hasUnsavedWork())
+        return true;
+    switch (askAboutUnsavedWork()) {
+    case UserInterface::Answer::No:
+        return true;
+    case UserInterface::Answer::Cancel:
+        return false;
+    case UserInterface::Answer::Yes:
+        break;
+    }
+    return !hasUnsavedWork();
 }
 
 void Workspace::Close() {

@@ -55,6 +55,10 @@ public:
     // computing side by side (a batch) each get a folder of their own, so that they never write
     // one file.
     std::string reportFolder;
+    // Set while a calculation just opened is re-run to show its report: that walk writes no
+    // wizard backup either. The backup is the user's own last calculation in the wizard, which
+    // "Abrir último Backup" brings back; a file opened is not one.
+    bool rerunningOpened = false;
     ComboText Cnomefont{"Arial", {}};
     ComboText Cfont{"8", {"12", "11", "10", "9", "8", "7"}};
     Button Ssalvar{"Salvar", false, true};
@@ -183,14 +187,20 @@ public:
     void loadFileAtStart(const std::string& fileName, long long maxBytes,
                          const std::function<void(const std::string& path)>& load);
 
-    // --- Closing ----------------------------------------------------------------------------
+    // --- Closing and replacing the calculation ---------------------------------------------
     // True when the composed snapshot differs from the one last saved or opened.
     bool hasUnsavedCalculation();
+    // Unsaved work: an unsaved calculation, or text typed into its report on the screen.
+    bool hasUnsavedWork();
     // The closing rule, run on every attempt to close the main window (the front end calls it
-    // from its close event): true lets the window close. With an unsaved calculation it asks
-    // whether to save, with "Sim", "Não" and "Cancelar": "Sim" cancels the close and runs
-    // "Salvar", "Não" closes, "Cancelar" (or Esc) only cancels the close.
+    // from its close event): true lets the window close. With unsaved work it asks whether to
+    // save, with "Sim", "Não" and "Cancelar": "Sim" cancels the close and runs "Salvar", "Não"
+    // closes, "Cancelar" (or Esc) only cancels the close.
     bool FormCloseQuery();
+    // The same question before another calculation replaces the current one (opening a file):
+    // true lets it be replaced. "Sim" runs "Salvar" and allows it once nothing is left unsaved,
+    // "Não" allows it, "Cancelar" (or Esc) refuses it.
+    bool mayReplaceCalculation();
     // An attempt to close the main window from the core: closes it when the rule allows.
     void Close();
     // A table file was replaced on disk (an import): when it is the one `indice` was loaded
@@ -199,6 +209,8 @@ public:
     void reloadIndex(const std::string& tableFile);
 
 private:
+    // Asks the unsaved-work question; "Sim" runs "Salvar" before the answer is returned.
+    UserInterface::Answer askAboutUnsavedWork();
     // Starts an updater from the program folder and closes the main window.
     void startUpdater(const std::string& programFile);
     // The plan check-lists, in registry order.

@@ -78,7 +78,7 @@ void Workspace::Ajuda1Click() {
     ui.enablePreview();
     const std::string helpPage = joinPath(dataPath("images"), "index.htm");
     if (fileExists(helpPage))
-        ui.navigate(helpPage);
+        ui.showPage(helpPage);
     ui.setDesignMode(false);
 }
 
@@ -162,7 +162,7 @@ void Workspace::PginadeatualizaodosoftwarenaInternet1Click() {
     std::string server = withScheme(updateServerAddress(meudir));
     while (!server.empty() && server.back() == '/')
         server.pop_back();
-    ui.navigate(server + "/viduvida_update.htm");
+    ui.showPage(server + "/viduvida_update.htm");
 }
 
 // --- Speed buttons --------------------------------------------------------------------------

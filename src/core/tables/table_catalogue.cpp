@@ -282,7 +282,8 @@ std::string originText(const TableStatus& status) {
         return "fictícia (exemplo)";
     case TableOrigin::Imported: {
         std::string text = "importada de " + status.source;
-        std::string details = status.kind;
+        // The file keeps the kind unaccented ("Tipo=variacao"); the window says it in words.
+        std::string details = status.kind == "variacao" ? "variação" : status.kind;
         if (!status.imported.empty())
             details += (details.empty() ? "" : ", ") + status.imported;
         return details.empty() ? text : text + " (" + details + ")";

@@ -56,7 +56,7 @@ struct TableStatus {
 std::vector<TableStatus> readCatalogue(const std::string& dataDirectory,
                                        const std::string& shippedFolder, int today);
 
-// "publicada", "pacote", "importada de X (variacao, 15/12/2026)", "fictícia (exemplo)", "".
+// "publicada", "pacote", "importada de X (variação, 15/12/2026)", "fictícia (exemplo)", "".
 std::string originText(const TableStatus& status);
 
 // The series line, month and problem columns as quorvel-cli and the window show them.

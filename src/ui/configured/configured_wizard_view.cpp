@@ -4,6 +4,7 @@
 #include "ui/widgets/file_dialogs.h"
 #include "ui/widgets/grid_view.h"
 #include "ui/widgets/money_edit.h"
+#include "ui/widgets/typed_keys.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -96,6 +97,7 @@ ConfiguredWizardView::ConfiguredWizardView(quorvel::ConfiguredWizard& form, QWid
     QPushButton* proximo = button("SpeedButton2", bottom);
     QPushButton* finalizar = button("SpeedButton3", bottom);
     layOutNavigationButtons(bottom, fechar, {anterior, proximo, finalizar}, std::nullopt);
+    setEnterButtons(proximo, finalizar);
     layOutPanels(top, bottom);
 
     bindControls();
@@ -249,8 +251,11 @@ QWidget* ConfiguredWizardView::buildPage8() {
     layout->addWidget(radioButton("Rhonvalor", p));
     auto* row = new QFormLayout;
     QLineEdit* fee = lineEdit("Ehonvalor", p);
+    // The amount shown with "Digitarei um valor específico" has thousands dots, so a pasted text
+    // may hold them; typed, the dot is never taken, and the comma only for a percentage.
     fee->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), fee));
+    TypedKeys::restrict(fee, [this] { return form_.Rhonporcentagem.checked; });
     row->addRow(QStringLiteral("Valor/Porcentagem"), fee);
     layout->addLayout(row);
     layout->addStretch();

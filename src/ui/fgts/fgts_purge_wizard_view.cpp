@@ -83,6 +83,8 @@ QWidget* FgtsPurgeWizardView::buildBottomPanel() {
     anterior->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     proximo->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
     layOutNavigationButtons(panel, fechar, {anterior, proximo}, QMargins(4, 4, 4, 4));
+    // The last page's own "Finalizar" (Bfim), built with the pages.
+    setEnterButtons(proximo, findChild<QPushButton*>(QStringLiteral("Bfim")));
     for (QPushButton* b : {fechar, anterior, proximo})
         b->setFocusPolicy(Qt::NoFocus);
     onClick(fechar, [this] { form_.SpeedButton4Click(); });

@@ -58,6 +58,7 @@ QWidget* PurgeWizardPages::buildBottomPanel() {
     SpeedButton3 = speedButton("SpeedButton3", QStyle::SP_DialogApplyButton, {}, bottom);
     layOutNavigationButtons(bottom, SpeedButton4, {SpeedButton1, SpeedButton2, SpeedButton3},
                             QMargins(4, 4, 4, 4));
+    setEnterButtons(SpeedButton2, SpeedButton3);
 
     connect(SpeedButton4, &QPushButton::clicked, this, &PurgeWizardPages::SpeedButton4Click);
     connect(SpeedButton1, &QPushButton::clicked, this, &PurgeWizardPages::SpeedButton1Click);
@@ -163,6 +164,7 @@ QWidget* PurgeWizardPages::buildNotesPage(const QString& completeText, bool stat
     }
     auto* complete = new QLabel(completeText, p);
     SpeedButton8 = button("SpeedButton8", p);
+    SpeedButton8->setToolTip(QStringLiteral("Salvar o Cálculo"));
 
     auto* gravar = new QHBoxLayout;
     gravar->addWidget(Button2);

@@ -26,6 +26,8 @@ public:
     DemonstrationRun& operator=(const DemonstrationRun&) = delete;
 
     const DemonstrationFolders& folders() const { return folders_; }
+    // The run folder, removed when the run ends.
+    QString runFolder() const { return folder_.path(); }
     // The folder that stands for the user's application-data folder: MainWindow::FormCreate
     // takes it.
     QString applicationDataFolder() const;

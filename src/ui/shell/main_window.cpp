@@ -2,6 +2,7 @@
 #include "ui/shell/batch_dialog.h"
 #include "ui/shell/table_catalogue_view.h"
 
+#include "common/errors.h"
 #include "configured/configured_collor2_wizard.h"
 #include "configured/configured_collor_wizard.h"
 #include "configured/configured_savings_wizard.h"
@@ -12,8 +13,10 @@
 #include "purge/state_monthly_wizard.h"
 #include "shell/saved_calculation.h"
 #include "shell/snapshot.h"
+#include "shell/window_registry.h"
 #include "shell/workspace.h"
 #include "ui/shell/qt_user_interface.h"
+#include "ui/shell/start_page.h"
 #include "ui/shell/windows.h"
 #include "ui/widgets/desktop_settings.h"
 #include "ui/widgets/event_guard.h"
@@ -28,6 +31,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,6 +40,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace quorvel::ui {
@@ -47,6 +52,13 @@ const QString kFederalFileFilter = QStringLiteral("Quorvel (*.ejf)|*.EJF");
 
 QString q(const std::string& s) {
     return QString::fromStdString(s);
+}
+
+// A file beside the calculation file, under its name: "/pasta/calculo.exp30" and ".pdf" give
+// "/pasta/calculo.pdf".
+QString besideCalculation(const QString& calculation, const QString& suffix) {
+    const QFileInfo file(calculation);
+    return file.dir().filePath(file.completeBaseName() + suffix);
 }
 
 void fillCombo(QComboBox* combo, const ComboText& core) {
@@ -119,8 +131,16 @@ MainWindow::MainWindow(Workspace& ws, QtUserInterface& ui, QWidget* parent)
     // "Salvar", also run by the closing rule: the file name first, then the snapshot.
     connectSaving(ws_, [this]() -> std::optional<std::string> {
         dropFocus();
-        return FileDialogs::saveFile(this, kSnapshotFilter, QStringLiteral("exp30"));
+        savePathChosen_ = FileDialogs::saveFile(this, kSnapshotFilter, QStringLiteral("exp30"),
+                                                q(ws_.calculationFile));
+        return savePathChosen_;
     });
+    ws_.SsalvarClick = [this, saveSnapshot = ws_.SsalvarClick] {
+        savePathChosen_.reset();
+        saveSnapshot();
+        if (savePathChosen_ && ws_.calculationFile == *savePathChosen_)
+            offerEditedReport(q(*savePathChosen_));
+    };
     resize(1024, 700);
     syncFromCore();
 }
@@ -343,6 +363,7 @@ QWidget* MainWindow::buildButtonsTab() {
     connect(SpeedButton2, &QToolButton::clicked, this, &MainWindow::SpeedButton2Click);
     connect(SpeedButton5, &QToolButton::clicked, this, &MainWindow::SpeedButton5Click);
     connect(Ssalvar, &QToolButton::clicked, this, &MainWindow::SsalvarClick);
+    connect(WB, &ReportView::calculationLinkClicked, this, &MainWindow::openCalculation);
     connect(WB, &ReportView::pdfExported, this, [this](const QString& path, bool ok) {
         if (ok)
             MessageBox::information(this, QString::fromUtf8(kPdfWritten) + path);
@@ -437,7 +458,25 @@ bool MainWindow::FormShow() {
     PageControl1->setCurrentIndex(0);
     bool ready = false;
     run([&] { ready = ws_.FormShow(fonts); });
+    if (ready)
+        showStartPage();
     return ready;
+}
+
+void MainWindow::showStartPage() {
+    QStringList examples;
+    const QString folder = FileDialogs::settings().openFolder;
+    if (ws_.demonstration && !folder.isEmpty())
+        for (const QFileInfo& file :
+             QDir(folder).entryInfoList({QStringLiteral("*.exp30")}, QDir::Files, QDir::Name))
+            examples << file.absoluteFilePath();
+    QStringList recent;
+    for (const QString& file : recentFiles())
+        if (QFileInfo::exists(file))
+            recent << file;
+    // A page of the data directory, so that its links to calculation files may be followed.
+    WB->showPageOfTheProgram(startPageHtml(recent, examples),
+                             QUrl::fromLocalFile(q(ws_.meudir) + QLatin1Char('/')));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -454,6 +493,25 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::openBelow(QToolButton* button, QMenu* menu) {
     menu->popup(button->mapToGlobal(button->rect().bottomLeft()));
+}
+
+bool MainWindow::mayReplaceCalculation() {
+    dropFocus();
+    bool allowed = false;
+    run([&] { allowed = ws_.mayReplaceCalculation(); });
+    return allowed;
+}
+
+void MainWindow::offerEditedReport(const QString& calculation) {
+    if (!WB->isEdited())
+        return;
+    const QString report = besideCalculation(calculation, QStringLiteral(".html"));
+    if (!MessageBox::question(this, QString::fromUtf8(kKeepEditedReport).arg(report)))
+        return;
+    if (WB->saveFormAndWait(report))
+        WB->markEditsKept();
+    else
+        MessageBox::critical(this, QStringLiteral("Não foi possível gravar %1").arg(report));
 }
 
 void MainWindow::dropFocus() {
@@ -570,8 +628,13 @@ void MainWindow::SpeedButtonPdfClick() {
         MessageBox::information(this, QString::fromUtf8(kNothingToExport));
         return;
     }
+    // Beside the calculation, under its name.
+    const QString suggested =
+        ws_.calculationFile.empty()
+            ? QString()
+            : besideCalculation(q(ws_.calculationFile), QStringLiteral(".pdf"));
     if (const auto file = FileDialogs::saveFile(this, QStringLiteral("Arquivos PDF|*.pdf"),
-                                                QStringLiteral("pdf")))
+                                                QStringLiteral("pdf"), suggested))
         WB->exportPdf(QString::fromStdString(*file));
 }
 
@@ -609,8 +672,31 @@ void MainWindow::Versoatual301Click() {
         openCalculation(q(*file));
 }
 
+bool MainWindow::namesACalculator(const QString& file) {
+    // Read ahead of the opening: a saved calculation that names no calculator (empty, damaged,
+    // of another program) is refused as an error, replaces nothing and never joins the recent
+    // list. The older kinds are recognised by their extension when they are opened.
+    if (!file.endsWith(QStringLiteral(".exp30"), Qt::CaseInsensitive))
+        return true;
+    std::string opcao;
+    try {
+        opcao = readSnapshotText(file.toStdString()).file.readString("opcaoini", "Opcao");
+    } catch (const FileError& e) {
+        MessageBox::critical(this, QString::fromUtf8(e.what()));
+        return false;
+    }
+    const WindowEntry* entry = findWindowEntry(opcao);
+    if (entry && entry->isCalculator())
+        return true;
+    MessageBox::critical(this, q(notACalculationMessage(file.toStdString())));
+    return false;
+}
+
 void MainWindow::openCalculation(const QString& file) {
-    // A snapshot is re-run, so the view shows its own report, never the previous one.
+    if (!namesACalculator(file) || !mayReplaceCalculation())
+        return;
+    // The opened calculation is re-run, so the view shows its own report, never the previous
+    // one.
     run([&] { quorvel::openDocument(ws_, file.toStdString()); });
 }
 
@@ -621,6 +707,9 @@ QStringList MainWindow::recentFiles() const {
 void MainWindow::rememberRecent(const QString& file) {
     QStringList files = recentFiles();
     const QString path = QFileInfo(file).absoluteFilePath();
+    if (!temporaryFolder_.isEmpty() &&
+        path.startsWith(QDir(temporaryFolder_).absolutePath() + QLatin1Char('/')))
+        return;
     files.removeAll(path);
     files.prepend(path);
     while (files.size() > kRecentFilesKept)
@@ -660,28 +749,43 @@ void MainWindow::fillRecentMenu() {
 }
 
 void MainWindow::openDocument(const QString& path) {
-    dropFocus();
-    run([&] { quorvel::openDocument(ws_, path.toStdString()); });
+    if (!mayReplaceCalculation())
+        return;
+    const auto open = [&] { quorvel::openDocument(ws_, path.toStdString()); };
+    if (path.endsWith(QStringLiteral(".exp30"), Qt::CaseInsensitive))
+        run(open);
+    else
+        openOlderFile(open);
+}
+
+void MainWindow::openOlderFile(const std::function<void()>& open) {
+    // The calculation shown is no longer the saved one: the caption and "Salvar" must not name
+    // that file after the opened one is finished.
+    ws_.calculationFile.clear();
+    run(open);
 }
 
 void MainWindow::PoupanaDiriacomopesdeconfigurao1Click() {
     dropFocus();
-    if (const auto file = FileDialogs::openFile(this, kDailyFileFilter, QStringLiteral("e12")))
-        run([&] { ws_.window<DailyWizard>().SpeedButton5Click(*file); });
+    const auto file = FileDialogs::openFile(this, kDailyFileFilter, QStringLiteral("e12"));
+    if (file && mayReplaceCalculation())
+        openOlderFile([&] { ws_.window<DailyWizard>().SpeedButton5Click(*file); });
 }
 
 // "Versões anteriores" > the month-by-month items: the wizard's first page, its layout-M file,
 // then its table choice.
 void MainWindow::DbitosJudiciaisSoPaulomsams3Click() {
     dropFocus();
-    if (const auto file = FileDialogs::openFile(this, kDailyFileFilter, QStringLiteral("e12")))
-        run([&] { ws_.window<StateMonthlyWizard>().SpeedButton5Click(*file); });
+    const auto file = FileDialogs::openFile(this, kDailyFileFilter, QStringLiteral("e12"));
+    if (file && mayReplaceCalculation())
+        openOlderFile([&] { ws_.window<StateMonthlyWizard>().SpeedButton5Click(*file); });
 }
 
 void MainWindow::JustiaFederal3Click() {
     dropFocus();
-    if (const auto file = FileDialogs::openFile(this, kFederalFileFilter, QStringLiteral("ejf")))
-        run([&] { ws_.window<FederalCourtWizard>().SpeedButton5Click(*file); });
+    const auto file = FileDialogs::openFile(this, kFederalFileFilter, QStringLiteral("ejf"));
+    if (file && mayReplaceCalculation())
+        openOlderFile([&] { ws_.window<FederalCourtWizard>().SpeedButton5Click(*file); });
 }
 
 // "Versões anteriores" of the configured wizards: the first page, the file asked for with the
@@ -691,7 +795,12 @@ template <class W> void MainWindow::openConfigured() {
     W& form = ws_.window<W>();
     const auto file = FileDialogs::openFile(this, QString::fromUtf8(form.variant().fileFilter),
                                             QString::fromUtf8(form.variant().extension));
-    run([&] { form.abrirarq(file); });
+    if (!file) {
+        run([&] { form.abrirarq(file); });
+        return;
+    }
+    if (mayReplaceCalculation())
+        openOlderFile([&] { form.abrirarq(file); });
 }
 void MainWindow::Poupanaconfigurado1Click() {
     openConfigured<ConfiguredSavingsWizard>();
@@ -705,8 +814,9 @@ void MainWindow::PoupanaConfiguradacomPlanoCollorIeII0119913Click() {
 
 void MainWindow::DbitosJudiciaisSoPauloeENCOGE1Click() {
     dropFocus();
-    if (const auto file = FileDialogs::openFile(this, kDailyFileFilter, QStringLiteral("e12")))
-        run([&] { ws_.window<StateDebtWizard>().SpeedButton5Click(*file); });
+    const auto file = FileDialogs::openFile(this, kDailyFileFilter, QStringLiteral("e12"));
+    if (file && mayReplaceCalculation())
+        openOlderFile([&] { ws_.window<StateDebtWizard>().SpeedButton5Click(*file); });
 }
 
 void MainWindow::CnomefontChange() {

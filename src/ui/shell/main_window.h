@@ -5,6 +5,10 @@
 // may have changed (the index grid, "Salvar", the caption, the font fields).
 #include <QMainWindow>
 
+#include <functional>
+#include <optional>
+#include <string>
+
 class QAction;
 class QComboBox;
 class QMenu;
@@ -25,6 +29,10 @@ class ReportView;
 // "Exportar PDF": refused while the view is empty; a written file is confirmed with its path.
 inline constexpr const char* kNothingToExport = "Não há relatório na tela para exportar.";
 inline constexpr const char* kPdfWritten = "PDF gravado em ";
+// "Salvar" of a calculation whose report has typed text: %1 is the report file beside it.
+inline constexpr const char* kKeepEditedReport =
+    "O texto digitado no relatório não fica no arquivo do cálculo. Deseja gravar o relatório "
+    "alterado em %1?";
 // "Cálculos recentes": how many files the menu keeps, and the message for one that is gone.
 inline constexpr int kRecentFilesKept = 8;
 inline constexpr const char* kRecentFileMissing = "O arquivo não existe mais: ";
@@ -46,6 +54,10 @@ public:
     // A calculation file named on the program's command line (as the file manager opens one),
     // opened as "Abrir" opens its kind; a failure is shown like any other.
     void openDocument(const QString& path);
+
+    // The report area before any report: what the program does, its calculators, the recent
+    // calculations and (demonstration mode) the examples, as links that open them.
+    void showStartPage();
 
     // Redraws the controls that show workspace state.
     void syncFromCore();
@@ -74,6 +86,10 @@ public:
     QMenu* PopupMenu1;
     QAction* VisualizarImpresso1;
 
+    // A folder deleted when the program ends (the demonstration's copies): its files never
+    // join the recent list.
+    void setTemporaryFolder(const QString& folder) { temporaryFolder_ = folder; }
+
     // The data files shipped with the program: a table with their bytes counts as published.
     void setShippedDataFolder(const QString& folder) { shippedDataFolder_ = folder; }
 
@@ -82,7 +98,8 @@ public:
     // "Cálculos recentes" (`Recentes1`): the ".exp30" files last saved or opened, newest first.
     QMenu* Recentes1;
     QStringList recentFiles() const;
-    // Opens a saved calculation as "Versão atual" does, without the dialog.
+    // Opens a saved calculation as "Versão atual" does, without the dialog: after the
+    // unsaved-work question, as every way of opening a calculation.
     void openCalculation(const QString& file);
 
 public slots:
@@ -170,6 +187,16 @@ private:
     void openBelow(QToolButton* button, QMenu* menu);
     // Takes the focus off the active control, so that a cell edit in progress is committed.
     void dropFocus();
+    // Asked before a file opened replaces the calculation shown: the closing question when
+    // there is unsaved work. True when the opening may go on.
+    bool mayReplaceCalculation();
+    // After "Salvar" wrote `calculation`: text typed into its report is not in that file (it
+    // re-runs on opening), so it is offered to be kept beside it, as an HTML file of its name.
+    void offerEditedReport(const QString& calculation);
+    // Whether `file` is a calculation that names its calculator; says why not when it is not.
+    bool namesACalculator(const QString& file);
+    // "Versões anteriores": a file of an earlier format opened into its wizard by `open`.
+    void openOlderFile(const std::function<void()>& open);
     void writeFontSettings();
     // Puts `file` first in the recent list (kept in the desktop settings) and redraws the menu.
     void rememberRecent(const QString& file);
@@ -184,7 +211,10 @@ private:
     // The file the recent list was last told about.
     std::string rememberedFile_;
     QAction* Salvar1 = nullptr;
+    // The file name the last "Salvar" was given (none when it was cancelled).
+    std::optional<std::string> savePathChosen_;
     QString shippedDataFolder_;
+    QString temporaryFolder_;
 };
 
 } // namespace quorvel::ui

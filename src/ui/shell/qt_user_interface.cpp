@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTabWidget>
 #include <QUrl>
 
 namespace quorvel::ui {
@@ -56,13 +57,31 @@ void QtUserInterface::mainWindowChanged() {
 }
 
 void QtUserInterface::navigate(const std::string& pathOrUrl) {
-    if (view_)
-        view_->navigate(q(pathOrUrl));
+    if (!view_)
+        return;
+    view_->navigate(q(pathOrUrl));
+    // A report shown is seen: every tab that holds the view comes forward.
+    for (QWidget* page = view_; page; page = page->parentWidget()) {
+        QWidget* stack = page->parentWidget();
+        if (auto* tabs = qobject_cast<QTabWidget*>(stack ? stack->parentWidget() : nullptr))
+            tabs->setCurrentWidget(page);
+    }
 }
 
 void QtUserInterface::setDesignMode(bool on) {
     if (view_)
         view_->setDesignMode(on);
+}
+
+void QtUserInterface::showPage(const std::string& pathOrUrl) {
+    const QString page = q(pathOrUrl);
+    if (!QDesktopServices::openUrl(urlOfPathOrUrl(page)))
+        MessageBox::information(QApplication::activeWindow(),
+                                QString::fromUtf8(kPageNotReached).arg(page));
+}
+
+bool QtUserInterface::reportEdited() {
+    return view_ && view_->isEdited();
 }
 
 void QtUserInterface::enablePreview() {

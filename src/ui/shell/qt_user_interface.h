@@ -37,6 +37,10 @@ public:
     void mainWindowChanged() override;
     void navigate(const std::string& pathOrUrl) override;
     void setDesignMode(bool on) override;
+    // Opens the page outside the program (the desktop's browser), the report staying shown; a
+    // page that cannot be opened is said so.
+    void showPage(const std::string& pathOrUrl) override;
+    bool reportEdited() override;
     void enablePreview() override;
     void showWindow(const std::string& windowName) override;
     void hideWindow(const std::string& windowName) override;

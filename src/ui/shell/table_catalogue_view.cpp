@@ -54,6 +54,10 @@ TableImportDialog::TableImportDialog(std::string dataDirectory, QString seriesFi
         if (table.layout == TableLayout::A || table.layout == TableLayout::B)
             CTabela->addItem(text(table.file) + " (layout " + text(layoutName(table.layout)) + ")",
                              text(table.file));
+    // No table is chosen for the user: one click on "Gravar" must not replace a table that a
+    // calculator reads.
+    CTabela->setPlaceholderText(QString::fromUtf8(kChooseTable));
+    CTabela->setCurrentIndex(-1);
     CTipo = new QComboBox;
     CTipo->setObjectName(QStringLiteral("CTipo"));
     CTipo->addItem(QStringLiteral("Variação mensal (%)"), QStringLiteral("variacao"));
@@ -110,8 +114,6 @@ void TableImportDialog::refreshPreview() {
     parseSeriesKind(CTipo->currentData().toString().toStdString(), kind);
     try {
         const std::vector<SeriesLine> series = readSeries(bytes_);
-        const BuiltTable built = buildIndexTable(series, table->layout, kind);
-        const int rows = built.grid.rowCount() - 1;
         QStringList lines;
         lines << QStringLiteral("%1 meses na série, de %2 a %3 (linhas %4 a %5 do arquivo).")
                      .arg(series.size())
@@ -119,6 +121,13 @@ void TableImportDialog::refreshPreview() {
                           text(monthKeyOf(series.back().month)))
                      .arg(series.front().line)
                      .arg(series.back().line);
+        if (!table) {
+            lines << QString::fromUtf8(kChooseTable);
+            Previa->setPlainText(lines.join('\n'));
+            return;
+        }
+        const BuiltTable built = buildIndexTable(series, table->layout, kind);
+        const int rows = built.grid.rowCount() - 1;
         lines << QStringLiteral("A tabela %1 terá %2 meses, de %3 a %4:")
                      .arg(text(name))
                      .arg(rows)
@@ -138,6 +147,13 @@ void TableImportDialog::refreshPreview() {
 bool TableImportDialog::gravar() {
     const std::string name = CTabela->currentData().toString().toStdString();
     const CatalogueTable* table = findCatalogueTable(name);
+    if (!table)
+        return false;
+    if (fileExists(joinPath(dataDirectory_, name)) &&
+        !MessageBox::question(this, QString::fromUtf8(kReplaceReadTable)
+                                        .arg(text(name), text(table->readers),
+                                             QString::fromLatin1(kPreviousTableSuffix))))
+        return false;
     SeriesKind kind = SeriesKind::Variation;
     parseSeriesKind(CTipo->currentData().toString().toStdString(), kind);
     try {

@@ -14,6 +14,14 @@ class QTableWidget;
 
 namespace quorvel::ui {
 
+// The import names no table until the user picks one.
+inline constexpr const char* kChooseTable = "Escolha a tabela que a série vai substituir.";
+// Asked before an existing table is replaced: %1 the table, %2 the calculators that read it,
+// %3 the suffix of the copy kept.
+inline constexpr const char* kReplaceReadTable =
+    "A tabela %1 é lida por %2. Deseja substituí-la pela série importada? A tabela atual ficará "
+    "guardada como %1%3.";
+
 class TableImportDialog : public QDialog {
     Q_OBJECT
 public:

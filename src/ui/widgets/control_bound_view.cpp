@@ -198,6 +198,12 @@ ControlBoundView::ControlBoundView(quorvel::Window& window, QWidget* parent, Qt:
     setModal(false);
 }
 
+ControlBoundView::~ControlBoundView() {
+    for (QObject* child : findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, this, nullptr);
+    grids_.clear();
+}
+
 template <class W> W* ControlBoundView::named(W* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;

@@ -59,6 +59,10 @@ class ControlBoundView : public QDialog {
     Q_OBJECT
 public:
     ControlBoundView(quorvel::Window& window, QWidget* parent, Qt::WindowFlags flags);
+    // Cuts every connection from the view's widgets to its handlers before QDialog tears the
+    // widgets down: a field losing the focus on its way out (editingFinished) must not run a
+    // handler over a view whose own parts are already gone.
+    ~ControlBoundView() override;
 
     quorvel::Window& coreWindow() const { return window_; }
 

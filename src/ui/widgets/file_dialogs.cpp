@@ -19,6 +19,7 @@ struct Script {
     FileDialogs::Settings settings;
     QString lastTitle;
     QString lastFolder;
+    QString lastName;
 };
 
 Script& script() {
@@ -36,17 +37,28 @@ QString settingsFolderFor(QFileDialog::AcceptMode mode) {
 }
 
 std::optional<std::string> ask(QWidget* parent, QFileDialog::AcceptMode mode, const QString& filter,
-                               const QString& defaultSuffix) {
+                               const QString& defaultSuffix, const QString& suggested = {}) {
     const QString title = saveTitleFor(mode);
     const QString folder = settingsFolderFor(mode);
+    // A suggested file starts the dialog in its folder, unless the mode names one (the
+    // demonstration's copies are not a place to keep anything).
+    const QFileInfo proposal(suggested);
+    const bool suggestedFolder =
+        !suggested.isEmpty() && folder.isEmpty() && proposal.absoluteDir().exists();
     script().lastTitle = title;
-    script().lastFolder = folder.isEmpty() ? FileDialogs::lastFolder() : folder;
+    script().lastFolder = suggestedFolder    ? proposal.absolutePath()
+                          : folder.isEmpty() ? FileDialogs::lastFolder()
+                                             : folder;
+    script().lastName = suggested.isEmpty() ? QString() : proposal.fileName();
     QString chosen;
     if (script().testMode) {
         chosen = script().names.isEmpty() ? QString() : script().names.dequeue();
     } else {
         const std::unique_ptr<QFileDialog> dialog =
             FileDialogs::makeDialog(parent, mode, filter, defaultSuffix);
+        dialog->setDirectory(script().lastFolder);
+        if (!suggested.isEmpty())
+            dialog->selectFile(proposal.fileName());
         if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
             chosen = dialog->selectedFiles().constFirst();
     }
@@ -124,8 +136,9 @@ std::optional<std::string> FileDialogs::openFile(QWidget* parent, const QString&
 }
 
 std::optional<std::string> FileDialogs::saveFile(QWidget* parent, const QString& filter,
-                                                 const QString& defaultSuffix) {
-    return ask(parent, QFileDialog::AcceptSave, filter, defaultSuffix);
+                                                 const QString& defaultSuffix,
+                                                 const QString& suggested) {
+    return ask(parent, QFileDialog::AcceptSave, filter, defaultSuffix, suggested);
 }
 
 void FileDialogs::setSettings(const Settings& settings) {
@@ -142,6 +155,10 @@ QString FileDialogs::lastAskedTitle() {
 
 QString FileDialogs::lastAskedFolder() {
     return script().lastFolder;
+}
+
+QString FileDialogs::lastAskedName() {
+    return script().lastName;
 }
 
 void FileDialogs::setTestMode(bool on) {

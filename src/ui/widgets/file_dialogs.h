@@ -31,8 +31,10 @@ public:
     // The chosen file as a UTF-8 path, or nothing when the user cancels.
     static std::optional<std::string> openFile(QWidget* parent, const QString& filter,
                                                const QString& defaultSuffix = {});
+    // `suggested`, a file path, starts the dialog in its folder with its name filled in.
     static std::optional<std::string> saveFile(QWidget* parent, const QString& filter,
-                                               const QString& defaultSuffix = {});
+                                               const QString& defaultSuffix = {},
+                                               const QString& suggested = {});
 
     // What the demonstration mode changes in every dialog: the save dialogs' title, and the
     // folders the open and the save dialogs start in. Empty values leave the dialogs as usual.
@@ -56,6 +58,8 @@ public:
     // mode (an empty title for the usual one).
     static QString lastAskedTitle();
     static QString lastAskedFolder();
+    // The file name the last save dialog suggested (empty for none).
+    static QString lastAskedName();
 
     static void setTestMode(bool on);
     // An empty name answers the next dialog with a cancel.

@@ -21,19 +21,28 @@ void MoneyEdit::refresh() {
 
 void MoneyEdit::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
-    if (event->key() == Qt::Key_Delete) {
-        field_.deleteKey();
-    } else if (event->key() == Qt::Key_Backspace) {
-        field_.typeKey('\b');
+    char key = 0;
+    if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
+        key = '\b';
     } else if (typed.size() == 1 && typed[0].isPrint() &&
                !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         const QChar c = typed[0];
         if (c < u'0' || c > u'9')
             return; // discarded, as the field only takes digits
-        field_.typeKey(static_cast<char>(c.unicode()));
+        key = static_cast<char>(c.unicode());
     } else {
         QLineEdit::keyPressEvent(event); // navigation, shortcuts, Tab
         return;
+    }
+    if (hasSelectedText()) {
+        // The field's text is ASCII, but the offsets are counted in its own bytes all the same.
+        const QString shown = text();
+        const int start = selectionStart();
+        const auto byteStart = static_cast<std::size_t>(shown.left(start).toUtf8().size());
+        const auto byteLength = static_cast<std::size_t>(selectedText().toUtf8().size());
+        field_.typeOverSelection(byteStart, byteLength, key);
+    } else {
+        field_.typeKey(key);
     }
     refresh();
     emit amountEdited();

@@ -1,9 +1,10 @@
 #pragma once
 // An amount field over a core MoneyField: digits are typed from the right (1, 2, 3, 4 shows
 // 0,01, 0,12, 1,23, 12,34), Backspace and Delete remove the last digit, other characters are
-// discarded. Text that arrives otherwise (paste, cut) is rewritten by the field's change rule.
-// The widget keeps no value of its own: it shows field.text() and passes every key to the field.
-// Call refresh() after the core set the field's text.
+// discarded. A key typed over a selection replaces the selection, as in every text field. Text that
+// arrives otherwise (paste, cut) is rewritten by the field's change rule. The widget keeps no value
+// of its own: it shows field.text() and passes every key to the field. Call refresh() after the
+// core set the field's text.
 #include "common/money_field.h"
 
 #include <QLineEdit>

@@ -4,27 +4,100 @@
 #include "common/file_io.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMimeDatabase>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QScreen>
+#include <QTimer>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
+
+#include <utility>
 
 namespace quorvel::ui {
 
+namespace {
+
+// The page of the report view goes only where the program sends it: the browser's own history
+// (back, forward), reloads and forms would put another page, or an older report, under the
+// caption of the calculation shown, and print or export it. A link clicked opens outside the
+// program, the report staying where it is.
+class ReportPage : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+    // A link to a saved calculation (the start page's) is handed here instead.
+    std::function<void(const QString&)> openCalculation;
+    // Whether the last navigation of the main frame was refused here: the load it ends is no
+    // failure to show.
+    bool refused = false;
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+        if (!isMainFrame)
+            return true;
+        refused = !accepted(url, type);
+        return !refused;
+    }
+
+private:
+    bool accepted(const QUrl& url, NavigationType type) {
+        switch (type) {
+        case NavigationTypeTyped:
+        case NavigationTypeOther:
+        case NavigationTypeRedirect:
+            return true;
+        case NavigationTypeLinkClicked:
+            if (url.isLocalFile() &&
+                url.path().endsWith(QStringLiteral(".exp30"), Qt::CaseInsensitive))
+                openCalculation(url.toLocalFile());
+            else
+                QDesktopServices::openUrl(url);
+            return false;
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
+QUrl urlOfPathOrUrl(const QString& pathOrUrl) {
+    return QFileInfo(pathOrUrl).isAbsolute() && !pathOrUrl.contains(QStringLiteral("://"))
+               ? QUrl::fromLocalFile(pathOrUrl)
+               : QUrl(pathOrUrl);
+}
+
 ReportView::ReportView(QWidget* parent) : QWebEngineView(parent) {
+    auto* page = new ReportPage(this);
+    page->openCalculation = [this](const QString& file) { emit calculationLinkClicked(file); };
+    setPage(page);
     // Report files are written in the Windows code page and often declare no charset.
     settings()->setDefaultTextEncoding(QStringLiteral("windows-1252"));
     settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     connect(this, &QWebEngineView::loadStarted, this, [this] { loading_ = true; });
-    connect(this, &QWebEngineView::loadFinished, this, [this](bool) {
+    connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
         loading_ = false;
+        // No way back to an earlier document: the engine's history moves do not all pass
+        // through acceptNavigationRequest.
+        history()->clear();
+        auto* reportPage = static_cast<ReportPage*>(this->page());
+        const bool refused = std::exchange(reportPage->refused, false);
+        if (!ok && !refused && !showingFailure_ && !requested_.isEmpty()) {
+            showFailure();
+            return;
+        }
         if (pendingDesignMode_) {
             applyDesignMode(*pendingDesignMode_);
             pendingDesignMode_.reset();
@@ -32,6 +105,7 @@ ReportView::ReportView(QWidget* parent) : QWebEngineView(parent) {
         readCaretFont();
     });
     connect(this, &QWebEngineView::selectionChanged, this, &ReportView::readCaretFont);
+    watchEdits();
     // The engine replaces the widget that takes the mouse and the keys as pages come and go, so
     // clicks and keys are watched on their way to any widget inside the view.
     qApp->installEventFilter(this);
@@ -79,15 +153,92 @@ void ReportView::readCaretFont() {
     });
 }
 
+void ReportView::showFailure() {
+    // The browser's own error page is in English and would count as a document to print.
+    const QString address =
+        requested_.isLocalFile() ? requested_.toLocalFile() : requested_.toDisplayString();
+    showingFailure_ = true;
+    showPageOfTheProgram(
+        QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><p>%1</p></body>"
+                       "</html>")
+            .arg(QString::fromUtf8(kPageNotReached).arg(address).toHtmlEscaped()),
+        QUrl());
+}
+
+void ReportView::showPageOfTheProgram(const QString& html, const QUrl& base) {
+    pendingDesignMode_.reset();
+    requested_ = QUrl(QStringLiteral("about:blank"));
+    setHtml(html, base);
+}
+
+void ReportView::contextMenuEvent(QContextMenuEvent* event) {
+    // The editing actions of the tool bars, in Portuguese; nothing that leaves the report.
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Recortar"), this, &ReportView::cut);
+    menu.addAction(QStringLiteral("Copiar"), this, &ReportView::copy);
+    menu.addAction(QStringLiteral("Colar"), this, &ReportView::paste);
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Selecionar tudo"), this, &ReportView::selectAll);
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Negrito"), this,
+                   [this] { execCommand(QStringLiteral("Bold")); });
+    menu.addAction(QStringLiteral("Itálico"), this,
+                   [this] { execCommand(QStringLiteral("Italic")); });
+    menu.addAction(QStringLiteral("Sublinhado"), this,
+                   [this] { execCommand(QStringLiteral("Underline")); });
+    emit contextMenuShown(&menu);
+    menu.exec(event->globalPos());
+}
+
 void ReportView::navigate(const QString& pathOrUrl) {
     pendingDesignMode_.reset();
-    const QFileInfo info(pathOrUrl);
-    const QUrl url = info.isAbsolute() && !pathOrUrl.contains(QStringLiteral("://"))
-                         ? QUrl::fromLocalFile(pathOrUrl)
-                         : QUrl(pathOrUrl);
+    showingFailure_ = false;
+    const QUrl url = urlOfPathOrUrl(pathOrUrl);
     loading_ = true;
     requested_ = url;
     load(url);
+}
+
+void ReportView::watchEdits() {
+    // Every change the editing makes to a document raises its "input" event: typing, deleting,
+    // pasting and document.execCommand alike. The watcher lives in the program's own script
+    // world, apart from the report's scripts.
+    QWebEngineScript watcher;
+    watcher.setName(QStringLiteral("quorvel-edit-watcher"));
+    watcher.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    watcher.setWorldId(QWebEngineScript::ApplicationWorld);
+    watcher.setRunsOnSubFrames(false);
+    watcher.setSourceCode(QStringLiteral(
+        "document.addEventListener('input', function () { window.quorvelEdited = true; }, true);"));
+    page()->scripts().insert(watcher);
+}
+
+QVariant ReportView::evaluate(const QString& script, quint32 worldId) {
+    // The answer comes back as an event; it may come after a page that stopped answering was
+    // given up, so it writes into state it shares with this call rather than into its frame.
+    struct Answer {
+        QVariant value;
+        QEventLoop loop;
+    };
+    const auto answer = std::make_shared<Answer>();
+    page()->runJavaScript(script, worldId, [answer](const QVariant& result) {
+        answer->value = result;
+        answer->loop.quit();
+    });
+    QTimer::singleShot(kScriptTimeoutMs, &answer->loop, &QEventLoop::quit);
+    answer->loop.exec();
+    return answer->value;
+}
+
+bool ReportView::isEdited() {
+    return hasDocument() && evaluate(QStringLiteral("window.quorvelEdited === true"),
+                                     QWebEngineScript::ApplicationWorld)
+                                .toBool();
+}
+
+void ReportView::markEditsKept() {
+    page()->runJavaScript(QStringLiteral("window.quorvelEdited = false;"),
+                          QWebEngineScript::ApplicationWorld);
 }
 
 void ReportView::setDesignMode(bool on) {
@@ -171,7 +322,17 @@ void ReportView::printWithDialog(QWidget* dialogParent) {
     QPrintDialog dialog(&printer(), dialogParent);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    printTo(&printer());
+    printOrWrite(&printer());
+}
+
+void ReportView::printOrWrite(QPrinter* printer) {
+    // Printed to a file, the pages are written as "Exportar PDF" writes them, text kept as
+    // text: the printer path hands every page over as a picture.
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
+        exportPdf(printer->outputFileName(), printer->pageLayout());
+        return;
+    }
+    printTo(printer);
 }
 
 void ReportView::printPreview(QWidget* dialogParent) {
@@ -243,19 +404,30 @@ QString documentSourceScript() {
 })())JS");
 }
 
+namespace {
+// The document's text as documentSourceScript gave it, written to `filePath`.
+bool writeDocument(const QString& filePath, const QVariant& source) {
+    if (!source.isValid())
+        return false;
+    try {
+        writeFileAtomic(filePath.toStdString(), source.toString().toUtf8().toStdString());
+    } catch (const FileError&) {
+        return false;
+    }
+    return true;
+}
+} // namespace
+
 void ReportView::saveForm(const QString& filePath, std::function<void(bool)> done) {
     page()->runJavaScript(documentSourceScript(), [filePath, done](const QVariant& result) {
-        bool ok = result.isValid();
-        if (ok) {
-            try {
-                writeFileAtomic(filePath.toStdString(), result.toString().toUtf8().toStdString());
-            } catch (const FileError&) {
-                ok = false;
-            }
-        }
+        const bool ok = writeDocument(filePath, result);
         if (done)
             done(ok);
     });
+}
+
+bool ReportView::saveFormAndWait(const QString& filePath) {
+    return writeDocument(filePath, evaluate(documentSourceScript(), QWebEngineScript::MainWorld));
 }
 
 } // namespace quorvel::ui

@@ -11,6 +11,8 @@
 #include <QPageLayout>
 #include <QPrinter>
 
+class QMenu;
+
 #include <QWebEngineView>
 #include <memory>
 
@@ -18,6 +20,12 @@
 #include <optional>
 
 namespace quorvel::ui {
+
+// "/data/teste.html" as a file URL; "about:blank" or "http://..." as they are.
+QUrl urlOfPathOrUrl(const QString& pathOrUrl);
+
+// Said in the view, in place of the browser's error page, when a document cannot be shown.
+inline constexpr const char* kPageNotReached = "Não foi possível abrir a página %1.";
 
 // The resolution of printing and print preview, in dots per inch.
 inline constexpr int kPrintResolution = 300;
@@ -31,6 +39,16 @@ public:
     void navigate(const QString& pathOrUrl);
     void setDesignMode(bool on);
     bool isLoading() const { return loading_; }
+
+    // A page the program writes (the start page), not a report: hasDocument stays false, so it
+    // is never printed or exported. Links resolve against `base`.
+    void showPageOfTheProgram(const QString& html, const QUrl& base);
+
+    // Whether text was typed into (or an editing command changed) the document shown since it
+    // was loaded or last marked kept. Asks the page and waits for its answer.
+    bool isEdited();
+    // The edits made so far are kept (written to a file): isEdited is false until the next one.
+    void markEditsKept();
 
     // document.execCommand(command, false, value): "Bold", "Italic", "Underline",
     // "ForeColor" (a colour "#rrggbb"), "FontName", "FontSize" (1 to 7), "InsertOrderedList",
@@ -49,6 +67,9 @@ public:
 
     // Print with the print dialog; nothing happens when it is cancelled.
     void printWithDialog(QWidget* dialogParent);
+    // What the print dialog's "Imprimir" does: to a printer, the pages; to a file, the PDF of
+    // exportPdf (its outcome through pdfExported), text kept as text.
+    void printOrWrite(QPrinter* printer);
     // Print preview of the shown document.
     void printPreview(QWidget* dialogParent);
     void pageSetup(QWidget* dialogParent);
@@ -66,6 +87,8 @@ public:
     // Writes the shown document, with every edit made in design mode, to `filePath` as UTF-8
     // HTML that declares its charset. `done` receives false when the file cannot be written.
     void saveForm(const QString& filePath, std::function<void(bool)> done = {});
+    // saveForm, returning once the file is written: true when it was.
+    bool saveFormAndWait(const QString& filePath);
 
     // Reads the font at the caret (or at the start of the selection; the document's body when
     // there is none) and reports it through caretFontChanged. Runs by itself when a document
@@ -76,12 +99,26 @@ signals:
     void pdfExported(const QString& filePath, bool ok);
     // The font at the caret: its first family (without quotes) and its size in CSS pixels.
     void caretFontChanged(const QString& family, double pixelSize);
+    // A link to a saved calculation (".exp30") was clicked.
+    void calculationLinkClicked(const QString& filePath);
+    // The view's context menu, about to open (tests close it from here).
+    void contextMenuShown(QMenu* menu);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The editing actions of the tool bars, in Portuguese; no navigation, no page source.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void applyDesignMode(bool on);
+    // Shows kPageNotReached for the document asked for, which then counts as no document.
+    void showFailure();
+    // Installs the script that notes an edit in every document the view loads.
+    void watchEdits();
+    // Runs `script` in the script world `worldId` and waits for its value; an invalid value
+    // when the page gave none within kScriptTimeoutMs.
+    QVariant evaluate(const QString& script, quint32 worldId);
+    static constexpr int kScriptTimeoutMs = 10000;
     // The printer (and the page set-up it keeps) is made on first use: making it loads the
     // platform's print system, which start-up does not need.
     QPrinter& printer();
@@ -91,6 +128,7 @@ private:
     // The document last asked for: the view's own url() changes only once a load has begun.
     QUrl requested_;
     std::optional<bool> pendingDesignMode_;
+    bool showingFailure_ = false;
 };
 
 // The JavaScript expression that yields the document's HTML text for saving (doctype, then

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -60,6 +61,24 @@ void WizardView::layOutNavigationButtons(QFrame* panel, QPushButton* close,
     row->addSpacing(8);
     for (QPushButton* b : buttons)
         row->addWidget(b);
+}
+
+void WizardView::setEnterButtons(QPushButton* next, QPushButton* finish) {
+    next_ = next;
+    finish_ = finish;
+}
+
+void WizardView::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const auto pressable = [](QPushButton* b) { return b && b->isVisible() && b->isEnabled(); };
+    if (enter && event->modifiers() == Qt::NoModifier) {
+        QPushButton* target = pressable(finish_) ? finish_ : next_;
+        if (pressable(target)) {
+            target->click();
+            return;
+        }
+    }
+    ControlBoundView::keyPressEvent(event);
 }
 
 WizardStep WizardView::stepAmong(const std::vector<int>& pages, int page) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 class QFrame;
+class QKeyEvent;
 class QStackedWidget;
 
 namespace quorvel::ui {
@@ -49,8 +50,17 @@ protected:
                                  std::initializer_list<QPushButton*> buttons,
                                  std::optional<QMargins> margins);
 
+    // The buttons Enter presses: "Finalizar" while it is enabled, else "Próximo". A field that
+    // takes Enter itself (a multi-line text, a cell being edited) keeps it.
+    void setEnterButtons(QPushButton* next, QPushButton* finish);
+    void keyPressEvent(QKeyEvent* event) override;
+
     // The position of `page` among the pages a walk shows (sorted), from 1.
     static WizardStep stepAmong(const std::vector<int>& pages, int page);
+
+private:
+    QPushButton* next_ = nullptr;
+    QPushButton* finish_ = nullptr;
 };
 
 // Widgets the wizards lay out beyond their bound controls.

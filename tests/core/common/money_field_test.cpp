@@ -46,6 +46,38 @@ TEST(MoneyField, EmptiedFieldShowsZero) {
     EXPECT_EQ(field.text(), "0,00");
 }
 
+TEST(MoneyField, KeysTypedOverASelectionReplaceIt) {
+    struct Case {
+        const char* before;
+        std::size_t start;
+        std::size_t length;
+        const char* keys;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"10,00", 0, 5, "\b", "0,00"},   // select all, Backspace or Delete
+        {"10,00", 0, 5, "2", "0,02"},    // select all, the first digit of a new amount
+        {"1.234,56", 0, 8, "2", "0,02"}, // thousands dots selected too
+        {"10,00", 0, 2, "5", "5,00"},    // part of the amount replaced
+        {"10,00", 0, 5, "x", "10,00"},   // a discarded key keeps the selection's text
+        {"10,00", 0, 0, "5", "100,05"},  // nothing selected: typed at the end
+        {"10,00", 9, 3, "5", "100,05"},  // a selection past the end is no selection
+    };
+    for (const Case& c : cases) {
+        MoneyField field;
+        field.setText(c.before);
+        field.typeOverSelection(c.start, c.length, c.keys[0]);
+        EXPECT_EQ(field.text(), c.shown) << c.before << " [" << c.start << "," << c.length << "]";
+    }
+    // Select all and type 20,00: the amount becomes 20,00, never 100.020,00.
+    MoneyField fee;
+    fee.setText("10,00");
+    fee.typeOverSelection(0, fee.text().size(), '2');
+    for (char key : std::string("0,00"))
+        fee.typeKey(key);
+    EXPECT_EQ(fee.text(), "20,00");
+}
+
 TEST(MoneyField, TextSetFromOutsideIsRewrittenAsTyped) {
     const std::pair<const char*, const char*> cases[] = {
         {"1.234,56", "1.234,56"}, {"R$ 12", "0,12"},  {"abc", "0,00"},

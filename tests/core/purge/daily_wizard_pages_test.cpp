@@ -346,7 +346,7 @@ TEST_F(Tform2WizardTest, FormShowWritesCaptionsAndTheTableDate) {
     EXPECT_EQ(form.planilha.cell(7, 0), "Valor + Juros");
     EXPECT_EQ(form.Jmes.column(3),
               (std::vector<std::string>{"Juros Trimestrais", "Não", "Não", "Não", "Não"}));
-    EXPECT_EQ(ui.hiddenWindows, (std::vector<std::string>{"Form5", "Form_conftodos"}));
+    EXPECT_EQ(ui.hiddenWindows, (std::vector<std::string>{"Form5", "Form7"}));
 }
 
 TEST_F(Tform2WizardTest, EditMasksFollowTheColumnCaptions) {

@@ -137,5 +137,36 @@ TEST_F(Tform2Test, OpeningReRunsTheCalculationOrEmptiesTheView) {
     }
 }
 
+TEST_F(Tform2Test, OpeningACalculationWritesNoBackup) {
+    setUpTables(
+        {{"Plano Bresser", "06/1987", "8,04"}},
+        {{"06/1987", "0,5000", "Cz$"}, {"07/1987", "1,0000", "Cz$"}, {"08/1987", "2,0000", "Cz$"}});
+    SaveToFile(ws.dataPath("viduvida13.tab"), ws.indice);
+    SaveToFile(ws.dataPath("planos.ini"), ws.window<PlanTableEditor>().SPlanosini);
+    tick(0);
+    setFinalMonth("08/1987");
+    walkTo(DailyWizard::TBBresser);
+    form.SSaldo.setCell(3, 1, "1");
+    form.SSaldo.setCell(4, 1, "1.000,00");
+    ASSERT_EQ(form.walkToEndAndFinish(), std::nullopt);
+    // The user's own walk wrote the backup.
+    ASSERT_TRUE(fileExists(ws.dataPath("temp2diaria.back")));
+    const std::string snapshot = ws.dataPath("calculo.exp30");
+    SsalvarClick(ws, snapshot);
+
+    TempWorkspace<ShowingUi> fresh(dataDir());
+    fresh.ui.ws = &fresh.ws;
+    fresh.ws.FormShow();
+    const std::string backup = fresh.ws.dataPath("temp2diaria.back");
+    writeFileAtomic(backup, "the last calculation typed in the daily wizard");
+    fresh.ws.Edit1.text.clear();
+
+    ASSERT_EQ(openAndRerun(fresh.ws, snapshot), std::nullopt);
+
+    EXPECT_EQ(readFileBytes(backup), "the last calculation typed in the daily wizard");
+    EXPECT_EQ(fresh.ws.Edit1.text, "");
+    EXPECT_FALSE(fresh.ws.rerunningOpened);
+}
+
 } // namespace
 } // namespace quorvel::test

@@ -121,7 +121,7 @@ TEST(TableCatalogue, AnImportKeepsThePreviousTableAndRecordsItsOrigin) {
     auto catalogue = readCatalogue(data.path(), "", monthNumber(2026, 3));
     const TableStatus& imported = statusOf(catalogue, "tjdf.tab");
     EXPECT_EQ(imported.origin, TableOrigin::Imported);
-    EXPECT_EQ(originText(imported), "importada de C:\\Downloads\\série.csv (variacao, 15/12/2026)");
+    EXPECT_EQ(originText(imported), "importada de C:\\Downloads\\série.csv (variação, 15/12/2026)");
     EXPECT_EQ(monthsText(imported), "01/2026 a 03/2026 (3 meses)");
     // An entry without the table's check sum is not believed.
     EXPECT_EQ(statusOf(catalogue, "jf.tab").origin, TableOrigin::Missing);

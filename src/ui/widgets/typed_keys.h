@@ -1,0 +1,29 @@
+#pragma once
+// The key-press rule of a number field that is not an amount field: digits, Backspace, Delete
+// and Tab are taken, the comma only while `commaTaken` says so, and every other printable
+// character (a dot, a letter, a blank) is discarded before it reaches the field. Navigation and
+// shortcuts pass. The dot matters most: read as a thousands separator it would turn "10.5" into
+// 105.
+#include <QObject>
+
+#include <functional>
+
+class QLineEdit;
+
+namespace quorvel::ui {
+
+class TypedKeys : public QObject {
+    Q_OBJECT
+public:
+    // Installs the rule on `edit`, which owns it.
+    static void restrict(QLineEdit* edit, std::function<bool()> commaTaken);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TypedKeys(QLineEdit* edit, std::function<bool()> commaTaken);
+    std::function<bool()> commaTaken_;
+};
+
+} // namespace quorvel::ui
