@@ -30,30 +30,39 @@ files_read() {
 }
 
 # Runs the two commands (two files of arguments, one a line) in alternating pairs and prints
-# "floor-median report-median" in milliseconds.
+# the median wall milliseconds of floor and report, then their mean CPU milliseconds (the
+# kernel counts CPU time in ticks, so only the mean over many runs means anything).
 paired_medians() {
     perl -MTime::HiRes=time -e '
         my ($pairs, $reportArgs, $floorArgs) = @ARGV;
         sub args { open my $f, "<", $_[0] or die; chomp(my @a = <$f>); return \@a }
         my %cmd = (report => args($reportArgs), floor => args($floorArgs));
-        sub once { my $t = time; my $pid = fork // die;
+        # Wall and CPU (user and system of the child) milliseconds of one run.
+        sub once { my (undef, undef, $cu, $cs) = times; my $t = time; my $pid = fork // die;
                    if (!$pid) { open STDOUT, ">", "/dev/null"; open STDERR, ">", "/dev/null";
                                 exec @{$_[0]} or exit 127 }
-                   waitpid $pid, 0; die "failed: @{$_[0]}\n" if $?; return (time - $t) * 1000 }
-        my %times;
+                   waitpid $pid, 0; my $wall = (time - $t) * 1000;
+                   die "failed: @{$_[0]}\n" if $?;
+                   my (undef, undef, $u, $s) = times;
+                   return ($wall, ($u + $s - $cu - $cs) * 1000) }
+        my (%wall, %cpu);
         for my $i (1 .. 3) { once($cmd{$_}) for qw(report floor) }
         for my $i (1 .. $pairs) {
             for my $side ($i % 2 ? qw(report floor) : qw(floor report)) {
-                push @{$times{$side}}, once($cmd{$side});
+                my ($w, $c) = once($cmd{$side});
+                push @{$wall{$side}}, $w;
+                $cpu{$side} += $c;
             }
         }
         sub median { my @s = sort { $a <=> $b } @_; my $n = @s;
                      return $n % 2 ? $s[$n / 2] : ($s[$n / 2 - 1] + $s[$n / 2]) / 2 }
-        printf "%.3f %.3f\n", median(@{$times{floor}}), median(@{$times{report}});
+        printf "%.3f %.3f %.3f %.3f\n", median(@{$wall{floor}}), median(@{$wall{report}}),
+               $cpu{floor} / $pairs, $cpu{report} / $pairs;
     ' "${CLI_PAIRS:-40}" "$scratch/report.args" "$scratch/floor.args"
 }
 
-printf '%-48s %9s %9s %6s  %s\n' example 'cat ms' 'report ms' ratio 'files read'
+printf '%-44s %8s %9s %6s %8s %9s %6s  %s\n' example 'cat ms' 'report ms' ratio \
+    'cat cpu' 'rep. cpu' 'ratio' 'files read'
 worst=0
 worst_name=
 for source in "$root"/examples/calculos/*; do
@@ -66,13 +75,15 @@ for source in "$root"/examples/calculos/*; do
         { echo "$name: the re-run failed" >&2; exit 1; }
     mapfile -t read_files < <(files_read "$cli" report "$calc" --data "$scratch/data")
     printf '%s\n' cat "${read_files[@]}" >"$scratch/floor.args"
-    read -r floor_ms report_ms < <(paired_medians)
+    read -r floor_ms report_ms floor_cpu report_cpu < <(paired_medians)
     ratio="$(awk -v r="$report_ms" -v c="$floor_ms" 'BEGIN { printf "%.2f", r / c }')"
-    printf '%-48s %9.2f %9.2f %6s  %s\n' "$name" "$floor_ms" "$report_ms" "$ratio" \
+    cpu_ratio="$(awk -v r="$report_cpu" -v c="$floor_cpu" 'BEGIN { printf "%.2f", c ? r / c : 0 }')"
+    printf '%-44s %8.2f %9.2f %6s %8.2f %9.2f %6s  %s\n' "$name" "$floor_ms" "$report_ms" "$ratio" \
+        "$floor_cpu" "$report_cpu" "$cpu_ratio" \
         "$(for f in "${read_files[@]}"; do basename "$f"; done | paste -sd' ')"
     if awk -v a="$ratio" -v b="$worst" 'BEGIN { exit !(a > b) }'; then
         worst="$ratio"
         worst_name="$name"
     fi
 done
-echo "worst: $worst ($worst_name); target at most 1.30; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "worst wall ratio: $worst ($worst_name); target at most 1.30; load average $(cut -d' ' -f1-3 /proc/loadavg)"
