@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
 # `quorvel-cli report` on every example calculation against its own floor: `cat` of exactly the
-# files that re-run opens for reading (found by tracing one re-run's openat calls). The two
-# commands run in pairs, alternating which goes first, so that both sides see the same moment of
-# a shared machine; the ratio is that of the two medians. The data directory is a scratch copy of
-# examples/data, so the reports and backups the re-runs write stay out of the source tree.
-# Usage: bench/cli_report.sh [build-dir]   (default: build; CLI_PAIRS pairs per example, 40)
+# files that re-run opens for reading (found by tracing one re-run's openat calls). The commands
+# run in turns, each round starting with the next one, so that all see the same moments of a
+# shared machine; a ratio is that of two medians. Given more than one build (a static and a
+# dynamic quorvel-cli, say), their re-runs take turns with the same floor. The data directory is a
+# scratch copy of examples/data, so the reports and backups the re-runs write stay out of the
+# source tree.
+# Usage: bench/cli_report.sh [build-dir ...]   (default: build; CLI_PAIRS rounds per example, 40)
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$(cd "${1:-$root/build}" && pwd)"
-cli="$build/src/app/quorvel-cli"
-[[ -x "$cli" ]] || { echo "missing $cli: build quorvel-cli first" >&2; exit 1; }
+(($# > 0)) || set -- "$root/build"
+labels=()
+clis=()
+for dir in "$@"; do
+    cli="$(cd "$dir" && pwd)/src/app/quorvel-cli"
+    [[ -x "$cli" ]] || { echo "missing $cli: build quorvel-cli first" >&2; exit 1; }
+    labels+=("$(basename "$dir")")
+    clis+=("$cli")
+done
 command -v strace >/dev/null || { echo "strace is missing (scripts/setup.sh installs it)" >&2; exit 1; }
 
 scratch="$(mktemp -d)"
@@ -29,61 +37,60 @@ files_read() {
               print "$path\n" unless $seen{$path}++;' "$scratch/trace"
 }
 
-# Runs the two commands (two files of arguments, one a line) in alternating pairs and prints
-# the median wall milliseconds of floor and report, then their mean CPU milliseconds (the
-# kernel counts CPU time in ticks, so only the mean over many runs means anything).
-paired_medians() {
+# Runs the commands (files of arguments, one a line: the floor first) in turns, each round
+# starting with the next one, and prints the median wall milliseconds of each.
+turn_medians() {
     perl -MTime::HiRes=time -e '
-        my ($pairs, $reportArgs, $floorArgs) = @ARGV;
-        sub args { open my $f, "<", $_[0] or die; chomp(my @a = <$f>); return \@a }
-        my %cmd = (report => args($reportArgs), floor => args($floorArgs));
-        # Wall and CPU (user and system of the child) milliseconds of one run.
-        sub once { my (undef, undef, $cu, $cs) = times; my $t = time; my $pid = fork // die;
+        my ($rounds, @files) = @ARGV;
+        my @commands = map { open my $f, "<", $_ or die; chomp(my @a = <$f>); \@a } @files;
+        sub once { my $t = time; my $pid = fork // die;
                    if (!$pid) { open STDOUT, ">", "/dev/null"; open STDERR, ">", "/dev/null";
                                 exec @{$_[0]} or exit 127 }
-                   waitpid $pid, 0; my $wall = (time - $t) * 1000;
-                   die "failed: @{$_[0]}\n" if $?;
-                   my (undef, undef, $u, $s) = times;
-                   return ($wall, ($u + $s - $cu - $cs) * 1000) }
-        my (%wall, %cpu);
-        for my $i (1 .. 3) { once($cmd{$_}) for qw(report floor) }
-        for my $i (1 .. $pairs) {
-            for my $side ($i % 2 ? qw(report floor) : qw(floor report)) {
-                my ($w, $c) = once($cmd{$side});
-                push @{$wall{$side}}, $w;
-                $cpu{$side} += $c;
+                   waitpid $pid, 0; die "failed: @{$_[0]}\n" if $?; return (time - $t) * 1000 }
+        my @times;
+        for my $round (-2 .. $rounds - 1) {  # two rounds warm up
+            for my $k (0 .. $#commands) {
+                my $i = ($k + $round) % @commands; my $ms = once($commands[$i]);
+                push @{$times[$i]}, $ms if $round >= 0;
             }
         }
         sub median { my @s = sort { $a <=> $b } @_; my $n = @s;
                      return $n % 2 ? $s[$n / 2] : ($s[$n / 2 - 1] + $s[$n / 2]) / 2 }
-        printf "%.3f %.3f %.3f %.3f\n", median(@{$wall{floor}}), median(@{$wall{report}}),
-               $cpu{floor} / $pairs, $cpu{report} / $pairs;
-    ' "${CLI_PAIRS:-40}" "$scratch/report.args" "$scratch/floor.args"
+        print join(" ", map { sprintf "%.3f", median(@$_) } @times), "\n";
+    ' "${CLI_PAIRS:-40}" "$@"
 }
 
-printf '%-44s %8s %9s %6s %8s %9s %6s  %s\n' example 'cat ms' 'report ms' ratio \
-    'cat cpu' 'rep. cpu' 'ratio' 'files read'
-worst=0
-worst_name=
+printf '%-44s %8s' example 'cat ms'
+for label in "${labels[@]}"; do printf ' %10s %6s' "$label ms" ratio; done
+printf '  %s\n' 'files read'
+declare -A worst worst_name
 for source in "$root"/examples/calculos/*; do
     name="$(basename "$source")"
     calc="$scratch/$name"
     cp "$source" "$calc"
-    printf '%s\n' "$cli" report "$calc" --data "$scratch/data" >"$scratch/report.args"
-    # The first re-run writes the report and the backup; the measured ones replace them.
-    "$cli" report "$calc" --data "$scratch/data" >/dev/null 2>&1 ||
-        { echo "$name: the re-run failed" >&2; exit 1; }
-    mapfile -t read_files < <(files_read "$cli" report "$calc" --data "$scratch/data")
+    arg_files=("$scratch/floor.args")
+    for i in "${!clis[@]}"; do
+        printf '%s\n' "${clis[$i]}" report "$calc" --data "$scratch/data" >"$scratch/report$i.args"
+        arg_files+=("$scratch/report$i.args")
+        # The first re-run writes the report and the backup; the measured ones replace them.
+        "${clis[$i]}" report "$calc" --data "$scratch/data" >/dev/null 2>&1 ||
+            { echo "$name: the re-run failed" >&2; exit 1; }
+    done
+    mapfile -t read_files < <(files_read "${clis[0]}" report "$calc" --data "$scratch/data")
     printf '%s\n' cat "${read_files[@]}" >"$scratch/floor.args"
-    read -r floor_ms report_ms floor_cpu report_cpu < <(paired_medians)
-    ratio="$(awk -v r="$report_ms" -v c="$floor_ms" 'BEGIN { printf "%.2f", r / c }')"
-    cpu_ratio="$(awk -v r="$report_cpu" -v c="$floor_cpu" 'BEGIN { printf "%.2f", c ? r / c : 0 }')"
-    printf '%-44s %8.2f %9.2f %6s %8.2f %9.2f %6s  %s\n' "$name" "$floor_ms" "$report_ms" "$ratio" \
-        "$floor_cpu" "$report_cpu" "$cpu_ratio" \
-        "$(for f in "${read_files[@]}"; do basename "$f"; done | paste -sd' ')"
-    if awk -v a="$ratio" -v b="$worst" 'BEGIN { exit !(a > b) }'; then
-        worst="$ratio"
-        worst_name="$name"
-    fi
+    read -r -a ms < <(turn_medians "${arg_files[@]}")
+    printf '%-44s %8.2f' "$name" "${ms[0]}"
+    for i in "${!clis[@]}"; do
+        ratio="$(awk -v r="${ms[$((i + 1))]}" -v c="${ms[0]}" 'BEGIN { printf "%.2f", r / c }')"
+        printf ' %10.2f %6s' "${ms[$((i + 1))]}" "$ratio"
+        if awk -v a="$ratio" -v b="${worst[$i]:-0}" 'BEGIN { exit !(a > b) }'; then
+            worst[$i]="$ratio"
+            worst_name[$i]="$name"
+        fi
+    done
+    printf '  %s\n' "$(for f in "${read_files[@]}"; do basename "$f"; done | paste -sd' ')"
 done
-echo "worst wall ratio: $worst ($worst_name); target at most 1.30; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+for i in "${!clis[@]}"; do
+    echo "${labels[$i]}: worst ratio ${worst[$i]} (${worst_name[$i]}); target at most 1.30"
+done
+echo "load average $(cut -d' ' -f1-3 /proc/loadavg)"
