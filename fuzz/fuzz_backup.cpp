@@ -3,7 +3,9 @@
 // layout-S reader, and as the month-by-month wizard's (temp2.back, layout-M ".e12") and the
 // federal-court wizard's (tempjf.back, ".ejf") files: reading ends normally, with a conversion
 // error (a count line that is not a number) or a FileError refusal; no grid grows past the
-// limit, the plan lists keep their items, and the file read is never written.
+// limit, the plan lists keep their items, and the file read is never written. A backup whose
+// ticked plans are not all in the window's list is deleted by design; a chosen calculation file
+// never is.
 #include "common/errors.h"
 #include "common/file_io.h"
 #include "core/support/silent_user_interface.h"
@@ -69,7 +71,9 @@ void readWith(std::string_view bytes, const std::string& file, Read read) {
             std::abort();
     if (state.CPlanos.count() != 3)
         std::abort();
-    if (readFileBytes(joinPath(folder(), file)) != bytes)
+    const std::string path = joinPath(folder(), file);
+    const bool isBackup = file.ends_with(".back");
+    if (fileExists(path) ? readFileBytes(path) != bytes : !isBackup)
         std::abort();
 }
 

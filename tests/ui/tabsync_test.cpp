@@ -4,8 +4,10 @@
 #include "tabsync/updater_window.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTcpServer>
@@ -23,10 +25,12 @@ using namespace quorvel::tabsync;
 namespace {
 
 enum class Delivery {
-    Whole,     // the body, then the connection closes
-    Truncated, // half the announced body, then the connection closes
-    Stalled,   // half the announced body, then nothing more
-    Silent,    // nothing at all, not even the status line
+    Whole,              // the body, then the connection closes
+    Truncated,          // half the announced body, then the connection closes
+    Stalled,            // half the announced body, then nothing more
+    Silent,             // nothing at all, not even the status line
+    UnterminatedChunks, // the whole body in chunks without the final empty chunk, then closes
+    Trickle,            // one byte every 100 ms
 };
 
 // An HTTP/1.1 server that answers each path with a fixed response and records the requests.
@@ -84,9 +88,31 @@ private:
         if (response.delivery == Delivery::Silent)
             return;
         QByteArray bytes = "HTTP/1.1 " + response.status + "\r\n";
+        if (response.delivery == Delivery::UnterminatedChunks) {
+            bytes += "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
+            for (qsizetype at = 0; at < response.body.size(); at += 10) {
+                const QByteArray chunk = response.body.mid(at, 10);
+                bytes += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+            }
+            socket->write(bytes);
+            socket->flush();
+            socket->disconnectFromHost();
+            return;
+        }
         if (response.announceLength)
             bytes += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
         bytes += "Connection: close\r\n" + response.headers + "\r\n";
+        if (response.delivery == Delivery::Trickle) {
+            socket->write(bytes);
+            auto* timer = new QTimer(socket);
+            auto sent = std::make_shared<qsizetype>(0);
+            connect(timer, &QTimer::timeout, socket, [socket, sent, body = response.body] {
+                if (*sent < body.size())
+                    socket->write(body.mid((*sent)++, 1));
+            });
+            timer->start(100);
+            return;
+        }
         if (response.delivery == Delivery::Whole)
             bytes += response.body;
         else
@@ -134,9 +160,11 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 const QByteArray kPackagePath = "/indicesviduvida/indicesviduvida/package.pk";
 
-const QByteArray kPackage = "Tabelas Quorvel\r\n"
-                            "viduvida13.tab\r\nM\xEAs\t1\t\r\n\r\n01/1990\t1,25\t\r\n*\r\n"
-                            "lista.tab\r\nok\r\n*\r\n";
+const QByteArray kPackageFiles = "viduvida13.tab\r\nM\xEAs\t1\t\r\n\r\n01/1990\t1,25\t\r\n*\r\n"
+                                 "lista.tab\r\nok\r\n*\r\n";
+const QByteArray kPackage = "Tabelas Quorvel\r\n" + kPackageFiles;
+// The same package with a heading that says how many files follow.
+const QByteArray kCountedPackage = "Tabelas Quorvel - arquivos: 2\r\n" + kPackageFiles;
 // The same tables with a name that would leave the data directory between them.
 const QByteArray kPackageWithBadName = "Tabelas Quorvel\r\n"
                                        "viduvida13.tab\r\nnew\r\n*\r\n"
@@ -238,6 +266,26 @@ private slots:
             << refused("o pacote traz um nome de arquivo não aceito: "
                        "\"<head><title>Login</title></head>\"")
             << true;
+        // Without a length only the package's heading can say that nothing is missing.
+        const QString noSize = "o servidor não informou o tamanho do pacote e o pacote não diz "
+                               "quantos arquivos traz, então não há como saber se ele chegou "
+                               "inteiro";
+        QTest::newRow("cut exactly after a table without a length")
+            << QByteArray("200 OK") << QByteArray("200 OK") << whole
+            << kPackage.left(kPackage.indexOf("lista.tab")) << refused(noSize) << false;
+        QTest::newRow("whole without a length, heading without a count")
+            << QByteArray("200 OK") << QByteArray("200 OK") << whole << kPackage << refused(noSize)
+            << false;
+        QTest::newRow("whole without a length, files counted")
+            << QByteArray("200 OK") << QByteArray("200 OK") << whole << kCountedPackage << kDone
+            << false;
+        QTest::newRow("counted package cut exactly after a table without a length")
+            << QByteArray("200 OK") << QByteArray("200 OK") << whole
+            << kCountedPackage.left(kCountedPackage.indexOf("lista.tab"))
+            << refused("o pacote anuncia 2 arquivo(s) mas traz 1 (ele foi cortado)") << false;
+        QTest::newRow("unterminated chunked body")
+            << QByteArray("200 OK") << QByteArray("200 OK") << int(Delivery::UnterminatedChunks)
+            << kPackage << kCancelled << false;
         QTest::newRow("cut short without a length")
             << QByteArray("200 OK") << QByteArray("200 OK") << int(Delivery::Truncated) << kPackage
             << refused("o pacote termina no meio do arquivo viduvida13.tab (a transferência foi "
@@ -273,7 +321,14 @@ private slots:
         QCOMPARE(QString::fromStdString(window.dataDirectory()), data_);
         window.Button1->click();
 
-        QCOMPARE(messages.shown, QStringList{message});
+        if (message == kCancelled) {
+            // Qt fails some transfers by itself; others reach the package check: either way
+            // the failure message comes first and nothing is installed.
+            QCOMPARE(messages.shown.size(), 1);
+            QVERIFY(messages.shown.front().startsWith(kCancelled));
+        } else {
+            QCOMPARE(messages.shown, QStringList{message});
+        }
         QCOMPARE(window.ProgressBar1->value(), 0);
         QVERIFY(window.Button1->isEnabled());
         QVERIFY(!server.requestedPaths().contains("/elsewhere"));
@@ -286,10 +341,11 @@ private slots:
             QCOMPARE(server.requestedPaths(), (QList<QByteArray>{"/", kPackagePath}));
             QVERIFY(server.requests()[0].contains("\r\nUser-Agent: InetURL:/1.0"));
             QVERIFY(server.requests()[1].contains("\r\nAccept: text/html, */*"));
-            QCOMPARE(window.ProgressBar1->maximum(), int(package.size()));
+            if (announceLength)
+                QCOMPARE(window.ProgressBar1->maximum(), int(package.size()));
             QMap<QString, QByteArray> expected = before_;
             expected["package.pk"] = package;
-            if (package == kPackage) {
+            if (package.endsWith(kPackageFiles)) {
                 expected["viduvida13.tab"] = "M\xEAs\t1\t\r\n01/1990\t1,25\t\r\n";
                 expected["lista.tab"] = "ok\r\n";
             }
@@ -341,6 +397,78 @@ private slots:
         QCOMPARE(highest >= package.size() / 2, bytesArrive);
         QCOMPARE(window.ProgressBar1->value(), 0);
         QVERIFY(window.Button1->isEnabled());
+        checkNothingChanged();
+    }
+
+    // A package larger than the limit is stopped when its size is announced, or as soon as the
+    // bytes read pass the limit; no more than the limit is ever taken in.
+    void aPackageOverTheLimitIsStoppedAtTheLimit_data() {
+        QTest::addColumn<bool>("announceLength");
+        QTest::newRow("announced") << true;
+        QTest::newRow("not announced") << false;
+    }
+
+    void aPackageOverTheLimitIsStoppedAtTheLimit() {
+        QFETCH(bool, announceLength);
+        FakeServer server;
+        QByteArray package = kCountedPackage;
+        while (package.size() < 200000)
+            package += "tabela.tab\r\n01/1990\t1,25\t\r\n*\r\n";
+        server.route("/", {"200 OK", {}, "root", Delivery::Whole});
+        server.route(kPackagePath, {"200 OK", {}, package, Delivery::Stalled, announceLength});
+        prepareDataDirectory("http://127.0.0.1:" + QByteArray::number(server.port()));
+
+        RecordedMessages recorded;
+        UpdaterWindow window(recorded);
+        window.setSizeLimit(1000);
+        window.setStallTimeout(std::chrono::seconds(10));
+        window.show();
+        int highest = 0;
+        connect(window.ProgressBar1, &QProgressBar::valueChanged, &window,
+                [&](int value) { highest = std::max(highest, value); });
+        QElapsedTimer clock;
+        clock.start();
+        window.Button1->click();
+
+        QCOMPARE(recorded.shown, QStringList{kCancelled + "\r" + kTooLarge.arg(0)});
+        // Stopped at once, not by the silence that follows half the body.
+        QVERIFY(clock.elapsed() < 5000);
+        QVERIFY(highest <= 1000);
+        checkNothingChanged();
+    }
+
+    // A transfer that lasts much longer than a package should is told to the user, who may
+    // cancel it.
+    void aSlowTransferIsToldAndCanBeCancelled() {
+        FakeServer server;
+        server.route("/", {"200 OK", {}, "root", Delivery::Whole});
+        server.route(kPackagePath, {"200 OK", {}, kCountedPackage, Delivery::Trickle});
+        prepareDataDirectory("http://127.0.0.1:" + QByteArray::number(server.port()));
+
+        RecordedMessages recorded;
+        UpdaterWindow window(recorded);
+        window.setSlowTransferNotice(std::chrono::seconds(1));
+        window.show();
+        QString told;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &window, [&] {
+            if (window.Label1->text() != kInstruction1 && told.isEmpty()) {
+                told = window.Label1->text() + "|" + window.Label2->text();
+                window.Button3->click();
+            }
+        });
+        poll.start(50);
+        bool stuck = false;
+        QTimer::singleShot(20000, &window, [&] {
+            stuck = true;
+            server.dropConnections();
+        });
+        window.Button1->click();
+
+        QVERIFY(!stuck);
+        QCOMPARE(told, kSlowTransfer.arg(0) + "|" + kSlowTransferCancel);
+        QCOMPARE(recorded.shown, QStringList{kCancelled});
+        QCOMPARE(window.Label1->text(), kInstruction1);
         checkNothingChanged();
     }
 

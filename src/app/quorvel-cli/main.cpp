@@ -2,6 +2,7 @@
 // to the table below.
 #include "command.h"
 #include "command_heap.h"
+#include "lote_command.h"
 #include "package_command.h"
 #include "program_arguments.h"
 #include "rendimento_command.h"
@@ -10,12 +11,16 @@
 
 #include <exception>
 #include <iostream>
+#include <new>
+#include <stdexcept>
 
 namespace {
 
 using namespace quorvel::cli;
 
 const Command kCommands[] = {
+    // A batch computes thousands of calculations: its memory must be given back as it goes.
+    {"lote", kLoteHelp, runLoteCommand, false},
     {"package", kPackageHelp, runPackageCommand},
     {"report", kReportHelp, runReportCommand},
     {"rendimento", kRendimentoHelp, runRendimentoCommand},
@@ -38,7 +43,6 @@ int usageError(const std::string& text) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    quorvel::cli::prepareCommandHeap();
     const std::vector<std::string> arguments = programArguments(argc, argv);
     if (arguments.empty())
         return usageError("falta o comando.");
@@ -49,11 +53,22 @@ int main(int argc, char* argv[]) {
     for (const Command& command : kCommands) {
         if (arguments[0] != command.name)
             continue;
+        if (command.usesCommandHeap)
+            prepareCommandHeap();
         try {
             return command.run({arguments.begin() + 1, arguments.end()});
         } catch (const UsageError& e) {
             return usageError(e.what());
+        } catch (const std::bad_alloc&) {
+            std::cerr << "quorvel-cli: a memória acabou antes de o comando terminar; ele foi "
+                         "interrompido sem concluir.\n";
+            return kFailure;
+        } catch (const std::length_error&) {
+            std::cerr << "quorvel-cli: um arquivo lido é grande demais para a memória; o comando "
+                         "foi interrompido sem concluir.\n";
+            return kFailure;
         } catch (const std::exception& e) {
+            // The core's failures (FileError, ConversionError) say in Portuguese what is wrong.
             std::cerr << "quorvel-cli: " << e.what() << "\n";
             return kFailure;
         }

@@ -91,10 +91,6 @@ int install(const std::vector<std::string>& arguments) {
         return kFailure;
     }
     const InstallReport report = installPackageFile(*parsed.positional, folder);
-    for (const std::string& name : report.refused)
-        std::cerr << "quorvel-cli: aviso: nome de arquivo recusado no pacote (só são aceitos "
-                     "nomes simples, sem pastas): "
-                  << name << "\n";
     std::cout << "Tabelas instaladas em " << folder << ": " << report.written.size()
               << " arquivo(s).\n";
     return kSuccess;

@@ -11,7 +11,8 @@ inline constexpr std::string_view kPackageHelp =
     "  quorvel-cli package build PASTA -o ARQUIVO\n"
     "      monta um pacote de índices (package.pk) com todos os arquivos da PASTA.\n"
     "  quorvel-cli package install ARQUIVO [--data PASTA]\n"
-    "      instala as tabelas do pacote na PASTA (padrão: a pasta de dados do usuário).\n";
+    "      instala as tabelas do pacote na PASTA (padrão: a pasta de dados do usuário);\n"
+    "      um pacote cortado ou que não é um pacote não altera nenhuma tabela.\n";
 
 int runPackageCommand(const std::vector<std::string>& arguments);
 

@@ -13,6 +13,7 @@
 #include "purge/federal_court_wizard.h"
 #include "purge/state_debt_wizard.h"
 #include "purge/state_monthly_wizard.h"
+#include "report_output.h"
 #include "shell/backup.h"
 #include "shell/demonstration.h"
 #include "shell/index_override_editor.h"
@@ -329,6 +330,8 @@ int runReportCommand(const std::vector<std::string>& arguments) {
                       : dataDirectory();
     if (!directoryExists(folder))
         return fail("a pasta de dados não existe: " + folder);
+    if (parsed.output)
+        checkReportOutput(*parsed.output, folder);
 
     CommandLineUi ui;
     Workspace ws(ui);

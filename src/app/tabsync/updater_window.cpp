@@ -76,7 +76,7 @@ bool waitFor(QNetworkReply* reply, bool untilHeaders, std::chrono::milliseconds 
 
 UpdaterWindow::UpdaterWindow(MessageSink& messages, QWidget* parent)
     : QWidget(parent), messages_(messages), IdHTTP1(new QNetworkAccessManager(this)),
-      meudir(quorvel::dataDirectory()) {
+      meudir(quorvel::dataDirectory()), sizeLimit_(kMaxPackageBytes) {
     // Dates "dd/mm/yyyy", decimal comma and thousands dot, as in the main program.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     QNetworkProxyFactory::setUseSystemConfiguration(true);
@@ -106,8 +106,8 @@ UpdaterWindow::UpdaterWindow(MessageSink& messages, QWidget* parent)
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
-    Label1 = new QLabel(QStringLiteral("Para iniciar a atualização dos índices"), this);
-    Label2 = new QLabel(QStringLiteral("clique no botão Iniciar"), this);
+    Label1 = new QLabel(kInstruction1, this);
+    Label2 = new QLabel(kInstruction2, this);
     Button1 = new QPushButton(QStringLiteral("Iniciar"), this);
     Button3 = new QPushButton(QStringLiteral("Cancelar"), this);
     Button2 = new QPushButton(QStringLiteral("Fechar"), this);
@@ -266,6 +266,9 @@ void UpdaterWindow::DoDownload() {
     request.setRawHeader("Accept-Encoding", "identity");
     QNetworkReply* reply = IdHTTP1->get(request);
     transfer_ = reply;
+    // Qt reads no further ahead than this, so that a body larger than the limit is stopped at
+    // the limit instead of piling up in memory first.
+    reply->setReadBufferSize(kReadAhead);
 
     // The progress events follow the body as it arrives (Qt's own progress signal is
     // throttled and would leave the bar still while a slow server trickles); the bar gets its
@@ -280,40 +283,65 @@ void UpdaterWindow::DoDownload() {
             return;
         begun = true;
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        IdHTTP1WorkBegin(length.isValid() ? length.toLongLong() : 0);
-    };
-    const auto store = [&] {
-        if (!reply->isOpen())
-            return;
-        const QByteArray bytes = reply->readAll();
-        if (bytes.isEmpty())
-            return;
-        begin();
-        received += bytes.size();
-        if (received > kMaxPackageBytes) {
+        const qint64 announced = length.isValid() ? length.toLongLong() : 0;
+        if (announced > sizeLimit_) {
             tooLarge = true;
             reply->abort();
             return;
         }
-        body += bytes;
-        if (file.write(bytes) != bytes.size() && !writeFailed) {
-            writeFailed = true;
-            reply->abort();
+        body.reserve(announced);
+        IdHTTP1WorkBegin(announced);
+    };
+    const auto store = [&] {
+        while (reply->isOpen() && reply->bytesAvailable() > 0 && !tooLarge && !writeFailed) {
+            begin();
+            if (tooLarge)
+                return;
+            const QByteArray bytes = reply->read(std::min<qint64>(
+                reply->bytesAvailable(), std::max<qint64>(sizeLimit_ - received + 1, 1)));
+            received += bytes.size();
+            if (received > sizeLimit_) {
+                tooLarge = true;
+                reply->abort();
+                return;
+            }
+            body += bytes;
+            if (file.write(bytes) != bytes.size()) {
+                writeFailed = true;
+                reply->abort();
+                return;
+            }
+            IdHTTP1Work(received);
         }
-        IdHTTP1Work(received);
     };
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, begin);
     QObject::connect(reply, &QNetworkReply::readyRead, reply, store);
+    // A package takes seconds; a server trickling it byte by byte is told to the user, who may
+    // then cancel.
+    QTimer slow;
+    slow.setSingleShot(true);
+    QObject::connect(&slow, &QTimer::timeout, this, [this] {
+        Label1->setText(kSlowTransfer.arg(
+            std::chrono::duration_cast<std::chrono::minutes>(slowTransferNotice_).count()));
+        Label2->setText(kSlowTransferCancel);
+    });
+    slow.start(slowTransferNotice_);
     const bool stalled = waitFor(reply, false, stallTimeout_);
+    slow.stop();
+    Label1->setText(kInstruction1);
+    Label2->setText(kInstruction2);
     store();
     transfer_ = nullptr;
 
-    // Qt fails most bodies cut short by itself; the length check keeps that a rule of ours.
+    // The announced size decides whether the body is whole; without one, the package's heading
+    // must say how many files follow. A connection that closed proves nothing: an unterminated
+    // chunked body or a cut exactly after a table's "*" line looks like an end.
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    const bool lengthKnown = length.isValid();
     const bool complete =
         reply->error() == QNetworkReply::NoError &&
         reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200 &&
-        (!length.isValid() || length.toLongLong() == received) && !writeFailed && !cancelled_ &&
+        (!lengthKnown || length.toLongLong() == received) && !writeFailed && !cancelled_ &&
         !stalled && !tooLarge;
     reply->disconnect();
     reply->deleteLater();
@@ -321,12 +349,19 @@ void UpdaterWindow::DoDownload() {
         file.cancelWriting();
         if (stalled && !cancelled_)
             failureMessage_ = kFailureMessage + QStringLiteral("\r") + stalledMessage();
+        if (tooLarge)
+            failureMessage_ =
+                kFailureMessage + QStringLiteral("\r") + kTooLarge.arg(sizeLimit_ / 1024 / 1024);
         throw TransferFailed("transfer failed");
     }
     // What arrived must be a whole package of plain table names, ending where its format ends:
-    // a body cut short without a length, or a page a captive portal served in its place, is
-    // neither installed nor kept as package.pk.
-    const std::string why = checkCompletePackage(std::string_view(body.constData(), body.size()));
+    // a body cut short, or a page a captive portal served in its place, is neither installed
+    // nor kept as package.pk.
+    const std::string_view bytes(body.constData(), static_cast<std::size_t>(body.size()));
+    std::string why = checkCompletePackage(bytes);
+    if (why.empty() && !lengthKnown && !announcesFileCount(bytes))
+        why = "o servidor não informou o tamanho do pacote e o pacote não diz quantos arquivos "
+              "traz, então não há como saber se ele chegou inteiro";
     if (!why.empty()) {
         file.cancelWriting();
         failureMessage_ =
@@ -344,16 +379,9 @@ QString UpdaterWindow::stalledMessage() const {
 void UpdaterWindow::instala() {
     if (!fileExists(packagePath()))
         return;
-    // Installed whole or not at all: every name acceptable and every file complete first.
-    requireFileSizeAtMost(packagePath(), kMaxPackageBytes);
-    const std::string bytes = readFileBytes(packagePath());
-    if (const std::string why = checkCompletePackage(bytes); !why.empty()) {
-        failureMessage_ =
-            kFailureMessage + QStringLiteral("\r") + kPackageRefused.arg(fromUtf8(why));
-        throw TransferFailed("package refused");
-    }
+    // Installed whole or not at all: installPackage refuses a package that is not whole.
     try {
-        installPackage(bytes, meudir);
+        installPackageFile(packagePath(), meudir);
     } catch (const std::exception& error) {
         failureMessage_ = kFailureMessage + QStringLiteral("\r") + fromUtf8(error.what());
         throw;

@@ -40,8 +40,25 @@ inline const QString kStalled =
 // Shown under the failure message when what arrived is not a whole package (%1: why).
 inline const QString kPackageRefused =
     QStringLiteral("O pacote recebido não pode ser instalado: %1. Nenhuma tabela foi alterada.");
+// Shown when the server announces a package larger than the limit, or sends more (%1: MiB).
+inline const QString kTooLarge =
+    QStringLiteral("O pacote é maior que %1 MB e a transferência foi interrompida. Nenhuma "
+                   "tabela foi alterada.");
+inline const QString kInstruction1 = QStringLiteral("Para iniciar a atualização dos índices");
+inline const QString kInstruction2 = QStringLiteral("clique no botão Iniciar");
+// Shown in place of the instruction while a transfer lasts longer than a package should
+// (%1: minutes).
+inline const QString kSlowTransfer =
+    QStringLiteral("A transferência já dura mais de %1 minuto(s); o pacote costuma chegar em "
+                   "segundos.");
+inline const QString kSlowTransferCancel =
+    QStringLiteral("Clique em Cancelar para interrompê-la ou aguarde.");
 // A server silent this long ends the transfer.
 inline constexpr std::chrono::milliseconds kStallTimeout{30000};
+// A transfer lasting this long is told to the user.
+inline constexpr std::chrono::milliseconds kSlowTransferNotice{std::chrono::minutes(3)};
+// What Qt may hold of the body before the window reads it.
+inline constexpr qint64 kReadAhead = 1024 * 1024;
 
 class UpdaterWindow : public QWidget {
     Q_OBJECT
@@ -62,6 +79,10 @@ public:
     const std::string& dataDirectory() const { return meudir; }
     // How long the server may stay silent before the transfer is given up (kStallTimeout).
     void setStallTimeout(std::chrono::milliseconds timeout) { stallTimeout_ = timeout; }
+    // How long a transfer may last before the window says it is slow (kSlowTransferNotice).
+    void setSlowTransferNotice(std::chrono::milliseconds notice) { slowTransferNotice_ = notice; }
+    // The largest package accepted (kMaxPackageBytes).
+    void setSizeLimit(qint64 bytes) { sizeLimit_ = bytes; }
 
     QFrame* Panel1;
     QLabel* Image1;
@@ -105,6 +126,8 @@ private:
     bool closing_ = false;
     bool centred_ = false;
     std::chrono::milliseconds stallTimeout_ = kStallTimeout;
+    std::chrono::milliseconds slowTransferNotice_ = kSlowTransferNotice;
+    qint64 sizeLimit_;
     // The request in progress, aborted by "Cancelar" and "Fechar".
     QPointer<QNetworkReply> transfer_;
 };

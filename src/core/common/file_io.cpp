@@ -1,8 +1,10 @@
 #include "common/file_io.h"
 
 #include "common/errors.h"
+#include "common/folder_lock.h"
 #include "common/paths.h"
 #include "common/recomputable_file.h"
+#include "common/staged_files.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -35,6 +37,10 @@ bool directoryExists(const std::string& path) {
 }
 
 std::string readFileBytes(const std::string& path) {
+    // A folder opens as a stream on some systems and reports an absurd size.
+    std::error_code ec;
+    if (fs::is_directory(toPath(path), ec))
+        throw FileError("Não foi possível ler " + path + ": é uma pasta, não um arquivo");
     std::ifstream in(toPath(path), std::ios::binary);
     if (!in)
         throw FileError("Não foi possível abrir o arquivo " + path);
@@ -117,7 +123,9 @@ bool allDigits(std::string_view text) {
 // target name near the file system's limit can still be written.
 fs::path writeTemporary(const fs::path& target, std::string_view bytes, const std::string& path,
                         bool force = true) {
-    static std::random_device random;
+    // One per thread: the batch writes from several threads at once, and a random device is not
+    // made to be called from two.
+    thread_local std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name(kTemporaryPrefix);
         name += std::to_string(100000 + random() % 900000);
@@ -142,6 +150,14 @@ fs::path writeTemporary(const fs::path& target, std::string_view bytes, const st
 
 } // namespace
 
+std::string writeTemporaryBeside(const std::string& path, std::string_view bytes) {
+    return pathText(writeTemporary(toPath(path), bytes, path));
+}
+
+void syncFolderEntries(const std::string& folder) {
+    syncFolder(toPath(folder));
+}
+
 bool isTemporaryFileName(std::string_view name) {
     if (name.starts_with(kTemporaryPrefix) && name.ends_with(kTemporarySuffix) &&
         allDigits(name.substr(kTemporaryPrefix.size(),
@@ -156,6 +172,17 @@ bool isTemporaryFileName(std::string_view name) {
 std::vector<std::string> removeStaleTemporaryFiles(const std::string& folder,
                                                    std::chrono::seconds minimumAge) {
     std::vector<std::string> removed;
+    if (fileExists(joinPath(folder, std::string(kReplacementJournal)))) {
+        try {
+            const FolderLock lock(folder);
+            finishInterruptedReplacement(folder);
+        } catch (const FileError&) {
+            // Left for the next start; its temporaries stay below.
+        }
+    }
+    std::vector<std::string> journalled;
+    for (const JournalEntry& entry : readReplacementJournal(folder))
+        journalled.push_back(entry.temporary);
     std::error_code ec;
     fs::directory_iterator entries(toPath(folder), ec);
     if (ec)
@@ -164,7 +191,8 @@ std::vector<std::string> removeStaleTemporaryFiles(const std::string& folder,
     for (const fs::directory_entry& entry : entries) {
         const std::u8string name8 = entry.path().filename().u8string();
         const std::string name(name8.begin(), name8.end());
-        if (!isTemporaryFileName(name) || !entry.is_regular_file(ec))
+        if (!isTemporaryFileName(name) || !entry.is_regular_file(ec) ||
+            std::find(journalled.begin(), journalled.end(), name) != journalled.end())
             continue;
         const auto written = entry.last_write_time(ec);
         if (ec || now - written < minimumAge)
@@ -223,46 +251,6 @@ void writeFileAtomic(const std::string& path, std::string_view bytes) {
 
 void writeRecomputableFile(const std::string& path, std::string_view bytes) {
     replaceFile(path, bytes, false);
-}
-
-StagedFiles::~StagedFiles() {
-    for (const Staged& staged : staged_) {
-        std::error_code ignored;
-        fs::remove(toPath(staged.temporary), ignored);
-    }
-}
-
-void StagedFiles::stage(const std::string& path, std::string_view bytes) {
-    const fs::path temporary = writeTemporary(toPath(path), bytes, path);
-    const std::u8string temporary8 = temporary.u8string();
-    staged_.push_back({path, std::string(temporary8.begin(), temporary8.end())});
-}
-
-std::vector<std::string> StagedFiles::commit() {
-    std::vector<std::string> replaced;
-    std::vector<Staged> pending = std::move(staged_);
-    staged_.clear();
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        std::error_code ec;
-        fs::rename(toPath(pending[i].temporary), toPath(pending[i].target), ec);
-        if (ec) {
-            // What was not renamed yet is dropped: the caller is told what was replaced.
-            staged_.assign(pending.begin() + static_cast<std::ptrdiff_t>(i), pending.end());
-            std::string message = "Erro ao gravar o arquivo " + pending[i].target;
-            if (replaced.empty()) {
-                message += "; nenhum arquivo foi substituído";
-            } else {
-                message += "; já foram substituídos: ";
-                for (std::size_t k = 0; k < replaced.size(); ++k)
-                    message += (k ? ", " : "") + replaced[k];
-            }
-            throw FileError(message);
-        }
-        replaced.push_back(pending[i].target);
-    }
-    if (!pending.empty())
-        syncFolder(toPath(pending.front().target).parent_path());
-    return replaced;
 }
 
 void requireFileSizeAtMost(const std::string& path, long long maxBytes) {

@@ -24,37 +24,21 @@ void writeFileAtomic(const std::string& path, std::string_view bytes);
 // Deletes a file; false when it could not (a missing file included).
 bool removeFile(const std::string& path);
 
-// Several files replaced together: each is first written in full to a temporary beside its
-// target and forced to the disk (stage); only when every one is staged are they renamed over
-// their targets, one after the other (commit). A failure while staging replaces nothing; the
-// temporaries of files not committed are removed when the object goes away.
-class StagedFiles {
-public:
-    StagedFiles() = default;
-    StagedFiles(const StagedFiles&) = delete;
-    StagedFiles& operator=(const StagedFiles&) = delete;
-    ~StagedFiles();
+// Writes the bytes to a new temporary file beside path (a short name of its own, "~qv" + digits
+// + ".tmp") and forces it to the disk; the temporary's path. Throws FileError naming path.
+std::string writeTemporaryBeside(const std::string& path, std::string_view bytes);
 
-    // Throws FileError (naming path) when the temporary cannot be written.
-    void stage(const std::string& path, std::string_view bytes);
-    // Renames every staged file over its target; the paths replaced, in order. Throws FileError
-    // naming the file that failed and the ones already replaced.
-    std::vector<std::string> commit();
-
-private:
-    struct Staged {
-        std::string target;
-        std::string temporary;
-    };
-    std::vector<Staged> staged_;
-};
+// Forces the folder's entries (the renames done in it) to the disk; nothing on Windows.
+void syncFolderEntries(const std::string& folder);
 
 // The names the atomic writes give their temporaries ("~qv" + digits + ".tmp", and the
 // "NAME.tmpNNNNNN" of earlier versions): a file of such a name is a write cut short, never a
 // table.
 bool isTemporaryFileName(std::string_view name);
 // Removes from folder the temporaries of writes cut short that are at least minimumAge old
-// (younger ones may belong to a write in progress); the names removed.
+// (younger ones may belong to a write in progress); the names removed. A replacement of several
+// files that a killed program left half done is finished first (finishInterruptedReplacement);
+// the temporaries its journal still names are new tables and are never removed.
 std::vector<std::string> removeStaleTemporaryFiles(const std::string& folder,
                                                    std::chrono::seconds minimumAge);
 

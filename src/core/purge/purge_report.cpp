@@ -283,6 +283,11 @@ ReportDocument buildImpx2(const DailyWizard& form, const Grid& planTable, const 
     return doc;
 }
 
+GrandTotal dailyReportTotal(const DailyWizard& form) {
+    const Grid& worksheet = form.Rtr.checked ? form.planilha2 : form.planilha;
+    return grandTotal(form, worksheet.cell(form.Rtr.checked ? 7 : 5, worksheet.rowCount() - 1));
+}
+
 void impx(const DailyWizard& form, Workspace& ws) {
     handOverReport(ws, "teste.html", buildImpx(form, ws.plans, reportFont(ws)));
 }

@@ -3,6 +3,7 @@
 // index (teste.html) and `impx2` for the ORTN/BTN/TR index with the remuneratory interest shown
 // apart (teste2.html, from the second worksheet).
 #include "common/grid.h"
+#include "purge/purge_interest.h"
 #include "report/report_skeleton.h"
 
 namespace quorvel {
@@ -14,6 +15,11 @@ class Workspace;
 // worksheet built) and the plan table.
 ReportDocument buildImpx(const DailyWizard& form, const Grid& planTable, const ReportFont& font);
 ReportDocument buildImpx2(const DailyWizard& form, const Grid& planTable, const ReportFont& font);
+
+// The total of the report "Finalizar" writes from the finished wizard: the closing row of the
+// worksheet that report prints (the second worksheet with the ORTN/BTN/TR index), with the
+// procedural interest of STJuros.
+GrandTotal dailyReportTotal(const DailyWizard& form);
 
 // Write teste.html / teste2.html in the data directory and show it in the report view.
 // Throws FileError when the file cannot be written.

@@ -168,7 +168,8 @@ ReportDocument withDemonstrationNotice(const ReportDocument& doc) {
 }
 
 std::string handOverReport(Workspace& ws, const std::string& fileName, const ReportDocument& doc) {
-    const std::string path = ws.dataPath(fileName);
+    const std::string path =
+        ws.reportFolder.empty() ? ws.dataPath(fileName) : joinPath(ws.reportFolder, fileName);
     writeRecomputableFile(path, ws.demonstration ? withDemonstrationNotice(doc).cp1252Text()
                                                  : doc.cp1252Text());
     if (fileExists(path)) {

@@ -58,10 +58,10 @@ void addFooterLines(ReportDocument& doc, const ReportFont& font, const Memo& foo
 // own right after the line that closes the head (first of all when there is none).
 ReportDocument withDemonstrationNotice(const ReportDocument& doc);
 
-// Writes the document to `fileName` in the data directory, replacing it, then shows it in the
-// report view and enables "Visualizar Impressão". In the demonstration mode the document
-// carries the notice (withDemonstrationNotice); otherwise it is written as it is. Returns the
-// path written. Throws FileError; the view then keeps its page.
+// Writes the document to `fileName` in the data directory (or Workspace::reportFolder), replacing
+// it, then shows it in the report view and enables "Visualizar Impressão". In the demonstration
+// mode the document carries the notice (withDemonstrationNotice); otherwise it is written as it is.
+// Returns the path written. Throws FileError; the view then keeps its page.
 std::string handOverReport(Workspace& ws, const std::string& fileName, const ReportDocument& doc);
 
 } // namespace quorvel

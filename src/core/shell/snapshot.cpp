@@ -399,6 +399,29 @@ std::string gravar_edit(Workspace& ws, const std::string& fmx) {
     return text;
 }
 
+std::string composeSnapshot(Workspace& ws, const std::string& op, int* step) {
+    int done = 0;
+    const auto reached = [&](int at) {
+        done = at;
+        if (step)
+            *step = at;
+    };
+    progressChanged(ws);
+    std::string text;
+    // A composition is about as long as the one before it.
+    text.reserve(ws.window<SnapshotHolder>().Rgrava.size() + 4096);
+    reached(1);
+    progressChanged(ws);
+    reached(2);
+    text += "[opcaoini]\r\nOpcao=" + op + "\r\n[Inicio]\r\nVersao=Vers 3.0\r\n";
+    reached(3);
+    for (std::string_view window : snapshotSectionOrder()) {
+        appendWindowSection(text, ws, window);
+        reached(done + 1);
+    }
+    return text;
+}
+
 void salvarx(Workspace& ws, const std::string& op) {
     if (ws.headlessRerun)
         return;
@@ -406,21 +429,8 @@ void salvarx(Workspace& ws, const std::string& op) {
     if (ws.progress)
         ws.progress->showProgress(ws.window<ProgressWindow>());
     try {
-        progressChanged(ws);
         // Composed aside and kept only when complete, so "Salvar" never writes half a snapshot.
-        std::string text;
-        // A composition is about as long as the one before it.
-        text.reserve(ws.window<SnapshotHolder>().Rgrava.size() + 4096);
-        step = 1;
-        progressChanged(ws);
-        step = 2;
-        text += "[opcaoini]\r\nOpcao=" + op + "\r\n[Inicio]\r\nVersao=Vers 3.0\r\n";
-        step = 3;
-        for (std::string_view window : snapshotSectionOrder()) {
-            appendWindowSection(text, ws, window);
-            ++step;
-        }
-        ws.window<SnapshotHolder>().Rgrava = std::move(text);
+        ws.window<SnapshotHolder>().Rgrava = composeSnapshot(ws, op, &step);
     } catch (const std::exception&) {
         if (ws.progress)
             ws.progress->hideProgress();

@@ -21,6 +21,10 @@ class Workspace;
 // "linha: " + N + " - Formtodos.salvarx" and keeps the last complete composition.
 // Does nothing in a headless re-run (Workspace::headlessRerun).
 void salvarx(Workspace& ws, const std::string& op);
+// The snapshot text salvarx composes (UTF-8, CR LF), returned instead of kept, headless re-run or
+// not; `step`, when given, follows the composition for a failure message. Throws what composing
+// a window throws.
+std::string composeSnapshot(Workspace& ws, const std::string& op, int* step = nullptr);
 // The section of one window ("[" name "]" and its control lines, CR LF after each), or nothing
 // for a name that is not a calculator window.
 std::string gravar_edit(Workspace& ws, const std::string& fmx);

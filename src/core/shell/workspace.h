@@ -51,6 +51,10 @@ public:
     // - composes no snapshot at "Finalizar": it saves nothing, and composing is a tenth of its
     //   work.
     bool headlessRerun = false;
+    // The folder "Finalizar" writes its report into; empty: the data directory. Workspaces
+    // computing side by side (a batch) each get a folder of their own, so that they never write
+    // one file.
+    std::string reportFolder;
     ComboText Cnomefont{"Arial", {}};
     ComboText Cfont{"8", {"12", "11", "10", "9", "8", "7"}};
     Button Ssalvar{"Salvar", false, true};

@@ -5,6 +5,7 @@
 #include "common/file_io.h"
 #include "common/grid_file.h"
 #include "common/paths.h"
+#include "common/staged_files.h"
 #include "tables/currency_reforms.h"
 #include "updater/file_name.h"
 
@@ -333,6 +334,12 @@ ImportWritten writeImportedTable(const std::string& dataDirectory, std::string_v
     written.tablePath = joinPath(dataDirectory, name);
     const std::string bytes = gridToFileBytes(table);
 
+    // The lock covers reading tabelas.ini to renaming the new one over it: an import running
+    // beside would otherwise write its entry over this one's.
+    StagedFiles files(dataDirectory);
+    // A link in the table's place is not followed: its target would be copied as the previous
+    // table.
+    requireReplaceableTarget(written.tablePath);
     std::vector<Section> provenance = readProvenance(dataDirectory);
     Section entry{name,
                   {{"Origem", "importada"},
@@ -350,13 +357,12 @@ ImportWritten writeImportedTable(const std::string& dataDirectory, std::string_v
     if (!replaced)
         provenance.push_back(entry);
 
-    StagedFiles files;
     if (fileExists(written.tablePath)) {
         written.previousPath = written.tablePath + kPreviousTableSuffix;
-        files.stage(written.previousPath, readFileBytes(written.tablePath));
+        files.stage(name + kPreviousTableSuffix, readFileBytes(written.tablePath));
     }
-    files.stage(written.tablePath, bytes);
-    files.stage(joinPath(dataDirectory, kProvenanceFile), provenanceBytes(provenance));
+    files.stage(name, bytes);
+    files.stage(kProvenanceFile, provenanceBytes(provenance));
     files.commit();
     return written;
 }

@@ -11,8 +11,8 @@ namespace {
 // The names Windows gives to devices, with or without an extension ("NUL.tab" is the device
 // too): a table of that name would be written to the device, not to the data directory.
 bool isDeviceName(std::string_view name) {
-    static constexpr std::array<std::string_view, 6> kDevices = {"con", "prn",    "aux",
-                                                                 "nul", "conin$", "conout$"};
+    static constexpr std::array<std::string_view, 7> kDevices = {
+        "con", "prn", "aux", "nul", "conin$", "conout$", "clock$"};
     const std::string_view stem = name.substr(0, name.find('.'));
     std::string lower;
     for (const char c : stem)
@@ -23,10 +23,10 @@ bool isDeviceName(std::string_view name) {
     for (const std::string_view device : kDevices)
         if (lower == device)
             return true;
-    // COM1..COM9 and LPT1..LPT9, also with the superscript digits ¹ ² ³ (UTF-8 C2 B9/B2/B3).
+    // COM0..COM9 and LPT0..LPT9, also with the superscript digits ¹ ² ³ (UTF-8 C2 B9/B2/B3).
     if (lower.size() >= 4 && (lower.starts_with("com") || lower.starts_with("lpt"))) {
         const std::string_view digit = std::string_view(lower).substr(3);
-        if (digit.size() == 1 && digit[0] >= '1' && digit[0] <= '9')
+        if (digit.size() == 1 && digit[0] >= '0' && digit[0] <= '9')
             return true;
         if (digit == "\xC2\xB9" || digit == "\xC2\xB2" || digit == "\xC2\xB3")
             return true;

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view kEndOfFile = "*";
 constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kFileCountLabel = " - arquivos: ";
 
 // Walks the lines of a text without copying it; CR LF, LF and a lone CR end a line, and a
 // text ending in a line break has no extra empty line (as splitLines).
@@ -41,6 +42,17 @@ private:
 
 } // namespace
 
+std::optional<std::size_t> announcedFileCount(std::string_view heading) {
+    const std::size_t label = heading.rfind(kFileCountLabel);
+    if (label == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view digits = heading.substr(label + kFileCountLabel.size());
+    if (digits.empty() || digits.size() > 9 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return static_cast<std::size_t>(std::stoul(std::string(digits)));
+}
+
 Package parsePackage(std::string_view bytes) {
     Package package;
     LineReader lines(bytes);
@@ -69,6 +81,8 @@ Package parsePackage(std::string_view bytes) {
 
 std::string buildPackage(std::string_view heading, const std::vector<PackageFile>& files) {
     std::string bytes = utf8ToCp1252(heading);
+    bytes.append(kFileCountLabel);
+    bytes.append(std::to_string(files.size()));
     bytes.append(kLineEnd);
     for (const PackageFile& file : files) {
         const std::string name = utf8ToCp1252(file.name);

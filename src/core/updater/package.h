@@ -10,6 +10,11 @@
 //
 // Windows-1252 with CR LF line ends; a lone LF or CR also ends a line. A file's contents cannot
 // hold a line that is exactly "*", and its empty lines are not carried over.
+//
+// The heading's text is free, but a package built here ends it with how many files follow
+// ("Pacote de tabelas Quorvel - arquivos: 23"): a package cut just after one of its "*" lines
+// looks whole otherwise.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,11 +35,15 @@ struct Package {
     std::vector<PackageFile> files;
 };
 
+// The number of files the heading announces, if it announces one.
+std::optional<std::size_t> announcedFileCount(std::string_view heading);
+
 // Splits package bytes into its files. Never fails: a package that ends inside a file gives
 // that file up to the end, marked not terminated.
 Package parsePackage(std::string_view bytes);
 
-// The package bytes for these files, in the given order. Each file's contents are read as text
+// The package bytes for these files, in the given order, the heading followed by the number of
+// files (announcedFileCount). Each file's contents are read as text
 // lines (CR LF, LF or CR) and written with CR LF; names and the heading are converted to
 // Windows-1252. Throws FileError, naming the file, when a name is not a plain file name or
 // cannot be written in Windows-1252, or when the contents hold a line that is exactly "*"

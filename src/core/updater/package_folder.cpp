@@ -3,6 +3,8 @@
 #include "common/errors.h"
 #include "common/file_io.h"
 #include "common/paths.h"
+#include "common/staged_files.h"
+#include "updater/update_server.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -10,6 +12,16 @@
 
 namespace quorvel {
 namespace fs = std::filesystem;
+
+namespace {
+
+// Files of this computer's data folder that are no tables: the update server setting (which
+// every install refuses) and the bookkeeping of table replacements.
+bool isLocalFile(std::string_view name) {
+    return isServerSettingsFile(name) || name == kFolderLockFile || name == kReplacementJournal;
+}
+
+} // namespace
 
 std::vector<PackageFile> readPackageFolder(const std::string& folder,
                                            std::vector<std::string>* skipped) {
@@ -30,6 +42,8 @@ std::vector<PackageFile> readPackageFolder(const std::string& folder,
                 skipped->push_back(file.name);
             continue;
         }
+        if (isLocalFile(file.name))
+            continue;
         file.contents = readFileBytes(joinPath(folder, file.name));
         files.push_back(std::move(file));
     }

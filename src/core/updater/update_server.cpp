@@ -4,6 +4,9 @@
 #include "common/file_io.h"
 #include "common/ini.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace quorvel {
 
 namespace {
@@ -30,6 +33,12 @@ std::string_view withoutTrailingSlashes(std::string_view url) {
 }
 
 } // namespace
+
+bool isServerSettingsFile(std::string_view name) {
+    return std::equal(
+        name.begin(), name.end(), kServerSettingsFile.begin(), kServerSettingsFile.end(),
+        [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
 
 std::string defaultUpdateServer() {
     return QUORVEL_UPDATE_SERVER;

@@ -13,6 +13,10 @@ namespace quorvel {
 inline constexpr std::string_view kServerSettingsFile = "servidor.ini";
 inline constexpr std::string_view kPackagePath = "/indicesviduvida/indicesviduvida/package.pk";
 
+// Whether name is servidor.ini, in any letter case: a setting of this computer, never carried
+// by a package.
+bool isServerSettingsFile(std::string_view name);
+
 std::string defaultUpdateServer();
 
 // The server named by a servidor.ini text (UTF-8), or the default when it names none.

@@ -1,4 +1,5 @@
 #include "ui/shell/main_window.h"
+#include "ui/shell/batch_dialog.h"
 #include "ui/shell/table_catalogue_view.h"
 
 #include "configured/configured_collor2_wizard.h"
@@ -192,6 +193,8 @@ void MainWindow::buildMenus() {
     VisualizarImpresso1->setEnabled(false);
     addItem(Iniciar1, "ExportarPdf1", QStringLiteral("&Exportar PDF..."),
             &MainWindow::SpeedButtonPdfClick);
+    addItem(Iniciar1, "CalculoEmLote1", QStringLiteral("Cálculo em &lote..."),
+            &MainWindow::CalculoEmLote1Click);
     Iniciar1->addSeparator();
     addItem(Iniciar1, "Tabelas1", QStringLiteral("Ta&belas de índices..."),
             &MainWindow::Tabelas1Click);
@@ -716,6 +719,11 @@ void MainWindow::CfontChange() {
 
 void MainWindow::indiceSelectCell(int col, int row) {
     run([&] { ws_.indiceSelectCell(col, row); });
+}
+
+void MainWindow::CalculoEmLote1Click() {
+    BatchDialog dialog(ws_.meudir, this);
+    dialog.exec();
 }
 
 void MainWindow::Tabelas1Click() {

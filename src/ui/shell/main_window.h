@@ -117,6 +117,8 @@ public slots:
     // Popupfgts.
     void ExpurgosdoFGTS1Click();
     void FGTSJurosProgressivos1Click();
+    // "Cálculo em lote...": many savers computed on one model calculation.
+    void CalculoEmLote1Click();
     // "Tabelas": the catalogue of index tables and their import (menu and the "Índice" tab).
     void Tabelas1Click();
     // Popupatualiza.

@@ -25,6 +25,18 @@ TEST(ReadPackageFolder, TakesTheRegularFilesSortedByName) {
     EXPECT_EQ(files[1].contents, "t\r\n");
 }
 
+// A package built from a data folder never carries what belongs to that computer: every install
+// would refuse the package for its servidor.ini.
+TEST(ReadPackageFolder, LeavesTheServerSettingAndTheReplacementBookkeepingOut) {
+    test::TempDir folder;
+    for (const char* name :
+         {"a.tab", "servidor.ini", "SERVIDOR.INI", "~qvpasta.lck", "~qvtrocas.jrn"})
+        folder.write(name, "x\r\n");
+    const std::vector<PackageFile> files = readPackageFolder(folder.path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].name, "a.tab");
+}
+
 TEST(ReadPackageFolder, MissingFolderFails) {
     test::TempDir folder;
     EXPECT_THROW(readPackageFolder((folder.root() / "none").string()), FileError);

@@ -1,7 +1,9 @@
 #include "updater/package_install.h"
 
 #include "common/errors.h"
+#include "common/file_io.h"
 #include "core/support/temp_dir.h"
+#include "updater/package.h"
 
 #include <gtest/gtest.h>
 
@@ -18,86 +20,107 @@ void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-TEST(InstallPackage, WritesTheFilesAPackageNames) {
+TEST(InstallPackage, WritesTheFilesOfAWholePackage) {
     struct Case {
         const char* what;
         std::string package;
-        Files expected;
-        std::vector<std::string> refused;
+        Files expected; // empty: the package is refused and nothing is written
     };
     const Case cases[] = {
-        {"empty package", "", {}, {}},
-        {"heading only", "Tabelas Quorvel\r\n", {}, {}},
-        {"heading without line end", "Tabelas Quorvel", {}, {}},
+        {"empty package", "", {}},
+        {"heading only", "Tabelas Quorvel\r\n", {}},
+        {"heading without line end", "Tabelas Quorvel", {}},
+        {"a text page that is not a package", "Please try again later\r\n", {}},
+        {"a text page of two lines", "Please try again later\r\nService unavailable\r\n", {}},
         {"one table",
          "Tabelas\r\nviduvida13.tab\r\nM\xEAs\t1\t\r\n01/1990\t1,25\t\r\n*\r\n",
-         {{"viduvida13.tab", "M\xEAs\t1\t\r\n01/1990\t1,25\t\r\n"}},
-         {}},
+         {{"viduvida13.tab", "M\xEAs\t1\t\r\n01/1990\t1,25\t\r\n"}}},
         {"empty lines are dropped",
          "h\r\na.tab\r\n\r\nx\r\n\r\n\r\ny\r\n*\r\n",
-         {{"a.tab", "x\r\ny\r\n"}},
-         {}},
+         {{"a.tab", "x\r\ny\r\n"}}},
         {"LF line ends",
          "h\na.tab\nx\ny\n*\nb.tab\nz\n*\n",
-         {{"a.tab", "x\r\ny\r\n"}, {"b.tab", "z\r\n"}},
-         {}},
-        {"lone CR line ends", "h\ra.tab\rx\ry\r*\r", {{"a.tab", "x\r\ny\r\n"}}, {}},
-        {"mixed line ends", "h\r\na.tab\nx\ry\r\n*", {{"a.tab", "x\r\ny\r\n"}}, {}},
-        {"missing final star writes to the end",
-         "h\r\na.tab\r\nx\r\n*\r\nb.tab\r\ny\r\nz",
-         {{"a.tab", "x\r\n"}, {"b.tab", "y\r\nz\r\n"}},
-         {}},
-        {"file without lines is created empty", "h\r\na.tab\r\n*\r\n", {{"a.tab", ""}}, {}},
+         {{"a.tab", "x\r\ny\r\n"}, {"b.tab", "z\r\n"}}},
+        {"lone CR line ends", "h\ra.tab\rx\ry\r*\r", {{"a.tab", "x\r\ny\r\n"}}},
+        {"mixed line ends", "h\r\na.tab\nx\ry\r\n*", {{"a.tab", "x\r\ny\r\n"}}},
+        {"missing final star", "h\r\na.tab\r\nx\r\n*\r\nb.tab\r\ny\r\nz", {}},
+        {"file without lines is created empty", "h\r\na.tab\r\n*\r\n", {{"a.tab", ""}}},
         {"the last of two files of one name wins",
          "h\r\na.tab\r\nold\r\n*\r\na.tab\r\nnew\r\n*\r\n",
-         {{"a.tab", "new\r\n"}},
-         {}},
+         {{"a.tab", "new\r\n"}}},
         {"name in Windows-1252",
          "h\r\nTribunal de Justi\xE7\x61 S\xE3o Paulo.tab\r\nx\r\n*\r\n",
-         {{"Tribunal de Justiça São Paulo.tab", "x\r\n"}},
-         {}},
+         {{"Tribunal de Justiça São Paulo.tab", "x\r\n"}}},
         {"blank lines after the last file",
          "h\r\na.tab\r\nx\r\n*\r\n\r\n\r\n",
-         {{"a.tab", "x\r\n"}},
-         {}},
+         {{"a.tab", "x\r\n"}}},
         {"a star inside a line is data",
          "h\r\na.tab\r\n* x\r\n**\r\n*\r\n",
-         {{"a.tab", "* x\r\n**\r\n"}},
+         {{"a.tab", "* x\r\n**\r\n"}}},
+        {"announced file count met",
+         "h - arquivos: 2\r\na.tab\r\nx\r\n*\r\nb.tab\r\ny\r\n*\r\n",
+         {{"a.tab", "x\r\n"}, {"b.tab", "y\r\n"}}},
+        {"cut just after a star of an announced package",
+         "h - arquivos: 2\r\na.tab\r\nx\r\n*\r\n",
          {}},
-        {"parent reference",
+        {"parent reference among good names",
          "h\r\n..\\x.tab\r\nevil\r\n*\r\nb.tab\r\nok\r\n*\r\n",
-         {{"b.tab", "ok\r\n"}},
-         {"..\\x.tab"}},
+         {}},
         {"names that leave the folder or name a drive",
-         "h\r\n../x.tab\r\n1\r\n*\r\nsub\\x.tab\r\n2\r\n*\r\nsub/"
-         "x.tab\r\n3\r\n*\r\nC:x.tab\r\n4\r\n"
-         "*\r\nc:\\x.tab\r\n5\r\n*\r\n/etc/"
-         "x.tab\r\n6\r\n*\r\n..\r\n7\r\n*\r\nx.tab:s\r\n8\r\n*\r\n",
-         {},
-         {"../x.tab", "sub\\x.tab", "sub/x.tab", "C:x.tab", "c:\\x.tab", "/etc/x.tab", "..",
-          "x.tab:s"}},
-        {"the update server setting is never installed",
+         "h\r\n../x.tab\r\n1\r\n*\r\nsub\\x.tab\r\n2\r\n*\r\nC:x.tab\r\n4\r\n*\r\n",
+         {}},
+        {"the update server setting",
          "h\r\nServidor.INI\r\n[servidor]\r\nendereco=http://elsewhere\r\n*\r\na.tab\r\nx\r\n*\r\n",
-         {{"a.tab", "x\r\n"}},
-         {"Servidor.INI"}},
-        {"refused name at the end of a truncated package",
-         "h\r\n..\\x.tab\r\nevil",
-         {},
-         {"..\\x.tab"}},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir folder;
+        writeBytes(folder.root() / "a.tab", "old a\r\n");
         if (c.expected.empty()) {
-            // A package with no table that can be installed is not a successful install.
             EXPECT_THROW(installPackage(c.package, folder.path()), FileError);
-            EXPECT_TRUE(folderContents(folder.root()).empty());
+            EXPECT_EQ(folderContents(folder.root()), (Files{{"a.tab", "old a\r\n"}}));
             continue;
         }
-        const InstallReport report = installPackage(c.package, folder.path());
-        EXPECT_EQ(folderContents(folder.root()), c.expected);
-        EXPECT_EQ(report.refused, c.refused);
+        installPackage(c.package, folder.path());
+        Files expected = c.expected;
+        expected.emplace("a.tab", "old a\r\n");
+        EXPECT_EQ(folderContents(folder.root()), expected);
     }
+}
+
+// A package built from the example tables, cut at every 100 bytes: each cut is refused with
+// the tables left as they were, or installs exactly the tables of the whole package.
+TEST(InstallPackage, APackageCutAnywhereIsRefusedOrWhole) {
+    std::vector<PackageFile> files;
+    for (const char* name : {"lista.tab", "mes.tab", "t0001.tab", "tjdf.tab"})
+        files.push_back({name,
+                         readFileBytes(std::string(QUORVEL_SOURCE_DIR) + "/examples/data/" + name),
+                         true});
+    const std::string package = buildPackage("Tabelas", files);
+    TempDir whole;
+    installPackage(package, whole.path());
+    const Files installed = folderContents(whole.root());
+    ASSERT_EQ(installed.size(), files.size());
+
+    TempDir folder;
+    writeBytes(folder.root() / "mes.tab", "old\r\n");
+    const Files before = folderContents(folder.root());
+    int refusals = 0;
+    for (std::size_t cut = 0; cut < package.size(); cut += 100) {
+        SCOPED_TRACE(cut);
+        try {
+            installPackage(std::string_view(package).substr(0, cut), folder.path());
+            ADD_FAILURE() << "a cut package was installed";
+        } catch (const FileError&) {
+            ++refusals;
+        }
+        ASSERT_EQ(folderContents(folder.root()), before);
+    }
+    EXPECT_GT(refusals, 100);
+    // Only the final line end may be missing.
+    installPackage(std::string_view(package).substr(0, package.size() - 2), folder.path());
+    EXPECT_EQ(folderContents(folder.root()), installed);
 }
 
 TEST(InstallPackage, ReplacesNamedTablesAndLeavesTheOthersAlone) {
@@ -108,18 +131,6 @@ TEST(InstallPackage, ReplacesNamedTablesAndLeavesTheOthersAlone) {
     EXPECT_EQ(folderContents(folder.root()),
               (Files{{"a.tab", "new a\r\n"}, {"font.ini", "[fonte]\r\n"}}));
     EXPECT_EQ(report.written, std::vector<std::string>{"a.tab"});
-}
-
-TEST(InstallPackage, AFailedWriteLeavesNoPartialTable) {
-    TempDir folder;
-    // A folder where b.tab should go: the rename over it fails.
-    std::filesystem::create_directory(folder.root() / "b.tab");
-    writeBytes(folder.root() / "c.tab", "old c\r\n");
-    EXPECT_THROW(installPackage("h\r\na.tab\r\nx\r\n*\r\nb.tab\r\ny\r\n*\r\nc.tab\r\nz\r\n*\r\n",
-                                folder.path()),
-                 FileError);
-    EXPECT_EQ(folderContents(folder.root()),
-              (Files{{"a.tab", "x\r\n"}, {"b.tab", "<dir>"}, {"c.tab", "old c\r\n"}}));
 }
 
 TEST(InstallPackage, MissingFolderOrPackageFails) {

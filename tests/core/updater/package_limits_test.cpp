@@ -3,6 +3,7 @@
 // installs that fail half way, and the temporaries a killed write leaves behind.
 #include "common/errors.h"
 #include "common/file_io.h"
+#include "common/staged_files.h"
 #include "core/support/recording_ui.h"
 #include "core/support/temp_dir.h"
 #include "shell/workspace.h"
@@ -33,7 +34,8 @@ TEST(PackageNames, NamesWindowsMapsToDevicesOrOtherFilesAreRefused) {
         {"nul .tab", false},    {"CONIN$", false},   {"servidor.ini.", false},
         {"tabela.tab ", false}, {"a?.tab", false},   {"a*.tab", false},
         {"a<b.tab", false},     {"a|b.tab", false},  {"a\"b.tab", false},
-        {"COM0", true},         {"COM10.tab", true}, {"console.tab", true},
+        {"COM0", false},        {"lpt0.tab", false}, {"CLOCK$", false},
+        {"clock$.tab", false},  {"COM10.tab", true}, {"console.tab", true},
         {"nula.tab", true},     {"lpt.tab", true},   {"tabela.tab", true},
         {".tab", true},         {"a b.tab", true},
     };
@@ -60,7 +62,7 @@ TEST(PackageInstall, WhatIsNotAPackageWithATableIsRefusedBeforeAnythingIsWritten
         {"nao-existe.pk", "não existe ou não é um arquivo comum"},
         {"aleatorio.pk", "não contém nenhuma tabela"},
         {"cabecalho.pk", "não contém nenhuma tabela"},
-        {"nomes_ruins.pk", "não contém nenhuma tabela"},
+        {"nomes_ruins.pk", "nome de arquivo não aceito: \"CON\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.package);
@@ -84,31 +86,34 @@ TEST(PackageInstall, ANameNearTheFileSystemLimitIsInstalled) {
     EXPECT_EQ(folderContents(dir.root()), (Files{{name, "x\r\n"}}));
 }
 
-TEST(PackageInstall, AFailedRenameSaysWhichTablesWereReplaced) {
+TEST(PackageInstall, ATableThatCannotBeReplacedReplacesNothing) {
     TempDir dir;
     std::filesystem::create_directory(dir.root() / "b.tab");
-    try {
-        installPackage("h\r\na.tab\r\nx\r\n*\r\nb.tab\r\ny\r\n*\r\nc.tab\r\nz\r\n*\r\n",
-                       dir.path());
-        ADD_FAILURE() << "installed";
-    } catch (const FileError& error) {
-        const std::string text = error.what();
-        EXPECT_NE(text.find("b.tab; já foram substituídos: "), std::string::npos) << text;
-        EXPECT_NE(text.find("a.tab"), std::string::npos) << text;
-        EXPECT_EQ(text.find("c.tab"), std::string::npos) << text;
+    dir.write("a.tab", "old a\r\n");
+    const std::string longName = std::string(296, 'n') + ".tab";
+    for (const std::string& package :
+         {std::string("h\r\na.tab\r\nx\r\n*\r\nb.tab\r\ny\r\n*\r\nc.tab\r\nz\r\n*\r\n"),
+          "h\r\na.tab\r\nx\r\n*\r\n" + longName + "\r\ny\r\n*\r\n"}) {
+        try {
+            installPackage(package, dir.path());
+            ADD_FAILURE() << "installed";
+        } catch (const FileError& error) {
+            EXPECT_NE(std::string(error.what()).find("nada foi substituído"), std::string::npos)
+                << error.what();
+        }
+        // No temporary is left behind.
+        EXPECT_EQ(folderContents(dir.root()), (Files{{"a.tab", "old a\r\n"}, {"b.tab", "<dir>"}}));
     }
-    // No temporary is left behind.
-    EXPECT_EQ(folderContents(dir.root()), (Files{{"a.tab", "x\r\n"}, {"b.tab", "<dir>"}}));
 }
 
 TEST(PackageInstall, AFailedStagingReplacesNothing) {
     TempDir dir;
     dir.write("a.tab", "old a\r\n");
     {
-        StagedFiles staged;
-        staged.stage(dir.path("a.tab"), "new\r\n");
+        StagedFiles staged(dir.path());
+        staged.stage("a.tab", "new\r\n");
         // b.tab cannot be staged: its folder does not exist.
-        EXPECT_THROW(staged.stage(dir.path("sem-pasta/b.tab"), "y\r\n"), FileError);
+        EXPECT_THROW(staged.stage("sem-pasta/b.tab", "y\r\n"), FileError);
         EXPECT_EQ(folderContents(dir.root()).size(), 2u); // a.tab and one staged temporary
         EXPECT_EQ(dir.read("a.tab"), "old a\r\n");
     }
@@ -129,6 +134,10 @@ TEST(PackageInstall, TheStrictReadingOfADownloadNamesWhatIsWrong) {
         {"<html>\r\n<body>portal</body>\r\n</html>\r\n", "nome de arquivo não aceito: \"<body>"},
         {"h\r\na.tab\r\nx\r\n*\r\n..\\b.tab\r\ny\r\n*\r\n", "não aceito: \"..\\b.tab\""},
         {"h\r\nservidor.ini\r\nx\r\n*\r\n", "não aceito: \"servidor.ini\""},
+        {"h - arquivos: 1\r\na.tab\r\nx\r\n*\r\n", ""},
+        {"h - arquivos: 2\r\na.tab\r\nx\r\n*\r\n", "anuncia 2 arquivo(s) mas traz 1"},
+        {"h - arquivos: 1\r\na.tab\r\nx\r\n*\r\nb.tab\r\ny\r\n*\r\n",
+         "anuncia 1 arquivo(s) mas traz 2"},
     };
     for (const auto& c : cases) {
         const std::string why = checkCompletePackage(c.package);

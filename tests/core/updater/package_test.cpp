@@ -21,6 +21,16 @@ TEST(ParsePackage, SplitsHeadingAndFiles) {
     EXPECT_FALSE(package.files[1].terminated);
 }
 
+TEST(ParsePackage, TheHeadingMayAnnounceTheFileCount) {
+    EXPECT_EQ(announcedFileCount("Pacote de tabelas - arquivos: 23"), 23u);
+    EXPECT_EQ(announcedFileCount("Tabelas - arquivos: 0"), 0u);
+    EXPECT_EQ(announcedFileCount("Tabelas Quorvel 12/2026"), std::nullopt);
+    EXPECT_EQ(announcedFileCount("Tabelas - arquivos: "), std::nullopt);
+    EXPECT_EQ(announcedFileCount("Tabelas - arquivos: 2x"), std::nullopt);
+    EXPECT_EQ(parsePackage(buildPackage("Tabelas", {{"a.tab", "x", true}})).heading,
+              "Tabelas - arquivos: 1");
+}
+
 TEST(IsPlainFileName, AcceptsOnlyNamesInsideTheFolder) {
     struct Case {
         std::string name;
@@ -56,7 +66,7 @@ TEST(BuildPackage, WritesHeadingFilesAndStars) {
                     {"empty.tab", "", true}});
     EXPECT_EQ(
         bytes,
-        "Tabelas\r\n"
+        "Tabelas - arquivos: 3\r\n"
         "a.tab\r\nx\ty\t\r\n\r\nz\t\r\n*\r\n"
         "Tribunal de Justi\xE7\x61 S\xE3o Paulo.tab\r\nM\xEAs\r\nlast line without end\r\n*\r\n"
         "empty.tab\r\n*\r\n");

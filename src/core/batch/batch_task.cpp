@@ -1,0 +1,103 @@
+#include "batch/batch_task.h"
+
+#include "batch/saver_entry.h"
+#include "common/cp1252.h"
+#include "common/errors.h"
+#include "common/file_io.h"
+#include "common/paths.h"
+#include "common/recomputable_file.h"
+#include "purge/daily_wizard.h"
+#include "shell/window_registry.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace quorvel {
+
+namespace fs = std::filesystem;
+
+void BatchTaskUi::navigate(const std::string& pathOrUrl) {
+    if (pathOrUrl != "about:blank")
+        reportPath = pathOrUrl;
+}
+
+// Showing a window runs its show handler, as on the screen.
+void BatchTaskUi::showWindow(const std::string& windowName) {
+    if (workspace)
+        if (Window* window = workspace->findWindow(windowName))
+            window->shown();
+}
+
+BatchTask::BatchTask(const BatchModel& model, const std::string& dataFolder,
+                     const std::string& scratchFolder, const std::string& outputFolder)
+    : model_(model), outputFolder_(outputFolder), ws_(ui_) {
+    ui_.workspace = &ws_;
+    ws_.meudir = dataFolder;
+    ws_.headlessRerun = true;
+    ws_.reportFolder = scratchFolder;
+    ws_.FormShow();
+}
+
+SheetLayout BatchTask::layout() {
+    return sheetLayoutOf(openModel(ws_, model_));
+}
+
+SaverOutcome BatchTask::compute(const SheetRow& row, const SheetLayout& layout) {
+    SaverOutcome outcome;
+    outcome.saver = row.saver;
+    outcome.fileStem = saverFileStem(row.saver.line, row.saver.name);
+    const std::string report = joinPath(outputFolder_, outcome.fileStem + ".html");
+    const std::string calculation = joinPath(outputFolder_, outcome.fileStem + ".exp30");
+    std::string refusal = row.reason();
+    if (refusal.empty()) {
+        try {
+            refusal = computeSaver(row.saver, layout, outcome);
+        } catch (const std::exception& e) {
+            refusal = e.what();
+        }
+    }
+    if (refusal.empty()) {
+        outcome.computed = true;
+        return outcome;
+    }
+    // A refused row leaves no report behind, not even one of an earlier run.
+    std::error_code ignored;
+    fs::remove(toPath(report), ignored);
+    fs::remove(toPath(calculation), ignored);
+    outcome.note = std::move(refusal);
+    return outcome;
+}
+
+std::string BatchTask::computeSaver(const Saver& saver, const SheetLayout& layout,
+                                    SaverOutcome& outcome) {
+    ui_.messages.clear();
+    ui_.reportPath.clear();
+    const auto said = [&] {
+        std::string text;
+        for (const std::string& message : ui_.messages)
+            text += (text.empty() ? "" : " ") + message;
+        // One summary line per saver: a message of several lines becomes one.
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        return text;
+    };
+    DailyWizard& wizard = openModel(ws_, model_);
+    if (!enterSaver(wizard, saver, layout))
+        return "o assistente recusou: " + said();
+    const WindowEntry& entry = windowEntryOf(typeid(DailyWizard));
+    if (const FinishFailure failure = entry.finish(wizard))
+        return *failure;
+    if (ui_.reportPath.empty())
+        return "o assistente não gravou o relatório. " + said();
+    outcome.figures = figuresOf(wizard, layout);
+    outcome.note = said();
+    const std::string calculation = joinPath(outputFolder_, outcome.fileStem + ".exp30");
+    writeRecomputableFile(calculation, utf8ToCp1252(composeSnapshot(ws_, std::string(entry.name))));
+    std::error_code ec;
+    fs::rename(toPath(ui_.reportPath), toPath(joinPath(outputFolder_, outcome.fileStem + ".html")),
+               ec);
+    if (ec)
+        throw FileError("Erro ao gravar o relatório " + outcome.fileStem + ".html");
+    return "";
+}
+
+} // namespace quorvel

@@ -1,0 +1,106 @@
+// "Cálculo em lote...": the preview shows the first rows with the refused ones and why, before
+// anything is written; "Calcular" writes every saver and the summary; "Cancelar" stops taking
+// rows, keeps what is finished and says so.
+#include "ui/shell/batch_dialog.h"
+#include "ui/widgets/message_box.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+
+using namespace quorvel::ui;
+
+class BatchDialogTest : public QObject {
+    Q_OBJECT
+
+    const QString examples = QStringLiteral(QUORVEL_SOURCE_DIR "/examples");
+
+    // A data folder copied from the examples, a spreadsheet of `rows` savers (the second one
+    // refused) and the dialog on them.
+    struct Setup {
+        QTemporaryDir dir;
+        std::unique_ptr<BatchDialog> dialog;
+    };
+    std::unique_ptr<Setup> setUp(int rows) {
+        auto setup = std::make_unique<Setup>();
+        std::filesystem::copy((examples + "/data").toStdString(),
+                              setup->dir.filePath("data").toStdString(),
+                              std::filesystem::copy_options::recursive);
+        QFile sheet(setup->dir.filePath("poupadores.csv"));
+        sheet.open(QIODevice::WriteOnly);
+        sheet.write("nome;dia;Plano Bresser;Plano Verão\n");
+        for (int i = 0; i < rows; ++i)
+            sheet.write(QStringLiteral("Poupador %1;%2;1.000,00;\n")
+                            .arg(i)
+                            .arg(i == 1 ? 40 : 1 + i % 28)
+                            .toUtf8());
+        sheet.close();
+        setup->dialog = std::make_unique<BatchDialog>(setup->dir.filePath("data").toStdString());
+        setup->dialog->EModelo->setText(examples + "/calculos/poupanca_diaria_bresser_verao.exp30");
+        setup->dialog->EPlanilha->setText(setup->dir.filePath("poupadores.csv"));
+        setup->dialog->EPasta->setText(setup->dir.filePath("saida"));
+        return setup;
+    }
+
+    static int reports(const QString& folder) {
+        return static_cast<int>(
+                   QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files).size()) -
+               1; // resumo.html
+    }
+
+private slots:
+    void initTestCase() { MessageBox::setTestMode(true); }
+
+    void previewThenCalculate() {
+        const auto setup = setUp(3);
+        BatchDialog& dialog = *setup->dialog;
+        dialog.refreshPreview();
+        QCOMPARE(dialog.Previa->rowCount(), 3);
+        QCOMPARE(dialog.Previa->item(0, 1)->text(), QStringLiteral("Poupador 0"));
+        QCOMPARE(dialog.Previa->item(1, 5)->text(),
+                 QStringLiteral("recusada: dia de aniversário \"40\" inválido (de 1 a 31)"));
+        QCOMPARE(dialog.Previa->item(2, 5)->text(), QStringLiteral("ok"));
+        QVERIFY(!QDir(setup->dir.filePath("saida")).exists());
+
+        QSignalSpy done(&dialog, &BatchDialog::batchFinished);
+        QVERIFY(dialog.calcular());
+        QVERIFY(done.wait(60000));
+        QCOMPARE(dialog.LProgresso->text(),
+                 QStringLiteral("2 poupadores calculados, 1 linhas recusadas (motivos em "
+                                "resumo.csv e resumo.html)."));
+        QVERIFY(dialog.BAbrirPasta->isEnabled());
+        QVERIFY(QFile::exists(setup->dir.filePath("saida/00002_Poupador_0.html")));
+        QVERIFY(!QFile::exists(setup->dir.filePath("saida/00003_Poupador_1.html")));
+        QVERIFY(QFile::exists(setup->dir.filePath("saida/resumo.csv")));
+    }
+
+    void cancelKeepsWhatIsFinished() {
+        const auto setup = setUp(400);
+        BatchDialog& dialog = *setup->dialog;
+        QSignalSpy done(&dialog, &BatchDialog::batchFinished);
+        QVERIFY(dialog.calcular());
+        QTest::mouseClick(dialog.BCancelar, Qt::LeftButton);
+        QVERIFY(done.wait(60000));
+        QVERIFY2(dialog.LProgresso->text().startsWith(QStringLiteral("Cancelado: ")),
+                 qPrintable(dialog.LProgresso->text()));
+        const int written = reports(setup->dir.filePath("saida"));
+        QVERIFY2(written < 399, qPrintable(QString::number(written)));
+        QFile summary(setup->dir.filePath("saida/resumo.csv"));
+        QVERIFY(summary.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(summary.readAll());
+        QVERIFY(text.contains(QStringLiteral("cálculo em lote cancelado")));
+        // Every report written is whole: each one is listed in the summary.
+        QCOMPARE(text.count(QStringLiteral(";calculada;")), written);
+    }
+};
+
+QTEST_MAIN(BatchDialogTest)
+#include "batch_dialog_test.moc"
