@@ -1,44 +1,96 @@
 #!/usr/bin/env bash
-# `quorvel-cli report` on the example daily calculation against the floor of `cat` of the files
-# it reads (the calculation, fgtsjuros.tab, planos.ini, indice.ini, viduvida13.tab). The data
-# directory is a scratch copy of examples/data, so the report and the backup the re-run writes
-# stay out of the source tree.
-# Usage: bench/cli_report.sh [build-dir]   (default: build)
+# `quorvel-cli report` on every example calculation against its own floor: `cat` of exactly the
+# files that re-run opens for reading (found by tracing one re-run's openat calls). The commands
+# run in turns, each round starting with the next one, so that all see the same moments of a
+# shared machine; a ratio is that of two medians. Given more than one build (a static and a
+# dynamic quorvel-cli, say), their re-runs take turns with the same floor. The data directory is a
+# scratch copy of examples/data, so the reports and backups the re-runs write stay out of the
+# source tree.
+# Usage: bench/cli_report.sh [build-dir ...]   (default: build; CLI_PAIRS rounds per example, 40)
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$(cd "${1:-$root/build}" && pwd)"
-cli="$build/src/app/quorvel-cli"
-[[ -x "$cli" ]] || { echo "missing $cli: build quorvel-cli first" >&2; exit 1; }
-command -v hyperfine >/dev/null || { echo "hyperfine is missing (scripts/setup.sh installs it)" >&2; exit 1; }
+(($# > 0)) || set -- "$root/build"
+labels=()
+clis=()
+for dir in "$@"; do
+    cli="$(cd "$dir" && pwd)/src/app/quorvel-cli"
+    [[ -x "$cli" ]] || { echo "missing $cli: build quorvel-cli first" >&2; exit 1; }
+    labels+=("$(basename "$dir")")
+    clis+=("$cli")
+done
+command -v strace >/dev/null || { echo "strace is missing (scripts/setup.sh installs it)" >&2; exit 1; }
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 cp -R "$root/examples/data" "$scratch/data"
-calc="$scratch/poupanca_diaria_bresser_verao.exp30"
-cp "$root/examples/calculos/poupanca_diaria_bresser_verao.exp30" "$calc"
-"$cli" report "$calc" --data "$scratch/data" >/dev/null 2>&1
+export TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8
 
-d="$scratch/data"
-# A shared virtual machine's speed drifts over seconds, so the two commands are measured side by
-# side in several short rounds and the ratio taken per round; the median round is reported.
-rounds="${CLI_ROUNDS:-7}"
-for ((round = 1; round <= rounds; ++round)); do
-    hyperfine -N --warmup 3 --runs "${CLI_RUNS:-20}" --export-csv "$scratch/round$round.csv" \
-        -n report "$cli report $calc --data $d" \
-        -n cat "cat $calc $d/fgtsjuros.tab $d/planos.ini $d/indice.ini $d/viduvida13.tab" \
-        >/dev/null 2>&1
+# The files one re-run opens read-only and successfully, in order, without the system's own.
+files_read() {
+    strace -f -qq -e trace=openat -o "$scratch/trace" "$@" >/dev/null 2>&1 || true
+    perl -ne 'next unless /openat\([^"]*"([^"]+)", ([A-Z_|]+).*\) = \d+$/;
+              my ($path, $flags) = ($1, $2);
+              $path =~ s/\\([0-7]{3})/chr(oct $1)/ge;  # strace writes other bytes in octal
+              next if $flags =~ /O_WRONLY|O_RDWR|O_CREAT|O_DIRECTORY/;
+              next if $path =~ m{^/(proc|sys|dev|etc|usr|lib)};
+              print "$path\n" unless $seen{$path}++;' "$scratch/trace"
+}
+
+# Runs the commands (files of arguments, one a line: the floor first) in turns, each round
+# starting with the next one, and prints the median wall milliseconds of each.
+turn_medians() {
+    perl -MTime::HiRes=time -e '
+        my ($rounds, @files) = @ARGV;
+        my @commands = map { open my $f, "<", $_ or die; chomp(my @a = <$f>); \@a } @files;
+        sub once { my $t = time; my $pid = fork // die;
+                   if (!$pid) { open STDOUT, ">", "/dev/null"; open STDERR, ">", "/dev/null";
+                                exec @{$_[0]} or exit 127 }
+                   waitpid $pid, 0; die "failed: @{$_[0]}\n" if $?; return (time - $t) * 1000 }
+        my @times;
+        for my $round (-2 .. $rounds - 1) {  # two rounds warm up
+            for my $k (0 .. $#commands) {
+                my $i = ($k + $round) % @commands; my $ms = once($commands[$i]);
+                push @{$times[$i]}, $ms if $round >= 0;
+            }
+        }
+        sub median { my @s = sort { $a <=> $b } @_; my $n = @s;
+                     return $n % 2 ? $s[$n / 2] : ($s[$n / 2 - 1] + $s[$n / 2]) / 2 }
+        print join(" ", map { sprintf "%.3f", median(@$_) } @times), "\n";
+    ' "${CLI_PAIRS:-40}" "$@"
+}
+
+printf '%-44s %8s' example 'cat ms'
+for label in "${labels[@]}"; do printf ' %10s %6s' "$label ms" ratio; done
+printf '  %s\n' 'files read'
+declare -A worst worst_name
+for source in "$root"/examples/calculos/*; do
+    name="$(basename "$source")"
+    calc="$scratch/$name"
+    cp "$source" "$calc"
+    arg_files=("$scratch/floor.args")
+    for i in "${!clis[@]}"; do
+        printf '%s\n' "${clis[$i]}" report "$calc" --data "$scratch/data" >"$scratch/report$i.args"
+        arg_files+=("$scratch/report$i.args")
+        # The first re-run writes the report and the backup; the measured ones replace them.
+        "${clis[$i]}" report "$calc" --data "$scratch/data" >/dev/null 2>&1 ||
+            { echo "$name: the re-run failed" >&2; exit 1; }
+    done
+    mapfile -t read_files < <(files_read "${clis[0]}" report "$calc" --data "$scratch/data")
+    printf '%s\n' cat "${read_files[@]}" >"$scratch/floor.args"
+    read -r -a ms < <(turn_medians "${arg_files[@]}")
+    printf '%-44s %8.2f' "$name" "${ms[0]}"
+    for i in "${!clis[@]}"; do
+        ratio="$(awk -v r="${ms[$((i + 1))]}" -v c="${ms[0]}" 'BEGIN { printf "%.2f", r / c }')"
+        printf ' %10.2f %6s' "${ms[$((i + 1))]}" "$ratio"
+        if awk -v a="$ratio" -v b="${worst[$i]:-0}" 'BEGIN { exit !(a > b) }'; then
+            worst[$i]="$ratio"
+            worst_name[$i]="$name"
+        fi
+    done
+    printf '  %s\n' "$(for f in "${read_files[@]}"; do basename "$f"; done | paste -sd' ')"
 done
-
-# Columns: command,mean,stddev,median,user,system,min,max (seconds).
-for ((round = 1; round <= rounds; ++round)); do
-    awk -F, '$1 == "report" { r = $4; rc = $5 + $6 } $1 == "cat" { c = $4; cc = $5 + $6 }
-        END { printf "%.4f %.2f %.2f %.4f %.2f %.2f\n", r / c, c * 1000, r * 1000, rc / cc,
-                     cc * 1000, rc * 1000 }' "$scratch/round$round.csv"
-done | sort -n | awk -v n="$rounds" '
-    { line[NR] = $0 }
-    END { split(line[int((n + 1) / 2)], m, " ")
-          printf "median of %d rounds, median wall: cat %.1f ms, report %.1f ms, ratio %.2f (target at most 1.50)\n",
-                 n, m[2], m[3], m[1]
-          split(line[1], lo, " "); split(line[n], hi, " ")
-          printf "ratio per round from %.2f to %.2f\n", lo[1], hi[1] }'
+for i in "${!clis[@]}"; do
+    echo "${labels[$i]}: worst ratio ${worst[$i]} (${worst_name[$i]}); target at most 1.30"
+done
+echo "load average $(cut -d' ' -f1-3 /proc/loadavg)"

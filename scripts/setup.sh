@@ -10,7 +10,7 @@ packages=(
   qt6-webengine-dev qt6-webengine-dev-tools qt6-translations-l10n
   libqt6webenginecore6-bin libgl-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth openbox clang clang-format libclang-rt-14-dev hyperfine
+  xvfb xauth openbox clang clang-format libclang-rt-14-dev hyperfine strace time
   fonts-dejavu-core poppler-utils
   file desktop-file-utils shared-mime-info appstream
   python3

@@ -1,117 +1,58 @@
 #include "command_heap.h"
 
-#include <atomic>
-#include <cstddef>
+#include <cstddef> // names the C library (__GLIBC__)
 #include <cstdlib>
-#include <new>
 
-// Under the address sanitizer (GCC says so by a macro, clang by a feature test) the C library's
-// heap stays, so that every allocation is checked.
-#if defined(__SANITIZE_ADDRESS__)
-#define QUORVEL_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUORVEL_UNDER_ASAN 1
-#endif
-#endif
-
-#if defined(__linux__) && defined(__GLIBC__) && !defined(QUORVEL_UNDER_ASAN)
-#define QUORVEL_COMMAND_HEAP 1
+#if defined(__linux__) && defined(__GLIBC__)
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstring>
-#include <fstream>
-#include <iterator>
-#include <string>
 #endif
 
 namespace {
 
-#ifdef QUORVEL_COMMAND_HEAP
+#if defined(__linux__) && defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
+// What a typical report re-run has allocated at its peak, less room: every page of it is touched
+// by such a run anyway, so mapping it in one call adds nothing to its resident memory.
+constexpr std::size_t kTypicalPeak = 640u << 10;
+// The heap's address space is reserved this far ahead at its first growth; only the pages
+// written to become memory.
+constexpr std::size_t kHeapReserve = 256u << 20;
+// The heap's first part stays in 4 KB pages; past it, 2 MB pages where the system offers them.
+// A long calculation then costs a page fault per 2 MB instead of one per 4 KB, and rounding its
+// memory up to a 2 MB page adds at most a fifth to it.
+constexpr std::size_t kSmallPagesPart = 10u << 20;
 constexpr std::size_t kHugePage = 2u << 20;
-// What a typical report re-run allocates, with room: mapped in one call at the start.
-constexpr std::size_t kMappedAtOnce = kHugePage;
-// A calculation far larger than usual goes on with the C library's heap past this.
-constexpr std::size_t kRegionSize = 64u << 20;
-// The C library's heap of a re-run, where the region cannot be used: its peak, with room.
-constexpr std::size_t kLibraryHeapPeak = 640u << 10;
+// The most the C library lets come from the heap rather than a mapping of its own.
+constexpr std::size_t kLargestFromHeap = 32u << 20;
 
-char* regionStart = nullptr;
-std::size_t regionSize = 0;
-std::atomic<std::size_t> regionUsed{0};
-
-bool hugePagesOffered() {
-    std::ifstream setting("/sys/kernel/mm/transparent_hugepage/enabled");
-    const std::string text((std::istreambuf_iterator<char>(setting)),
-                           std::istreambuf_iterator<char>());
-    return !text.empty() && text.find("[never]") == std::string::npos;
-}
-
-bool mapRegion() {
-    void* mapped = mmap(nullptr, kRegionSize + kHugePage, PROT_READ | PROT_WRITE,
-                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (mapped == MAP_FAILED)
-        return false;
-    // Huge pages need an aligned start.
-    const auto aligned =
-        (reinterpret_cast<std::uintptr_t>(mapped) + kHugePage - 1) & ~(kHugePage - 1);
-    auto* start = reinterpret_cast<char*>(aligned);
-    if (madvise(start, kRegionSize, MADV_HUGEPAGE) != 0) {
-        munmap(mapped, kRegionSize + kHugePage);
-        return false;
-    }
-#ifdef MADV_POPULATE_WRITE
-    madvise(start, kMappedAtOnce, MADV_POPULATE_WRITE);
-#endif
-    regionStart = start;
-    regionSize = kRegionSize;
-    return true;
-}
-
-// Grows the C library's heap once and maps it in one call.
-void reserveLibraryHeap() {
-#ifdef MADV_POPULATE_WRITE
-    const int size = static_cast<int>(kLibraryHeapPeak);
-    // A block this size comes from the heap, not from a mapping of its own, and stays with
-    // the heap once freed.
-    mallopt(M_MMAP_THRESHOLD, 2 * size);
-    mallopt(M_TRIM_THRESHOLD, 4 * size);
-    void* block = std::malloc(kLibraryHeapPeak);
+// Grows the C library's heap once, maps a typical re-run's part of it in one call and backs the
+// rest with 2 MB pages. The heap stays the C library's: memory freed is reused, so a long
+// calculation's peak follows what it holds at once.
+void prepareLibraryHeap() {
+    mallopt(M_TOP_PAD, static_cast<int>(kHeapReserve));
+    // Large blocks (a growing report text) come from the heap too, not from mappings of their
+    // own that would be faulted in 4 KB at a time.
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kLargestFromHeap));
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kHeapReserve));
+    void* block = std::malloc(kTypicalPeak);
     if (!block)
         return;
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    auto* from = reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(block) & ~(page - 1));
-    auto* to = static_cast<char*>(sbrk(0));
-    if (to > from)
-        madvise(from, static_cast<std::size_t>(to - from), MADV_POPULATE_WRITE);
+    const auto start = reinterpret_cast<std::uintptr_t>(block) & ~(page - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    if (end > start) {
+        madvise(reinterpret_cast<void*>(start), kTypicalPeak, MADV_POPULATE_WRITE);
+        const auto huge = (start + kSmallPagesPart + kHugePage - 1) & ~(kHugePage - 1);
+        if (end > huge)
+            madvise(reinterpret_cast<void*>(huge), end - huge, MADV_HUGEPAGE);
+    }
     std::free(block);
-#endif
-}
-
-void* fromRegion(std::size_t size) {
-    if (!regionStart)
-        return nullptr;
-    const std::size_t rounded = (size + 15) & ~std::size_t{15};
-    const std::size_t offset = regionUsed.fetch_add(rounded, std::memory_order_relaxed);
-    if (offset > regionSize || rounded > regionSize - offset)
-        return nullptr;
-    return regionStart + offset;
-}
-
-bool inRegion(const void* pointer) {
-    const auto* p = static_cast<const char*>(pointer);
-    return regionStart && p >= regionStart && p < regionStart + regionSize;
 }
 #else
-void* fromRegion(std::size_t) {
-    return nullptr;
-}
-bool inRegion(const void*) {
-    return false;
-}
+void prepareLibraryHeap() {}
 #endif
 
 } // namespace
@@ -119,28 +60,7 @@ bool inRegion(const void*) {
 namespace quorvel::cli {
 
 void prepareCommandHeap() {
-#ifdef QUORVEL_COMMAND_HEAP
-    if (!(hugePagesOffered() && mapRegion()))
-        reserveLibraryHeap();
-#endif
+    prepareLibraryHeap();
 }
 
 } // namespace quorvel::cli
-
-// Every other form of new and delete (arrays, no-throw) comes to these.
-void* operator new(std::size_t size) {
-    if (void* block = fromRegion(size))
-        return block;
-    if (void* block = std::malloc(size ? size : 1))
-        return block;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* block) noexcept {
-    if (!inRegion(block))
-        std::free(block);
-}
-
-void operator delete(void* block, std::size_t) noexcept {
-    operator delete(block);
-}

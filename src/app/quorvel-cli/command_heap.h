@@ -4,11 +4,9 @@
 // fault of some ten microseconds, which made page faults a fifth of a re-run.
 namespace quorvel::cli {
 
-// Where the system offers transparent huge pages, every C++ allocation from here on is carved
-// from one region backed by 2 MB pages, mapped at once, and nothing is given back before the
-// command ends (a pointer bump each); a command that outgrows the region goes on with the C
-// library's heap. Elsewhere the C library's heap is grown once by what a typical re-run uses
-// and mapped in one call. Call once, first thing in main.
+// Grows the C library's heap once by what a typical re-run uses and maps it in one call; the
+// heap stays the C library's, so memory freed is reused and a long calculation's peak follows
+// what it holds at once. Call once, first thing in main.
 void prepareCommandHeap();
 
 } // namespace quorvel::cli
