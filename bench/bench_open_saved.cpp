@@ -6,7 +6,7 @@
 #include "common/errors.h"
 #include "core/support/silent_user_interface.h"
 #include "core/support/temp_dir.h"
-#include "shell/open_document.h"
+#include "shell/saved_calculation.h"
 #include "shell/workspace.h"
 
 #include <benchmark/benchmark.h>

@@ -2,8 +2,8 @@
 // shown, messages), the closing rule runs on the close box.
 #include "common/cp1252.h"
 #include "common/file_io.h"
-#include "shell/open_document.h"
 #include "shell/plan_table_editor.h"
+#include "shell/saved_calculation.h"
 #include "shell/snapshot_holder.h"
 #include "shell/workspace.h"
 #include "ui/shell/main_window.h"
