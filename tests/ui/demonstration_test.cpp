@@ -21,6 +21,7 @@
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/report_view.h"
 
+#include <QFileInfo>
 #include <QAction>
 #include <QDir>
 #include <QDirIterator>
@@ -82,8 +83,9 @@ class DemonstrationTest : public QObject {
         QString report;
         const bool shown = QTest::qWaitFor(
             [&] {
+                // The start page is shown from the data directory too: a report is a file.
                 report = form1_->WB->url().toLocalFile();
-                return report.startsWith(dataDirectory() + "/");
+                return report.startsWith(dataDirectory() + "/") && QFileInfo(report).isFile();
             },
             15000);
         return shown ? report : QString();

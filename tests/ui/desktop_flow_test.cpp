@@ -5,6 +5,7 @@
 // confirms the file and writes a plain table whose headings are separate runs in reading order.
 #include "common/file_io.h"
 #include "purge/daily_wizard.h"
+#include "shell/saved_calculation.h"
 #include "shell/snapshot.h"
 #include "shell/snapshot_holder.h"
 #include "shell/workspace.h"
@@ -170,23 +171,25 @@ private slots:
         QVERIFY(!form1_->isVisible());
     }
 
-    void aCalculationThatCannotBeRedoneEmptiesTheView_data() {
+    // A saved calculation that names no calculator is refused before anything is replaced: the
+    // report on the screen stays, and the file never joins the recent list.
+    void aFileThatNamesNoCalculatorIsRefusedAndReplacesNothing_data() {
         QTest::addColumn<QByteArray>("from");
         QTest::addColumn<QByteArray>("to");
         QTest::newRow("a window that is not a calculator")
             << QByteArray("Opcao=Form2") << QByteArray("Opcao=Form3");
         QTest::newRow("unknown calculator") << QByteArray("Opcao=Form2") << QByteArray("Opcao=Zz");
     }
-    void aCalculationThatCannotBeRedoneEmptiesTheView() {
+    void aFileThatNamesNoCalculatorIsRefusedAndReplacesNothing() {
         QFETCH(QByteArray, from);
         QFETCH(QByteArray, to);
         showSomeOtherReport();
-        open(variant(QStringLiteral("variante.exp30"), from, to));
-        const QStringList texts = MessageBox::takeShownTexts();
-        QCOMPARE(texts.size(), 1);
-        QVERIFY2(texts[0].startsWith(QString::fromUtf8(kReportNotRedone)), qPrintable(texts[0]));
-        QVERIFY(!form1_->WB->hasDocument());
-        QTRY_COMPARE_WITH_TIMEOUT(form1_->WB->url(), QUrl(QStringLiteral("about:blank")), 15000);
+        const QString file = variant(QStringLiteral("variante.exp30"), from, to);
+        open(file);
+        QCOMPARE(MessageBox::takeShownTexts(),
+                 QStringList{QString::fromStdString(notACalculationMessage(file.toStdString()))});
+        QCOMPARE(form1_->WB->url(), QUrl::fromLocalFile(dataFile(QStringLiteral("outro.html"))));
+        QVERIFY(!form1_->recentFiles().contains(file));
     }
 
     void finalizarEnablesSalvarAtOnceAndClosingAsksWhenTheCalculationChanged() {
