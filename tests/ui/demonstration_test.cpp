@@ -21,11 +21,11 @@
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/report_view.h"
 
-#include <QFileInfo>
 #include <QAction>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QToolButton>
