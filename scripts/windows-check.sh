@@ -153,7 +153,9 @@ while IFS= read -r -d '' file; do
     files_differ=1
   fi
 done < <(find "$(side_root linux)" -type f -print0)
-if [ "$(find "$(side_root linux)" -type f | wc -l)" != "$(find "$(side_root windows)" -type f | wc -l)" ]; then
+# Windows keeps the data folder's lock in a file of its own (~qvpasta.lck); Linux locks the folder.
+if [ "$(find "$(side_root linux)" -type f ! -name '~qvpasta.lck' | wc -l)" != \
+  "$(find "$(side_root windows)" -type f ! -name '~qvpasta.lck' | wc -l)" ]; then
   echo "(not the same number of files)" >>"$work/files.diff"
   files_differ=1
 fi

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <system_error>
 
@@ -118,17 +119,24 @@ bool allDigits(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// A random number for a temporary file's name. The batch writes from several threads at once,
+// and a random device is not made to be called from two; one device per thread (thread_local)
+// crashes MinGW's programs when a thread ends, so the threads take turns.
+unsigned temporaryNumber() {
+    static std::mutex guard;
+    static std::random_device random;
+    const std::lock_guard lock(guard);
+    return random();
+}
+
 // Writes the bytes to a new temporary file beside target and, when force is set, forces them
 // to the disk; the temporary's path. Its name is short and does not depend on the target's, so a
 // target name near the file system's limit can still be written.
 fs::path writeTemporary(const fs::path& target, std::string_view bytes, const std::string& path,
                         bool force = true) {
-    // One per thread: the batch writes from several threads at once, and a random device is not
-    // made to be called from two.
-    thread_local std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name(kTemporaryPrefix);
-        name += std::to_string(100000 + random() % 900000);
+        name += std::to_string(100000 + temporaryNumber() % 900000);
         name += kTemporarySuffix;
         const fs::path temporary = target.parent_path() / name;
         const NativeFile file = createNew(temporary);

@@ -1,6 +1,8 @@
 #pragma once
 // A fresh folder under the system's temporary folder, removed with everything in it when the
 // object goes away. Paths are UTF-8 text, as the core takes them.
+#include "common/folder_lock.h"
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -87,12 +89,15 @@ inline void copyTree(const std::filesystem::path& from, const std::filesystem::p
             copyOne(entry.path(), to / entry.path().lexically_relative(from));
 }
 
-// Every regular file of the folder (UTF-8 name -> bytes); sub-folders appear as "<dir>".
+// Every regular file of the folder (UTF-8 name -> bytes); sub-folders appear as "<dir>". The
+// folder's lock file, which only Windows keeps beside the tables, is left out.
 inline std::map<std::string, std::string> folderContents(const std::filesystem::path& folder) {
     std::map<std::string, std::string> contents;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::u8string name8 = entry.path().filename().u8string();
         const std::string name(name8.begin(), name8.end());
+        if (name == kFolderLockFile)
+            continue;
         if (entry.is_directory()) {
             contents[name] = "<dir>";
             continue;
