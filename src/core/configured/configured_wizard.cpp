@@ -505,17 +505,23 @@ void ConfiguredWizard::impx() {
                     "Juros Moratórios de: ", v));
         suffix = "+ JUROS MORATÓRIOS ";
     }
+    reportTotals_ = {st.cell(Cjc.checked ? 10 : 7, last), v, fmt(moratoryInterest_), "", ""};
     v = fmt(num(v) + moratoryInterest_);
+    reportTotals_.total = v;
     const long double total = num(v);
     doc.add("<p align=\"center\"><b>VALOR CORRIGIDO " + suffix + " = " + v + "</b></p>");
     if (Chonorarios.checked) {
         const long double fee = variant_.feeLimitedConversion ? RemovePontoLimited(Ehonvalor.text)
                                                               : num(Ehonvalor.text);
-        if (Rhonporcentagem.checked)
+        if (Rhonporcentagem.checked) {
+            reportTotals_.fee = fmt(total * fee / 100);
             doc.add("<p align=\"center\"><b>Valor dos Honorários de " + Ehonvalor.text +
-                    "% =" + fmt(total * fee / 100) + "</b></p>");
-        else if (Rhonvalor.checked)
-            doc.add("<p align=\"center\"><b>Valor dos Honorários = " + fmt(fee) + "</b></p>");
+                    "% =" + reportTotals_.fee + "</b></p>");
+        } else if (Rhonvalor.checked) {
+            reportTotals_.fee = fmt(fee);
+            doc.add("<p align=\"center\"><b>Valor dos Honorários = " + reportTotals_.fee +
+                    "</b></p>");
+        }
     }
     doc.add("</body></html>");
     handOverReport(context_.mainWindow, variant_.reportFile, doc);

@@ -46,6 +46,15 @@ struct ConfiguredVariant {
     bool feeLimitedConversion;
 };
 
+// The figures the last report printed below its tables, as printed.
+struct ConfiguredReportTotals {
+    std::string currency;         // the update month's currency ("R$")
+    std::string updated;          // "Valor atualizado até"
+    std::string moratoryInterest; // the moratory interest added to it ("0,00" without)
+    std::string total;            // "VALOR CORRIGIDO"
+    std::string fee;              // "Valor dos Honorários"; empty without fees
+};
+
 class ConfiguredWizard : public Window {
 public:
     ConfiguredWizard(WindowContext& context, std::string caption, ConfiguredVariant variant,
@@ -190,6 +199,8 @@ public:
     void readFile(const std::string& path);
 
     long double moratoryInterest() const { return moratoryInterest_; }
+    // What the last report printed below its tables.
+    const ConfiguredReportTotals& reportTotals() const { return reportTotals_; }
 
 protected:
     // The months in the order of the windows' rows; the derived window fills it.
@@ -210,6 +221,7 @@ protected:
 private:
     ConfiguredVariant variant_;
     long double moratoryInterest_ = 0;
+    ConfiguredReportTotals reportTotals_;
 
     bool loadMonthTable();
     void deriveFromInterest(const CreditMonth& month);

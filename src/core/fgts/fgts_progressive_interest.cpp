@@ -32,16 +32,15 @@ long double divide(long double a, long double b) {
     return a / b;
 }
 
-// The currency changes applied to the amount carried from earlier months.
-long double currencyDivisor(const std::string& month) {
+} // namespace
+
+long double FgtsProgressiveInterest::currencyDivisor(const std::string& month) {
     if (month == "mar/86" || month == "mar/89" || month == "ago/93")
         return 1000;
     if (month == "jul/94")
         return 2750;
     return 1;
 }
-
-} // namespace
 
 FgtsProgressiveInterest::FgtsProgressiveInterest(WindowContext& context)
     : WindowOf("Cálculo de Diferenças dos Juros Progressivos no FGTS"), context_(context) {}
@@ -167,15 +166,8 @@ void FgtsProgressiveInterest::Button4Click() {
             ".0pt;font-family:" + font.family + "\">" + "\r\n");
 
     std::string total;
-    for (int r = 0; r < sfgts.rowCount(); ++r) {
-        // The table stops after the chosen month.
-        if (r >= 2) {
-            bool chosen = false;
-            for (int c = 0; c < sfgts.colCount() && !chosen; ++c)
-                chosen = sfgts.cell(c, r - 1) == ComboBox1.text;
-            if (chosen)
-                break;
-        }
+    const int printedRows = printedRowCount();
+    for (int r = 0; r < printedRows; ++r) {
         const bool heading = r == 0;
         std::string row = "<tr>\r\n";
         row.reserve(64 * static_cast<std::size_t>(sfgts.colCount()));
@@ -206,6 +198,15 @@ void FgtsProgressiveInterest::Button4Click() {
     doc.add("</body></html>");
     handOverReport(ws, kReportFile, doc);
     context_.ui.hideWindow(name());
+}
+
+int FgtsProgressiveInterest::printedRowCount() const {
+    // The table stops after the chosen month.
+    for (int r = 2; r < sfgts.rowCount(); ++r)
+        for (int c = 0; c < sfgts.colCount(); ++c)
+            if (sfgts.cell(c, r - 1) == ComboBox1.text)
+                return r;
+    return sfgts.rowCount();
 }
 
 void FgtsProgressiveInterest::Button5Click() {

@@ -98,6 +98,13 @@ public:
     // failure text when the month table is missing.
     std::optional<std::string> walkToEndAndFinish();
 
+    // The currency change of a month ("mar/89"): what the amount carried from the month before
+    // is divided by (1 when there is none).
+    static long double currencyDivisor(const std::string& month);
+    // The rows the report prints, the two headings included: up to the month "Cálcular até"
+    // chose, or every row.
+    int printedRowCount() const;
+
     // Recomputes every row from the typed values.
     void recalc();
     // Writes the calculation file (version 1.3) to temp_jfgts.back. Throws FileError.

@@ -1,0 +1,85 @@
+#include "fgts/fgts_progressive_debt_statement.h"
+
+#include "common/conventions.h"
+#include "fgts/fgts_progressive_interest.h"
+#include "report/statement_amounts.h"
+
+#include <cmath>
+
+namespace quorvel {
+
+namespace {
+
+using Calculator = FgtsProgressiveInterest;
+
+// The first month row of the table (rows 0 and 1 are headings).
+constexpr int kFirstMonthRow = 2;
+
+// The progressive rate a month applied: the rightmost rate column holding a figure, as the
+// computation takes it.
+std::string rateOf(const Grid& table, int row) {
+    std::string rate;
+    for (int c = Calculator::kRate1; c <= Calculator::kRate3; ++c)
+        if (checkinteiro(table.cell(c, row)))
+            rate = table.cell(c, row);
+    return rate;
+}
+
+} // namespace
+
+DebtStatement fgtsProgressiveDebtStatement(const FgtsProgressiveInterest& calculator) {
+    const Grid& table = calculator.sfgts;
+    const int last = calculator.printedRowCount() - 1;
+
+    DebtStatement statement;
+    statement.table.name = Calculator::kTable;
+    if (last < kFirstMonthRow)
+        return statement;
+    statement.table.firstMonth = statementMonth(table.cell(Calculator::kMonth, kFirstMonthRow));
+    statement.table.lastMonth = statementMonth(table.cell(Calculator::kMonth, last));
+
+    // The periods of one progressive rate, in the order of the months.
+    for (int r = kFirstMonthRow; r <= last; ++r) {
+        const std::string rate = rateOf(table, r);
+        const std::string month = statementMonth(table.cell(Calculator::kMonth, r));
+        if (rate.empty())
+            continue;
+        if (!statement.remuneratoryInterest.empty() &&
+            statement.remuneratoryInterest.back().rate == rate)
+            statement.remuneratoryInterest.back().end = month;
+        else
+            statement.remuneratoryInterest.push_back(
+                {rate, month, month, "progressivos, sobre a diferença acumulada"});
+    }
+
+    // The reflexes of the IPC purges: the month that takes each, and the purge's month.
+    struct Reflex {
+        const char* month;
+        const char* purge;
+    };
+    if (calculator.Cipc89_90.checked)
+        for (const Reflex& reflex : {Reflex{"mar/89", "01/1989"}, Reflex{"mai/90", "04/1990"}})
+            for (int r = kFirstMonthRow; r <= last; ++r)
+                if (table.cell(Calculator::kMonth, r) == reflex.month)
+                    statement.plans.push_back(
+                        {std::string("reflexo do IPC de ") + reflex.purge + " em " + reflex.month,
+                         "", "",
+                         table.cell(Calculator::kTotalLabel, r) + " " +
+                             table.cell(Calculator::kYield, r)});
+
+    // Each difference carried to the last month through the currency changes after it.
+    long double principal = 0;
+    long double divisor = 1;
+    for (int r = last; r >= kFirstMonthRow; --r) {
+        principal += printedCents(table.cell(Calculator::kDifference, r)).value_or(0) / divisor;
+        divisor *= Calculator::currencyDivisor(table.cell(Calculator::kMonth, r));
+    }
+
+    StatementReconciliation& sum = statement.reconciliation;
+    sum.principalCents = std::llround(principal);
+    sum.reportTotalCents = printedCents(table.cell(Calculator::kAccumulated, last)).value_or(0);
+    sum.remuneratoryInterestCents = sum.reportTotalCents - sum.principalCents;
+    return statement;
+}
+
+} // namespace quorvel
