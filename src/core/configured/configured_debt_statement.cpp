@@ -2,7 +2,7 @@
 
 #include "common/conventions.h"
 #include "configured/configured_wizard.h"
-#include "report/statement_amounts.h"
+#include "report/statement_figures.h"
 
 namespace quorvel {
 
@@ -47,9 +47,8 @@ DebtStatement configuredDebtStatement(const ConfiguredWizard& wizard) {
         const std::string& difference = table.cell(col.difference, r);
         statement.plans.push_back({table.cell(0, r), table.cell(col.due, r),
                                    table.cell(col.credited, r), currency + " " + difference});
-        principal +=
-            convertedCents(printedCents(difference).value_or(0), currency, printed.currency)
-                .value_or(0);
+        principal += convertedCents(cellCents(difference).value_or(0), currency, printed.currency)
+                         .value_or(0);
     }
 
     if (last >= 1)
@@ -67,11 +66,11 @@ DebtStatement configuredDebtStatement(const ConfiguredWizard& wizard) {
             " = " + printed.fee + ", à parte do total do relatório";
 
     StatementReconciliation& sum = statement.reconciliation;
-    const long long updated = printedCents(printed.updated).value_or(0);
+    const long long updated = cellCents(printed.updated).value_or(0);
     sum.principalCents = principal;
     sum.correctionCents = updated - principal;
-    sum.moratoryInterestCents = printedCents(printed.moratoryInterest).value_or(0);
-    sum.reportTotalCents = printedCents(printed.total).value_or(0);
+    sum.moratoryInterestCents = cellCents(printed.moratoryInterest).value_or(0);
+    sum.reportTotalCents = cellCents(printed.total).value_or(0);
     return statement;
 }
 

@@ -2,7 +2,7 @@
 
 #include "common/conventions.h"
 #include "fgts/fgts_progressive_interest.h"
-#include "report/statement_amounts.h"
+#include "report/statement_figures.h"
 
 #include <cmath>
 
@@ -71,13 +71,13 @@ DebtStatement fgtsProgressiveDebtStatement(const FgtsProgressiveInterest& calcul
     long double principal = 0;
     long double divisor = 1;
     for (int r = last; r >= kFirstMonthRow; --r) {
-        principal += printedCents(table.cell(Calculator::kDifference, r)).value_or(0) / divisor;
+        principal += cellCents(table.cell(Calculator::kDifference, r)).value_or(0) / divisor;
         divisor *= Calculator::currencyDivisor(table.cell(Calculator::kMonth, r));
     }
 
     StatementReconciliation& sum = statement.reconciliation;
     sum.principalCents = std::llround(principal);
-    sum.reportTotalCents = printedCents(table.cell(Calculator::kAccumulated, last)).value_or(0);
+    sum.reportTotalCents = cellCents(table.cell(Calculator::kAccumulated, last)).value_or(0);
     sum.remuneratoryInterestCents = sum.reportTotalCents - sum.principalCents;
     return statement;
 }

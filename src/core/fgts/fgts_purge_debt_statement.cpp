@@ -4,6 +4,7 @@
 #include "fgts/fgts_month_table.h"
 #include "fgts/fgts_purge_wizard.h"
 #include "report/statement_amounts.h"
+#include "report/statement_figures.h"
 
 #include <string_view>
 
@@ -23,7 +24,7 @@ constexpr int kSheetTotal = 6;
 constexpr int kMesCurrency = 2;
 
 long long cents(const std::string& printed) {
-    return printedCents(printed).value_or(0);
+    return cellCents(printed).value_or(0);
 }
 
 std::string trimmed(std::string text) {
@@ -102,7 +103,7 @@ void fromSheet(const FgtsPurgeWizard& w, DebtStatement& statement) {
 std::optional<long long> summaryLine(const Grid& summary, std::string_view label) {
     for (int r = 0; r < summary.rowCount(); ++r)
         if (summary.cell(0, r).starts_with(label))
-            return printedCents(summary.cell(1, r));
+            return cellCents(summary.cell(1, r));
     return std::nullopt;
 }
 

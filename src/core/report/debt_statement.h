@@ -17,6 +17,8 @@ struct StatementParties {
     std::string debtor;        // executado
     std::string debtorTaxId;   // CPF/CNPJ of the executado
     std::string processNumber; // número do processo
+
+    bool operator==(const StatementParties&) const = default;
 };
 
 // The correction table as the catalogue knows it.

@@ -213,6 +213,8 @@ RerunResult rerunOpening(const RerunRequest& request, const Opening& opening,
         // Opening runs the calculator's launcher: its index table, then the wizard shown.
         abrir30(ws, path, opening.snapshot);
     }
+    if (request.debtStatement)
+        ws.statementChoice.include = true;
     const WindowEntry* entry = findWindowEntry(calculator);
     if (!entry || !entry->isCalculator())
         return failed(unknownCalculator(path, calculator));
@@ -267,10 +269,14 @@ void openDocument(Workspace& ws, const std::string& path) {
     // The readers take a missing file for an empty one; a file named here must exist.
     if (!fileExists(path))
         throw FileError("Não foi possível abrir o arquivo " + path);
-    if (snapshot)
+    if (snapshot) {
         openAndRerun(ws, path);
-    else
+    } else {
+        // The kinds of earlier versions carry no statement choice: their reports stay as they
+        // were.
+        ws.statementChoice = {};
         openers.front()->open(ws, path);
+    }
 }
 
 RerunResult rerunCalculation(const RerunRequest& request, const RerunListener& listener) {

@@ -39,6 +39,9 @@ struct RerunRequest {
     std::string choice;
     // The demonstration mode (shell/demonstration.h): every report opens with its notice.
     bool demonstration = false;
+    // The report ends with the debt statement whatever the file says (`--demonstrativo`); else
+    // the file decides, and a file that does not carry the choice gives none.
+    bool debtStatement = false;
 };
 
 // Where a re-run speaks, in the order things happen.
