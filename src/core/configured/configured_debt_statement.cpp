@@ -41,7 +41,7 @@ DebtStatement configuredDebtStatement(const ConfiguredWizard& wizard) {
     // The purge rows are the ones the bank credited something in.
     long long principal = 0;
     for (int r = 1; r <= last; ++r) {
-        if (table.cell(col.creditedAmount, r).empty())
+        if (!cellCents(table.cell(col.creditedAmount, r)))
             continue;
         const std::string& currency = table.cell(col.currency, r);
         const std::string& difference = table.cell(col.difference, r);

@@ -6,10 +6,12 @@
 #include "common/file_io.h"
 #include "common/grid_file.h"
 #include "common/grid_ops.h"
+#include "configured/configured_debt_statement.h"
 #include "configured/month_table_check.h"
 #include "purge/daily_wizard.h"
 #include "purge/state_debt_wizard.h"
 #include "report/report_skeleton.h"
+#include "report/wanted_debt_statement.h"
 #include "shell/snapshot.h"
 #include "shell/window_registry.h"
 #include "shell/workspace.h"
@@ -524,6 +526,8 @@ void ConfiguredWizard::impx() {
         }
     }
     doc.add("</body></html>");
+    addWantedDebtStatement(doc, context_, variant_.monthTable, font,
+                           [this] { return configuredDebtStatement(*this); });
     handOverReport(context_.mainWindow, variant_.reportFile, doc);
 }
 

@@ -15,14 +15,20 @@ using Calculator = FgtsProgressiveInterest;
 // The first month row of the table (rows 0 and 1 are headings).
 constexpr int kFirstMonthRow = 2;
 
-// The progressive rate a month applied: the rightmost rate column holding a figure, as the
-// computation takes it.
+// The yearly progressive rate a month applied, as its column's heading names it ("d) 5%" gives
+// "5% a.a."): the rightmost rate column holding a figure, as the computation takes it. Empty
+// when the month has none.
 std::string rateOf(const Grid& table, int row) {
-    std::string rate;
+    int column = -1;
     for (int c = Calculator::kRate1; c <= Calculator::kRate3; ++c)
         if (checkinteiro(table.cell(c, row)))
-            rate = table.cell(c, row);
-    return rate;
+            column = c;
+    if (column < 0)
+        return "";
+    std::string heading = table.cell(column, 0);
+    if (heading.starts_with("d) "))
+        heading.erase(0, 3);
+    return heading + " a.a.";
 }
 
 } // namespace
@@ -49,7 +55,7 @@ DebtStatement fgtsProgressiveDebtStatement(const FgtsProgressiveInterest& calcul
             statement.remuneratoryInterest.back().end = month;
         else
             statement.remuneratoryInterest.push_back(
-                {rate, month, month, "progressivos, sobre a diferença acumulada"});
+                {rate, month, month, "progressivos, incluídos na JAM devida (coluna d)"});
     }
 
     // The reflexes of the IPC purges: the month that takes each, and the purge's month.
@@ -78,7 +84,7 @@ DebtStatement fgtsProgressiveDebtStatement(const FgtsProgressiveInterest& calcul
     StatementReconciliation& sum = statement.reconciliation;
     sum.principalCents = std::llround(principal);
     sum.reportTotalCents = cellCents(table.cell(Calculator::kAccumulated, last)).value_or(0);
-    sum.remuneratoryInterestCents = sum.reportTotalCents - sum.principalCents;
+    sum.correctionCents = sum.reportTotalCents - sum.principalCents;
     return statement;
 }
 

@@ -7,7 +7,9 @@
 #include "common/grid_file.h"
 #include "common/row_text.h"
 #include "fgts/fgts_grid_shapes.h"
+#include "fgts/fgts_progressive_debt_statement.h"
 #include "report/report_skeleton.h"
+#include "report/wanted_debt_statement.h"
 #include "shell/backup_file.h"
 #include "shell/snapshot.h"
 #include "shell/workspace.h"
@@ -196,6 +198,8 @@ void FgtsProgressiveInterest::Button4Click() {
         doc.add(line);
     doc.add("<p>&nbsp;</p>");
     doc.add("</body></html>");
+    addWantedDebtStatement(doc, context_, kTable, font,
+                           [this] { return fgtsProgressiveDebtStatement(*this); });
     handOverReport(ws, kReportFile, doc);
     context_.ui.hideWindow(name());
 }

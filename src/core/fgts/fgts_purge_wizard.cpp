@@ -9,7 +9,9 @@
 #include "common/grid_ops.h"
 #include "fgts/fgts_grid_shapes.h"
 #include "fgts/fgts_month_table.h"
+#include "fgts/fgts_purge_debt_statement.h"
 #include "report/report_skeleton.h"
+#include "report/wanted_debt_statement.h"
 #include "shell/backup_file.h"
 #include "shell/snapshot.h"
 #include "shell/workspace.h"
@@ -448,6 +450,8 @@ void FgtsPurgeWizard::imp() {
     addOpening(doc, font, Edit1);
     addGridTable(doc, font, planilha);
     doc.add("</span></body></html>");
+    addWantedDebtStatement(doc, context_, kIndexTable, font,
+                           [this] { return fgtsPurgeDebtStatement(*this); });
     handOverReport(context_.mainWindow, kReportFile, doc);
 }
 
@@ -471,6 +475,8 @@ void FgtsPurgeWizard::impmes() {
     addGridTable(doc, font, mes);
     addGridTable(doc, font, Sfimes);
     doc.add("</span></body></html>");
+    addWantedDebtStatement(doc, context_, JR3.checked ? kMonthTable3 : kMonthTable6, font,
+                           [this] { return fgtsPurgeDebtStatement(*this); });
     handOverReport(context_.mainWindow, kReportFile, doc);
 }
 
