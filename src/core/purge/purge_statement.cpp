@@ -95,20 +95,21 @@ int planRow(const Grid& planTable, const std::string& name) {
     return -1;
 }
 
-std::vector<StatementPlan> plans(const PurgeStatementSources& s) {
+} // namespace
+
+std::vector<StatementPlan> statementPlans(const PurgePages& form, const Grid& planTable) {
     std::vector<StatementPlan> plans;
-    const PurgeWizard& form = s.form;
     for (int k = 1; k < form.SBase.rowCount(); ++k) {
         const std::string& name = form.SBase.cell(0, k);
         if (name.empty())
             continue;
         StatementPlan plan;
         plan.plan = name + " (" + form.SBase.cell(1, k) + ")";
-        if (const int row = planRow(s.planTable, name); row > 0) {
-            plan.indexDue = s.planTable.cell(plan_table::kClaimedValue, row) + "% (" +
-                            s.planTable.cell(plan_table::kClaimedIndex, row) + ")";
-            plan.indexCredited = s.planTable.cell(plan_table::kOfficialValue, row) + "% (" +
-                                 s.planTable.cell(plan_table::kOfficialIndex, row) + ")";
+        if (const int row = planRow(planTable, name); row > 0) {
+            plan.indexDue = planTable.cell(plan_table::kClaimedValue, row) + "% (" +
+                            planTable.cell(plan_table::kClaimedIndex, row) + ")";
+            plan.indexCredited = planTable.cell(plan_table::kOfficialValue, row) + "% (" +
+                                 planTable.cell(plan_table::kOfficialIndex, row) + ")";
         }
         plan.difference = form.SBase.cell(2, k) + "% sobre o saldo de " + form.SSaldo.cell(2, k) +
                           " " + form.SSaldo.cell(4, k) + " = " + form.SBase.cell(4, k) + " em " +
@@ -117,6 +118,21 @@ std::vector<StatementPlan> plans(const PurgeStatementSources& s) {
     }
     return plans;
 }
+
+std::optional<std::string> feeTotalNote(const std::string& before, const std::string& fee,
+                                        const std::string& total) {
+    const long long sum = cents(before) + cents(fee);
+    if (sum == cents(total))
+        return std::nullopt;
+    return "O relatório imprime o total com honorários " + centsText(cents(total)) +
+           ", calculado antes de arredondar ao centavo o valor e os honorários que ele mesmo "
+           "imprime (" +
+           centsText(cents(before)) + " + " + centsText(cents(fee)) + " = " + centsText(sum) +
+           "); a diferença de " + centsText(cents(total) - sum) +
+           " é do relatório, não deste demonstrativo.";
+}
+
+namespace {
 
 std::vector<StatementInterestPeriod> monthlyInterest(const PurgeWizard& form) {
     std::vector<StatementInterestPeriod> periods;
@@ -171,7 +187,7 @@ DebtStatement purgeDebtStatement(const PurgeStatementSources& s, const PrintedTo
     DebtStatement statement;
     statement.parties = parties;
     statement.table = correctionTable(s);
-    statement.plans = plans(s);
+    statement.plans = statementPlans(s.form, s.planTable);
     if (s.yieldCarriesRemuneratoryInterest)
         statement.remuneratoryInterest.push_back(
             {"0,5% a.m.", statement.table.firstMonth, statement.table.lastMonth,
@@ -195,6 +211,20 @@ DebtStatement purgeDebtStatement(const PurgeStatementSources& s, const PrintedTo
     if (printed.fee)
         r.feesCents = cents(*printed.fee);
     r.reportTotalCents = cents(printed.reportTotal);
+
+    const Grid& w = s.worksheet;
+    const std::string& currency = w.cell(s.columns.creditCurrency, w.rowCount() - 1);
+    statement.notes.push_back(
+        "As parcelas da conciliação estão na moeda do total" +
+        (currency.empty() ? std::string() : " (" + currency + ")") +
+        ": a cada mudança de moeda da planilha o principal, os juros e as amortizações foram "
+        "convertidos ao centavo, e a correção monetária é o restante do saldo impresso em "
+        "cada mês: o que o rendimento acrescentou e o que a conversão arredondou.");
+    if (printed.fee)
+        if (const std::optional<std::string> note =
+                feeTotalNote(printed.withInterest.value_or(printed.worksheetTotal), *printed.fee,
+                             printed.reportTotal))
+            statement.notes.push_back(*note);
     return statement;
 }
 

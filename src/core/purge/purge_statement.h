@@ -15,9 +15,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quorvel {
 
+class PurgePages;
 class PurgeWizard;
 
 // The figures after the worksheet as the report printed them.
@@ -38,9 +40,10 @@ struct WorksheetColumns {
     int amortizationText = 8;
     int amortization = 11;
     int base = 12;
+    int creditCurrency = 3;
 
     static WorksheetColumns first() { return {}; }
-    static WorksheetColumns second() { return {1, 7, 9, 10, 13, 14}; }
+    static WorksheetColumns second() { return {1, 7, 9, 10, 13, 14, 5}; }
 };
 
 struct PurgeStatementSources {
@@ -57,6 +60,16 @@ struct PurgeStatementSources {
     // "0,5% a.m. ..." when the yield carries the remuneratory interest; empty when not.
     bool yieldCarriesRemuneratoryInterest = true;
 };
+
+// One row per plan of SBase: the index due and credited from the plan table, the difference
+// applied and the amount it left missing.
+std::vector<StatementPlan> statementPlans(const PurgePages& form, const Grid& planTable);
+
+// The note for a total line that adds the fee to the amount before it without the cents the
+// report printed (the line is the sum of the unrounded figures); nothing when the printed
+// figures add up.
+std::optional<std::string> feeTotalNote(const std::string& before, const std::string& fee,
+                                        const std::string& total);
 
 DebtStatement purgeDebtStatement(const PurgeStatementSources& sources, const PrintedTotals& printed,
                                  const StatementParties& parties);

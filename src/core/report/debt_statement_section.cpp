@@ -199,6 +199,8 @@ std::vector<std::string> debtStatementLines(const DebtStatement& statement,
     addAmortizations(lines, statement.amortizations);
     addFeesAndCosts(lines, statement);
     addReconciliation(lines, statement.reconciliation);
+    for (const std::string& note : statement.notes)
+        paragraph(lines, note);
     lines.push_back("</span>");
     lines.push_back("</div>");
     return lines;
