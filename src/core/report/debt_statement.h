@@ -82,6 +82,9 @@ struct DebtStatement {
     std::string fees;  // rate or value and its base, as a sentence ("10,00% sobre 1.234,56")
     std::string costs; // likewise; empty when none
     StatementReconciliation reconciliation;
+    // What a reader needs to follow the figures (the currency they are stated in, a line of the
+    // report that does not add up), one sentence each, printed after the reconciliation.
+    std::vector<std::string> notes;
 };
 
 } // namespace quorvel

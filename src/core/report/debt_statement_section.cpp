@@ -188,7 +188,7 @@ std::string reconciliationSentence(const StatementReconciliation& r) {
 std::vector<std::string> debtStatementLines(const DebtStatement& statement,
                                             const ReportFont& font) {
     std::vector<std::string> lines;
-    lines.push_back("<div class=\"quebrapagina\" style=\"text-align:left\">");
+    lines.push_back("<div style=\"page-break-before:always;text-align:left\">");
     lines.push_back(fontSpan(font));
     lines.push_back(std::string("<p><b>") + kDebtStatementTitle + "</b></p>");
     addParties(lines, statement.parties);
@@ -199,6 +199,8 @@ std::vector<std::string> debtStatementLines(const DebtStatement& statement,
     addAmortizations(lines, statement.amortizations);
     addFeesAndCosts(lines, statement);
     addReconciliation(lines, statement.reconciliation);
+    for (const std::string& note : statement.notes)
+        paragraph(lines, note);
     lines.push_back("</span>");
     lines.push_back("</div>");
     return lines;

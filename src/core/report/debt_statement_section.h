@@ -13,8 +13,7 @@ namespace quorvel {
 inline constexpr const char* kDebtStatementTitle = "Demonstrativo do débito (art. 524 do CPC)";
 
 // The section's lines, in the report font, starting on a new printed page.
-std::vector<std::string> debtStatementLines(const DebtStatement& statement,
-                                            const ReportFont& font);
+std::vector<std::string> debtStatementLines(const DebtStatement& statement, const ReportFont& font);
 
 // Adds the section after everything the report holds, before the line that closes the document
 // ("</body></html>", the last one holding it), so that the file stays one well-formed page; at

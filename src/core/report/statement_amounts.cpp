@@ -53,8 +53,8 @@ std::optional<long long> printedCents(std::string_view text) {
 
 std::string centsText(long long cents) {
     const bool negative = cents < 0;
-    const unsigned long long magnitude =
-        negative ? 0ULL - static_cast<unsigned long long>(cents) : static_cast<unsigned long long>(cents);
+    const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(cents)
+                                                  : static_cast<unsigned long long>(cents);
     const std::string units = std::to_string(magnitude / 100);
     std::string grouped;
     for (std::size_t i = 0; i < units.size(); ++i) {

@@ -147,7 +147,8 @@ Opening chooseOpening(const RerunRequest& request, std::string& refusal) {
                 if (opener->choice == request.choice)
                     opening.opener = opener;
             if (!opening.opener) {
-                refusal = "o arquivo " + path + " não se abre com a escolha " + request.choice + ".";
+                refusal =
+                    "o arquivo " + path + " não se abre com a escolha " + request.choice + ".";
                 return opening;
             }
         }
