@@ -141,6 +141,9 @@ int main(int argc, char* argv[]) {
 
     quorvel::ui::QtUserInterface ui;
     quorvel::Workspace ws(ui);
+    // The program starts on a new calculation, whose report ends with the debt statement; a
+    // calculation opened later brings its own choice.
+    ws.statementChoice = quorvel::StatementChoice::forNewCalculation();
     quorvel::ui::MainWindow form1(ws, ui);
     if (demonstration) {
         demonstration->apply(ws);

@@ -1,5 +1,6 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/batch_dialog.h"
+#include "ui/shell/debt_statement_dialog.h"
 #include "ui/shell/table_catalogue_view.h"
 
 #include "common/errors.h"
@@ -215,6 +216,8 @@ void MainWindow::buildMenus() {
             &MainWindow::SpeedButtonPdfClick);
     addItem(Iniciar1, "CalculoEmLote1", QStringLiteral("Cálculo em &lote..."),
             &MainWindow::CalculoEmLote1Click);
+    addItem(Iniciar1, "DemonstrativoDoDebito1", QStringLiteral("&Demonstrativo do débito..."),
+            &MainWindow::DemonstrativoDoDebito1Click);
     Iniciar1->addSeparator();
     addItem(Iniciar1, "Tabelas1", QStringLiteral("Ta&belas de índices..."),
             &MainWindow::Tabelas1Click);
@@ -833,6 +836,12 @@ void MainWindow::indiceSelectCell(int col, int row) {
 void MainWindow::CalculoEmLote1Click() {
     BatchDialog dialog(ws_.meudir, this);
     dialog.exec();
+}
+
+void MainWindow::DemonstrativoDoDebito1Click() {
+    DebtStatementDialog dialog(ws_.statementChoice, this);
+    if (dialog.exec() == QDialog::Accepted)
+        ws_.statementChoice = dialog.choice();
 }
 
 void MainWindow::Tabelas1Click() {

@@ -136,6 +136,8 @@ public slots:
     void FGTSJurosProgressivos1Click();
     // "Cálculo em lote...": many savers computed on one model calculation.
     void CalculoEmLote1Click();
+    // "Demonstrativo do débito...": the statement choice of the calculation.
+    void DemonstrativoDoDebito1Click();
     // "Tabelas": the catalogue of index tables and their import (menu and the "Índice" tab).
     void Tabelas1Click();
     // Popupatualiza.

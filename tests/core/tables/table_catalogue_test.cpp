@@ -132,6 +132,25 @@ TEST(TableCatalogue, AnImportKeepsThePreviousTableAndRecordsItsOrigin) {
     EXPECT_EQ(statusOf(catalogue, "tjdf.tab").origin, TableOrigin::Package);
 }
 
+TEST(TableCatalogue, TheStatementNamesATablesOriginAsTheCatalogueKnowsIt) {
+    test::TempDir data;
+    data.write("tjsp.tab", layoutB({"01/2020"}));
+    data.write("tjmgn.tab", layoutB({"01/2020"}, "FICTÍCIA - apenas para demonstração"));
+    const BuiltTable built =
+        buildIndexTable(readSeries("01/2026;0,5\n"), TableLayout::B, SeriesKind::Variation);
+    writeImportedTable(data.path(), "tjdf.tab", TableLayout::B, built.grid,
+                       {"bcdata.sgs.188.csv", SeriesKind::Variation, "15/12/2026"});
+
+    EXPECT_EQ(statementTableOrigin(data.path(), "tjsp.tab"), "publicada");
+    EXPECT_EQ(statementTableOrigin(data.path(), "tjmgn.tab"), "fictícia (exemplo)");
+    EXPECT_EQ(statementTableOrigin(data.path(), "tjdf.tab"),
+              "importada de bcdata.sgs.188.csv (variação, 15/12/2026)");
+    EXPECT_EQ(statementTableOrigin(data.path(), "jf.tab"), "tabela ausente");
+    // Replaced since the import: what its contents say.
+    data.write("tjdf.tab", layoutB({"01/2020"}));
+    EXPECT_EQ(statementTableOrigin(data.path(), "tjdf.tab"), "publicada");
+}
+
 TEST(TableCatalogue, RefusedTargetsWriteNothing) {
     const struct {
         const char* name;
