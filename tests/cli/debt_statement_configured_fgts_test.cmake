@@ -52,14 +52,14 @@ foreach(fields ${runs})
     if(NOT with_opening STREQUAL opening OR NOT with_last STREQUAL ending_hex)
         message(FATAL_ERROR "${example}: the statement changed the report around it")
     endif()
-    # The section, from its opening line.
-    string(FIND "${with}" "<div class=\"quebrapagina\" style=\"text-align:left\">" at REVERSE)
+    # The section, from its title.
+    string(FIND "${with}" "<p><b>Demonstrativo do d${e_acute}bito (art. 524 do CPC)</b></p>" at
+           REVERSE)
     if(at EQUAL -1)
         message(FATAL_ERROR "${example}: no statement with --demonstrativo")
     endif()
     string(SUBSTRING "${with}" ${at} -1 section)
-    foreach(part "<p><b>Demonstrativo do d${e_acute}bito (art. 524 do CPC)</b></p>"
-                 "<td style=\"text-align:left\">Total do relat"
+    foreach(part "<td style=\"text-align:left\">Total do relat"
                  "<td>${total}</td></tr>"
                  "= total ${total}</p>"
                  "<td style=\"text-align:left\">fict${i_acute}cia (exemplo)</td>")

@@ -59,11 +59,20 @@ DebtStatement configuredDebtStatement(const ConfiguredWizard& wizard) {
         statement.moratoryInterest.push_back({wizard.Ejurmor.text + "% a.m.",
                                               wizard.Datejurmorinicial.text,
                                               wizard.Datejurmorfinal.text, "simples"});
-    if (!printed.fee.empty())
+    if (!printed.fee.empty()) {
         statement.fees =
             (wizard.Rhonporcentagem.checked ? wizard.Ehonvalor.text + "% sobre " + printed.total
                                             : std::string("valor fixo")) +
             " = " + printed.fee + ", à parte do total do relatório";
+        statement.notes.push_back("O relatório imprime os honorários (" + printed.fee +
+                                  ") depois do seu total, sem somá-los a ele; por isso não "
+                                  "entram na conciliação.");
+    }
+    statement.notes.push_back(
+        "As parcelas da conciliação estão na moeda do total (" + printed.currency +
+        "): as diferenças dos planos foram convertidas a ela pelas mudanças de moeda, ao "
+        "centavo, e a correção monetária, com os juros remuneratórios do rendimento da tabela, "
+        "é o restante do valor atualizado.");
 
     StatementReconciliation& sum = statement.reconciliation;
     const long long updated = cellCents(printed.updated).value_or(0);

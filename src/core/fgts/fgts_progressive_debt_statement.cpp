@@ -85,6 +85,12 @@ DebtStatement fgtsProgressiveDebtStatement(const FgtsProgressiveInterest& calcul
     sum.principalCents = std::llround(principal);
     sum.reportTotalCents = cellCents(table.cell(Calculator::kAccumulated, last)).value_or(0);
     sum.correctionCents = sum.reportTotalCents - sum.principalCents;
+    statement.notes.push_back(
+        "As parcelas da conciliação estão na moeda do último mês (" +
+        table.cell(Calculator::kTotalLabel, last) +
+        "): as diferenças de JAM de cada mês (coluna f) foram convertidas a ela pelas mudanças "
+        "de moeda posteriores, e a correção monetária, com os juros progressivos da JAM, é o "
+        "restante da diferença acumulada (coluna h).");
     return statement;
 }
 

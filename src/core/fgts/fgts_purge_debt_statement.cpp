@@ -163,6 +163,10 @@ DebtStatement fgtsPurgeDebtStatement(const FgtsPurgeWizard& wizard) {
         fromMonthTable(wizard, statement);
     else
         fromSheet(wizard, statement);
+    statement.notes.push_back(
+        "As parcelas da conciliação estão na moeda da data de atualização: as diferenças dos "
+        "planos foram convertidas a ela pelas mudanças de moeda, ao centavo, e a correção "
+        "monetária, com os juros remuneratórios da JAM, é o restante do valor corrigido.");
     return statement;
 }
 

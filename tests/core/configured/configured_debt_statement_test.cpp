@@ -97,6 +97,9 @@ TEST(ConfiguredDebtStatement, EveryExampleReconcilesWithItsReportTotal) {
         EXPECT_EQ(centsText(sum.moratoryInterestCents), c.moratory);
         EXPECT_EQ(sum.feesCents, 0);
         EXPECT_EQ(statement.fees, c.fees);
+        // The currency the parts are in, and a fee outside the total, are said in notes.
+        ASSERT_EQ(statement.notes.size(), *c.fees ? 2u : 1u);
+        EXPECT_NE(statement.notes.back().find("(R$)"), std::string::npos);
         ASSERT_EQ(statement.plans.size(), c.plans.size());
         for (std::size_t p = 0; p < c.plans.size(); ++p) {
             EXPECT_EQ(statement.plans[p].plan, c.plans[p].plan);
