@@ -5,6 +5,7 @@
 #include "fgts/fgts_progressive_debt_statement.h"
 #include "fgts/fgts_purge_debt_statement.h"
 #include "report/statement_amounts.h"
+#include "shell/statement_choice.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,25 @@ TEST(FgtsDebtStatement, ProgressiveDifferencesCrossTheCurrencyChanges) {
     expectParts(statement.reconciliation, {"120,12", "0,04", "0,00", "0,00", "0,00", "120,16"});
     EXPECT_EQ(centsText(statement.reconciliation.reportTotalCents),
               printed(run.report("jfgts.html"), kProgressiveTotal));
+}
+
+// A calculation saved with "Incluir demonstrativo" and its parties re-runs ("Versão atual") to
+// the report ending with the statement that names them.
+TEST(FgtsDebtStatement, ACalculationSavedWithTheChoiceEndsItsReportWithTheStatement) {
+    const std::string example = "fgts_juros_progressivos.exp30";
+    FinishedExample run(example);
+    const std::string path = run.root.path("calculos/" + example);
+    const StatementChoice choice{true,
+                                 {"Maria Exemplo", "123.456.789-09", "Banco Fictício S.A.",
+                                  "00.000.000/0001-91", "0001234-56.2020.4.03.6100"}};
+    writeFileAtomic(path, readFileBytes(path) + utf8ToCp1252(statementSectionText(choice)));
+    run.finish<FgtsProgressiveInterest>();
+    const std::string report = run.report("jfgts.html");
+    for (const char* part :
+         {"Demonstrativo do débito (art. 524 do CPC)", "Maria Exemplo", "123.456.789-09",
+          "Banco Fictício S.A.", "0001234-56.2020.4.03.6100", "fgtsjuros.tab", "= total 77,17"})
+        EXPECT_NE(report.find(part), std::string::npos) << part;
+    EXPECT_EQ(report.find("Atenção"), std::string::npos);
 }
 
 // --- Yield mode: the sheet -----------------------------------------------------------------------
