@@ -9,6 +9,7 @@
 #include "report_output.h"
 #include "shell/demonstration.h"
 #include "shell/saved_calculation.h"
+#include "spreadsheet_output.h"
 
 #include <algorithm>
 #include <chrono>
@@ -28,6 +29,7 @@ struct Arguments {
     std::optional<std::string> data;
     std::optional<std::string> output;
     std::optional<std::string> calculo;
+    std::optional<std::string> planilha;
     bool demonstration = false;
     bool help = false;
 };
@@ -52,6 +54,8 @@ Arguments parseArguments(const std::vector<std::string>& arguments) {
             option = &parsed.output;
         else if (argument == "--calculo")
             option = &parsed.calculo;
+        else if (argument == "--planilha")
+            option = &parsed.planilha;
         if (option) {
             if (i + 1 == arguments.size())
                 throw UsageError("falta o valor de " + argument + ".");
@@ -163,6 +167,8 @@ int runReportCommand(const std::vector<std::string>& arguments) {
                                           : dataDirectory();
     if (parsed.output)
         checkReportOutput(*parsed.output, request.dataDirectory);
+    if (parsed.planilha)
+        checkSpreadsheetOutput(*parsed.planilha, calculation, parsed.output);
     request.choice = parsed.calculo.value_or("");
     request.demonstration = parsed.demonstration;
     const RerunListener listener{
@@ -173,6 +179,8 @@ int runReportCommand(const std::vector<std::string>& arguments) {
         return fail(*result.failure);
     if (parsed.output)
         writeFileAtomic(*parsed.output, readFileBytes(result.report));
+    if (parsed.planilha)
+        writeReportSpreadsheet(result.report, *parsed.planilha);
     // The demonstration's report goes with its run folder: -o is where it stays.
     std::cout << (demonstration ? *parsed.output : result.report) << "\n";
     return kSuccess;

@@ -80,10 +80,17 @@ std::string cleaned(std::string_view wanted) {
     return out;
 }
 
-// The name cut so that it and `suffix` fit in the length limit, without a blank before the
-// suffix.
+// The name cut so that it and `suffix` fit in the length limit, at a blank when one leaves
+// most of the name ("DEMONSTRATIVO DAS DIFERENÇAS DEVIDAS" keeps "DEMONSTRATIVO DAS
+// DIFERENÇAS"), without a blank before the suffix.
 std::string fitted(const std::string& name, const std::string& suffix) {
-    std::string out = firstCharacters(name, kSheetNameMaxLength - characterCount(suffix));
+    const std::size_t room = kSheetNameMaxLength - characterCount(suffix);
+    std::string out = firstCharacters(name, room);
+    if (out.size() < name.size() && name[out.size()] != ' ') {
+        const std::size_t blank = out.rfind(' ');
+        if (blank != std::string::npos && characterCount(out.substr(0, blank)) >= room / 2)
+            out.erase(blank);
+    }
     while (!out.empty() && (out.back() == ' ' || out.back() == '\''))
         out.pop_back();
     return out + suffix;
