@@ -64,9 +64,15 @@ private:
     std::map<std::pair<std::string, bool>, lxw_format*> formats_;
 };
 
+// The library's own texts are English: the user is told what failed in Portuguese, with the
+// reason where it is one the user can act on.
 [[noreturn]] void failWriting(const std::string& path, lxw_error error) {
-    throw FileError("Não foi possível gravar a planilha " + path + " (" + lxw_strerror(error) +
-                    ").");
+    std::string text = "Não foi possível gravar a planilha " + path;
+    if (error == LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE)
+        text += ": linhas ou colunas demais para uma planilha";
+    else if (error == LXW_ERROR_CREATING_XLSX_FILE || error == LXW_ERROR_CREATING_TMPFILE)
+        text += ": o arquivo não pôde ser criado";
+    throw FileError(text + ".");
 }
 
 void checked(lxw_error error, const std::string& path) {

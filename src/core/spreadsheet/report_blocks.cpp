@@ -79,8 +79,10 @@ void appendUtf8(std::string& out, std::uint32_t code) {
 // The entity at html[at] == '&' decoded onto `out`; `at` moves past it. An unknown one is
 // kept as written.
 void readEntity(std::string_view html, std::size_t& at, std::string& out) {
-    const std::size_t end = html.find(';', at);
-    if (end == std::string_view::npos || end - at > 10) {
+    // An entity is short: looking no further keeps a text full of lone "&" linear.
+    const std::size_t semicolon = html.substr(at, 12).find(';');
+    const std::size_t end = semicolon == std::string_view::npos ? semicolon : at + semicolon;
+    if (end == std::string_view::npos) {
         out += '&';
         ++at;
         return;
@@ -134,6 +136,20 @@ std::string squeezed(const std::string& text) {
     return out;
 }
 
+// Where "</name" (in any case) starts from `at` on; the end of the text when it never does.
+std::size_t closingTagAt(std::string_view html, std::size_t at, const std::string& name) {
+    for (std::size_t i = html.find("</", at); i != std::string_view::npos;
+         i = html.find("</", i + 2)) {
+        const std::string_view candidate = html.substr(i + 2, name.size());
+        if (candidate.size() == name.size() &&
+            std::equal(candidate.begin(), candidate.end(), name.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == b;
+            }))
+            return i;
+    }
+    return html.size();
+}
+
 bool isLineBreak(const std::string& name) {
     static const char* const kBreaking[] = {"br",    "p",  "div", "center", "tr", "td", "th",
                                             "table", "h1", "h2",  "h3",     "h4", "h5", "h6",
@@ -159,8 +175,7 @@ public:
                         html[at + 1] == '/' || html[at + 1] == '!')) {
                 const Tag tag = readTag(html, at);
                 if (!tag.closing && skipsContent(tag.name)) {
-                    const std::size_t end = lowered(html.substr(at)).find("</" + tag.name);
-                    at = end == std::string::npos ? html.size() : at + end;
+                    at = closingTagAt(html, at, tag.name);
                     continue;
                 }
                 onTag(tag);

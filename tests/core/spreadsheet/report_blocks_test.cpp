@@ -51,6 +51,12 @@ TEST(ReportBlocks, TablesKeepTheirRowsAndCells) {
     EXPECT_EQ(blocks[1].text, "after");
 }
 
+TEST(ReportBlocks, SkippedContentEndsAtItsClosingTagInAnyCase) {
+    EXPECT_EQ(lines(reportBlocks("<STYLE>p { }</b></Style>a & b &amp c<br>"
+                                 "<script>x</scriptx></SCRIPT>d<title>never closed")),
+              (std::vector<std::string>{"a & b &amp c", "d"}));
+}
+
 TEST(ReportBlocks, UnclosedTableAndEmptyTableStillCount) {
     const auto blocks = reportBlocks("<table></table><p>x<table><tr><td>1,00");
     ASSERT_EQ(blocks.size(), 3u);
