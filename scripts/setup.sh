@@ -14,7 +14,7 @@ packages=(
   fonts-dejavu-core poppler-utils
   file desktop-file-utils shared-mime-info appstream
   python3 python3-openpyxl
-  libxlsxwriter-dev
+  zlib1g-dev
 )
 
 missing=()

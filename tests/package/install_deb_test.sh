@@ -115,12 +115,15 @@ grep -q "TOTAL em 12/1995" "$work/installed.html" 2>/dev/null ||
 cmp -s "$work/installed.html" "$work/built.html" ||
   fail "the installed program's report differs from the build tree's"
 
-# Where the build writes spreadsheets, the package depends on the library it writes them with
-# and the installed program writes one.
+# Where the build writes spreadsheets, the library is built into the programs (the package
+# needs no libxlsxwriter, ships its licence) and the installed program writes one.
 if "$built_cli" report "$example" --data "$work/data-built" --planilha "$work/built.xlsx" \
   >/dev/null 2>&1; then
-  dpkg-deb -f "$deb" Depends | grep -q "libxlsxwriter" ||
-    fail "the package does not depend on libxlsxwriter: $(dpkg-deb -f "$deb" Depends)"
+  if dpkg-deb -f "$deb" Depends | grep -q "libxlsxwriter"; then
+    fail "the package depends on libxlsxwriter, which is built in: $(dpkg-deb -f "$deb" Depends)"
+  fi
+  [ -s /usr/share/doc/quorvel/libxlsxwriter-License.txt ] ||
+    fail "the package does not ship libxlsxwriter's licence"
   /usr/bin/quorvel-cli report "$example" --data "$work/data-installed" \
     --planilha "$work/installed.xlsx" >/dev/null 2>&1 ||
     fail "the installed quorvel-cli wrote no spreadsheet"
