@@ -130,7 +130,7 @@ std::vector<ReconciliationPart> partsOf(const StatementReconciliation& r) {
 
 void addReconciliation(std::vector<std::string>& lines, const StatementReconciliation& r) {
     heading(lines, "Conciliação com o total do relatório");
-    openTable(lines, {"", "Parcela", "Valor"});
+    openTable(lines, {"Sinal", "Parcela", "Valor"});
     for (const ReconciliationPart& part : partsOf(r))
         lines.push_back("<tr>" + figureCell(part.sign) + textCell(part.name) +
                         figureCell(centsText(part.cents)) + "</tr>");
