@@ -57,15 +57,16 @@ cli_run(2 lote ${model} ${WORK}/mix.csv)
 cli_run(2 lote ${model} -o ${WORK}/x)
 cli_run(2 lote ${model} ${WORK}/mix.csv -o ${WORK}/x --tarefas 0)
 cli_run(2 lote ${model} ${WORK}/mix.csv -o ${WORK}/x --pdf)
-# A model of another calculator, or a spreadsheet without the day column, fails before writing.
-cli_run(1 lote ${SOURCE}/examples/calculos/justica_federal_bresser_verao.exp30 ${WORK}/mix.csv
-        -o ${WORK}/federal --data ${WORK}/data)
-expect_contains("${CLI_ERR}" "não é um cálculo da Poupança Diária")
+# A model of a calculator that takes no savers, or a spreadsheet without the day column, fails
+# before writing.
+cli_run(1 lote ${SOURCE}/examples/calculos/fgts_expurgos_verao_collor.exp30 ${WORK}/mix.csv
+        -o ${WORK}/fgts --data ${WORK}/data)
+expect_contains("${CLI_ERR}" "não serve ao cálculo em lote: uma conta do FGTS")
 file(WRITE ${WORK}/semdia.csv "nome;Plano Bresser\nAna;1,00\n")
 cli_run(1 lote ${model} ${WORK}/semdia.csv -o ${WORK}/semdia --data ${WORK}/data)
 expect_contains("${CLI_ERR}" "falta a coluna \"dia\"")
-if(EXISTS ${WORK}/semdia OR EXISTS ${WORK}/federal)
+if(EXISTS ${WORK}/semdia OR EXISTS ${WORK}/fgts)
     message(FATAL_ERROR "a batch that could not start created its output folder")
 endif()
 cli_run(0 lote --help)
-expect_contains("${CLI_OUT}" "quorvel-cli lote MODELO.exp30 PLANILHA.csv -o PASTA")
+expect_contains("${CLI_OUT}" "quorvel-cli lote MODELO PLANILHA.csv -o PASTA")

@@ -19,6 +19,7 @@ struct Arguments {
     std::optional<std::string> output;
     std::optional<std::string> data;
     std::optional<std::string> tasks;
+    std::optional<std::string> choice;
     bool help = false;
 };
 
@@ -37,6 +38,8 @@ Arguments parseArguments(const std::vector<std::string>& arguments) {
             option = &parsed.data;
         else if (argument == "--tarefas")
             option = &parsed.tasks;
+        else if (argument == "--calculo")
+            option = &parsed.choice;
         if (option)
             takeOptionValue(arguments, i, *option);
         else if (argument.starts_with("-"))
@@ -111,6 +114,7 @@ int runLoteCommand(const std::vector<std::string>& arguments) {
     request.outputFolder = *parsed.output;
     request.dataFolder = parsed.data ? *parsed.data : dataDirectory();
     request.tasks = taskOption(parsed.tasks);
+    request.choice = parsed.choice.value_or("");
     if (samePath(request.outputFolder, request.dataFolder))
         throw UsageError("a pasta de saída não pode ser a pasta de dados.");
 

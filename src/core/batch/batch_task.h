@@ -6,6 +6,7 @@
 #include "shell/user_interface.h"
 #include "shell/workspace.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,11 +49,15 @@ public:
 
 private:
     std::string computeSaver(const Saver& saver, const SheetLayout& layout, SaverOutcome& outcome);
+    // A workspace as the program starts, on the data folder, writing reports to the scratch folder.
+    void startWorkspace();
 
     const BatchModel& model_;
+    std::string dataFolder_;
+    std::string scratchFolder_;
     std::string outputFolder_;
     BatchTaskUi ui_;
-    Workspace ws_;
+    std::unique_ptr<Workspace> ws_;
 };
 
 } // namespace quorvel
