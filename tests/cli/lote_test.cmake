@@ -56,7 +56,7 @@ expect_contains("${summary}" "TOTAL;3 calculadas, 1 recusadas")
 cli_run(2 lote ${model} ${WORK}/mix.csv)
 cli_run(2 lote ${model} -o ${WORK}/x)
 cli_run(2 lote ${model} ${WORK}/mix.csv -o ${WORK}/x --tarefas 0)
-cli_run(2 lote ${model} ${WORK}/mix.csv -o ${WORK}/x --pdf)
+cli_run(2 lote ${model} ${WORK}/mix.csv -o ${WORK}/x --desconhecida)
 # A model of a calculator that takes no savers, or a spreadsheet without the day column, fails
 # before writing.
 cli_run(1 lote ${SOURCE}/examples/calculos/fgts_expurgos_verao_collor.exp30 ${WORK}/mix.csv

@@ -3,10 +3,14 @@
 #include "batch/batch_run.h"
 #include "command.h"
 #include "common/app_folders.h"
+#include "common/errors.h"
+#include "common/file_io.h"
 #include "common/paths.h"
+#include "print_engine.h"
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 
@@ -20,6 +24,7 @@ struct Arguments {
     std::optional<std::string> data;
     std::optional<std::string> tasks;
     std::optional<std::string> choice;
+    bool pdf = false;
     bool help = false;
 };
 
@@ -29,6 +34,10 @@ Arguments parseArguments(const std::vector<std::string>& arguments) {
         const std::string& argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
             parsed.help = true;
+            continue;
+        }
+        if (argument == "--pdf") {
+            parsed.pdf = true;
             continue;
         }
         std::optional<std::string>* option = nullptr;
@@ -57,6 +66,9 @@ Arguments parseArguments(const std::vector<std::string>& arguments) {
         throw UsageError("falta a pasta de saída: -o PASTA.");
     return parsed;
 }
+
+// The list of reports handed to the print engine, in the output folder while it runs.
+constexpr const char* kReportListName = "~qv-lote-pdf.lista";
 
 int taskOption(const std::optional<std::string>& text) {
     if (!text)
@@ -118,13 +130,46 @@ int runLoteCommand(const std::vector<std::string>& arguments) {
     if (samePath(request.outputFolder, request.dataFolder))
         throw UsageError("a pasta de saída não pode ser a pasta de dados.");
 
+    // The print engine is looked for before anything is computed.
+    if (parsed.pdf && printEngineProgram().empty())
+        throw FileError("--pdf precisa do programa quorvel instalado ao lado do quorvel-cli.");
+    if (parsed.pdf)
+        request.reportList = joinPath(request.outputFolder, kReportListName);
+    const auto removeList = [&] {
+        std::error_code ignored;
+        if (parsed.pdf)
+            std::filesystem::remove(toPath(request.reportList), ignored);
+    };
+
     ProgressLine progressLine;
     const std::atomic<bool> never{false};
-    const BatchOutcome outcome = runBatch(
-        request, [&](const BatchProgress& progress) { progressLine(progress); }, never);
+    BatchOutcome outcome;
+    try {
+        outcome = runBatch(
+            request, [&](const BatchProgress& progress) { progressLine(progress); }, never);
+    } catch (...) {
+        removeList();
+        throw;
+    }
     std::cerr << "quorvel-cli: lote: " << outcome.computed << " calculadas, " << outcome.refused
               << " recusadas (motivos em resumo.csv).\n";
-    return outcome.refused == 0 ? kSuccess : kFailure;
+    int status = outcome.refused == 0 ? kSuccess : kFailure;
+    if (parsed.pdf) {
+        std::cerr << "quorvel-cli: lote: gravando os PDF.\n";
+        int printed = 1;
+        try {
+            printed = printReportList(request.reportList);
+        } catch (...) {
+            removeList();
+            throw;
+        }
+        removeList();
+        if (printed != 0) {
+            std::cerr << "quorvel-cli: lote: alguns PDF não foram gravados.\n";
+            status = kFailure;
+        }
+    }
+    return status;
 }
 
 } // namespace quorvel::cli
