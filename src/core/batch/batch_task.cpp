@@ -54,6 +54,19 @@ SheetLayout BatchTask::layout() {
     return saverEntryOf(model, model_).layout(model);
 }
 
+// A window's caption is not part of a snapshot: a calculator whose launcher gave the model's
+// window another caption than a fresh one has (the court whose table it uses) would reopen its
+// snapshot under the fresh caption, with another table.
+bool BatchTask::snapshotReopens(const Window& wizard) {
+    if (!snapshotReopens_) {
+        BatchTaskUi silent;
+        Workspace fresh(silent);
+        const Window* freshWindow = fresh.findWindow(wizard.name());
+        snapshotReopens_ = freshWindow && freshWindow->caption == wizard.caption;
+    }
+    return *snapshotReopens_;
+}
+
 SaverOutcome BatchTask::compute(const SheetRow& row, const SheetLayout& layout) {
     SaverOutcome outcome;
     outcome.saver = row.saver;
@@ -110,8 +123,14 @@ std::string BatchTask::computeSaver(const Saver& saver, const SheetLayout& layou
     outcome.figures = savers.figures(wizard, layout);
     outcome.note = said();
     const std::string calculation = joinPath(outputFolder_, outcome.fileStem + ".exp30");
-    writeRecomputableFile(calculation,
-                          utf8ToCp1252(composeSnapshot(*ws_, std::string(entry.name))));
+    if (snapshotReopens(wizard)) {
+        writeRecomputableFile(calculation,
+                              utf8ToCp1252(composeSnapshot(*ws_, std::string(entry.name))));
+    } else {
+        std::error_code ignored;
+        fs::remove(toPath(calculation), ignored);
+        outcome.note += std::string(outcome.note.empty() ? "" : " ") + kNoSnapshotNote;
+    }
     std::error_code ec;
     fs::rename(toPath(ui_.reportPath), toPath(joinPath(outputFolder_, outcome.fileStem + ".html")),
                ec);

@@ -131,6 +131,9 @@ struct WizardCase {
     const char* name;
     const char* example;
     const char* choice; // the wizard opening an earlier version's file; empty for a snapshot
+    // The saver's ".exp30" reopens to the same report; without it the snapshot would reopen
+    // under another court's table, and none is written.
+    bool savesCalculation;
 };
 
 class BatchWizards : public ::testing::TestWithParam<WizardCase> {};
@@ -187,15 +190,31 @@ TEST_P(BatchWizards, EachReportIsTheWizardsReportForTheSaverTypedByHand) {
         EXPECT_NE(line[totalColumn], "0,00") << files[i];
         EXPECT_NE(report.find(line[totalColumn]), std::string::npos)
             << files[i] << ": total " << line[totalColumn];
+
+        const std::string calculation =
+            "saida/" + std::string(files[i]).substr(0, std::string(files[i]).size() - 5) + ".exp30";
+        EXPECT_EQ(dir.exists(calculation), GetParam().savesCalculation) << calculation;
+        if (GetParam().savesCalculation) {
+            DesktopWorkspace reopened;
+            EXPECT_FALSE(openAndRerun(reopened.ws, dir.path(calculation)));
+            ASSERT_FALSE(reopened.ui.navigations.empty());
+            EXPECT_EQ(readFile(utf8Path(reopened.ui.navigations.back())), report) << calculation;
+        } else {
+            std::string cells;
+            for (const std::string& cell : line)
+                cells += cell + ";";
+            EXPECT_NE(cells.find("cálculo não salvo em .exp30"), std::string::npos) << cells;
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Calculators, BatchWizards,
-    ::testing::Values(WizardCase{"EstadualTjsp", "debitos_judiciais_tjsp_bresser_verao.exp30", ""},
-                      WizardCase{"MesAMesMg", "debitos_mg_mes_a_mes_bresser_verao.e12", "mg"},
-                      WizardCase{"MesAMesPr", "debitos_mg_mes_a_mes_bresser_verao.e12", "pr"},
-                      WizardCase{"JusticaFederal", "justica_federal_bresser_verao.exp30", ""}),
+    ::testing::Values(
+        WizardCase{"EstadualTjsp", "debitos_judiciais_tjsp_bresser_verao.exp30", "", true},
+        WizardCase{"MesAMesMg", "debitos_mg_mes_a_mes_bresser_verao.e12", "mg", false},
+        WizardCase{"MesAMesPr", "debitos_mg_mes_a_mes_bresser_verao.e12", "pr", false},
+        WizardCase{"JusticaFederal", "justica_federal_bresser_verao.exp30", "", true}),
     [](const ::testing::TestParamInfo<WizardCase>& info) { return std::string(info.param.name); });
 
 TEST(BatchWizards, AnFgtsModelIsRefusedWithItsReason) {
