@@ -70,3 +70,18 @@ if(EXISTS ${WORK}/semdia OR EXISTS ${WORK}/fgts)
 endif()
 cli_run(0 lote --help)
 expect_contains("${CLI_OUT}" "quorvel-cli lote MODELO PLANILHA.csv -o PASTA")
+
+# --demonstrativo ends each saver's report with the debt statement the model does not ask for;
+# the saver's saved calculation keeps the choice, and its re-run is the same report.
+file(WRITE ${WORK}/um_poupador.csv "nome;dia;Plano Bresser;Plano Verão\nAna;10;5.000,00;12.000,00\n")
+cli_run(0 lote ${model} ${WORK}/um_poupador.csv -o ${WORK}/demonstrativo --data ${WORK}/data
+        --demonstrativo)
+file(READ ${WORK}/demonstrativo/00002_Ana.html with_statement)
+file(READ ${WORK}/cp1252/00002_Ana.html without_statement)
+expect_contains("${with_statement}" "Demonstrativo do d")
+if(without_statement MATCHES "Demonstrativo do d")
+    message(FATAL_ERROR "a report has the debt statement its model does not ask for")
+endif()
+cli_run(0 report ${WORK}/demonstrativo/00002_Ana.exp30 --data ${WORK}/data
+        -o ${WORK}/demonstrativo_refeito.html)
+expect_same_bytes(${WORK}/demonstrativo_refeito.html ${WORK}/demonstrativo/00002_Ana.html)

@@ -121,6 +121,9 @@ private slots:
         QFile pdf(folder.filePath(QStringLiteral("00002_Poupador_0.pdf")));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
+        QFile report(folder.filePath(QStringLiteral("00002_Poupador_0.html")));
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        QVERIFY(!report.readAll().contains("Demonstrativo do d"));
         // The list handed to the print engine is gone.
         QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("lista")),
                  QStringList());
@@ -133,6 +136,7 @@ private slots:
         emit dialog.EModelo->editingFinished();
         QVERIFY(dialog.CCalculo->count() > 2);
         dialog.CCalculo->setCurrentText(QStringLiteral("mg"));
+        dialog.CDemonstrativo->setChecked(true);
         QFile sheet(setup->dir.filePath("poupadores.csv"));
         QVERIFY(sheet.open(QIODevice::WriteOnly));
         sheet.write("nome;dia;Plano Bresser;Plano Verão\nAna;10;5.000,00;12.000,00\n");
@@ -148,6 +152,8 @@ private slots:
         const QString html = QString::fromLatin1(report.readAll());
         QVERIFY(html.contains(QStringLiteral("OTN/IPC/BTN/IPC/INPC/IPC-r/INPC")));
         QVERIFY(!html.contains(QStringLiteral("Tribunal de Justi")));
+        // The debt statement asked for in the window.
+        QVERIFY(html.contains(QStringLiteral("Demonstrativo do d")));
     }
 };
 

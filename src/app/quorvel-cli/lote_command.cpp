@@ -25,6 +25,7 @@ struct Arguments {
     std::optional<std::string> tasks;
     std::optional<std::string> choice;
     bool pdf = false;
+    bool debtStatement = false;
     bool help = false;
 };
 
@@ -38,6 +39,10 @@ Arguments parseArguments(const std::vector<std::string>& arguments) {
         }
         if (argument == "--pdf") {
             parsed.pdf = true;
+            continue;
+        }
+        if (argument == "--demonstrativo") {
+            parsed.debtStatement = true;
             continue;
         }
         std::optional<std::string>* option = nullptr;
@@ -127,6 +132,7 @@ int runLoteCommand(const std::vector<std::string>& arguments) {
     request.dataFolder = parsed.data ? *parsed.data : dataDirectory();
     request.tasks = taskOption(parsed.tasks);
     request.choice = parsed.choice.value_or("");
+    request.debtStatement = parsed.debtStatement;
     if (samePath(request.outputFolder, request.dataFolder))
         throw UsageError("a pasta de saída não pode ser a pasta de dados.");
 

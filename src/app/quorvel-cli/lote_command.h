@@ -8,7 +8,7 @@ namespace quorvel::cli {
 
 inline constexpr std::string_view kLoteHelp =
     "  quorvel-cli lote MODELO PLANILHA.csv -o PASTA [--data PASTA] [--tarefas N]\n"
-    "                   [--calculo ESCOLHA] [--pdf]\n"
+    "                   [--calculo ESCOLHA] [--pdf] [--demonstrativo]\n"
     "      calcula um poupador por linha da PLANILHA com tudo o mais do MODELO (um cálculo\n"
     "      salvo da Poupança Diária, dos Débitos Judiciais - São Paulo ou mês a mês - ou da\n"
     "      Justiça Federal): data final, índice ou tabela, juros, honorários, cabeçalho e\n"
@@ -22,8 +22,10 @@ inline constexpr std::string_view kLoteHelp =
     "      NNNNN_Nome.exp30 (o cálculo, que abre no programa), NNNNN sendo a linha da\n"
     "      planilha, e o resumo resumo.csv e resumo.html (uma linha por poupador, o total geral\n"
     "      e as linhas recusadas com o motivo). --pdf grava também NNNNN_Nome.pdf e\n"
-    "      resumo.pdf pelo programa quorvel instalado ao lado. Uma linha recusada (dia, saldo\n"
-    "      ou CPF inválido, valor em coluna desconhecida) não interrompe as outras.\n"
+    "      resumo.pdf pelo programa quorvel instalado ao lado; --demonstrativo termina cada\n"
+    "      relatório com o demonstrativo do débito, mesmo que o modelo não o peça. Uma linha\n"
+    "      recusada (dia, saldo ou CPF inválido, valor em coluna desconhecida) não interrompe\n"
+    "      as outras.\n"
     "      --tarefas N calcula N poupadores ao mesmo tempo (padrão: um por núcleo); o\n"
     "      resultado é o mesmo byte a byte. O andamento sai na saída de erro. Código de saída:\n"
     "      0 todas as linhas calculadas, 1 alguma recusada (as outras gravadas) ou falha,\n"

@@ -29,6 +29,7 @@ struct Arguments {
     std::optional<std::string> output;
     std::optional<std::string> calculo;
     bool demonstration = false;
+    bool debtStatement = false;
     bool help = false;
 };
 
@@ -43,6 +44,10 @@ Arguments parseArguments(const std::vector<std::string>& arguments) {
         }
         if (argument == kDemonstrationOption) {
             parsed.demonstration = true;
+            continue;
+        }
+        if (argument == kDebtStatementOption) {
+            parsed.debtStatement = true;
             continue;
         }
         std::optional<std::string>* option = nullptr;
@@ -165,6 +170,7 @@ int runReportCommand(const std::vector<std::string>& arguments) {
         checkReportOutput(*parsed.output, request.dataDirectory);
     request.choice = parsed.calculo.value_or("");
     request.demonstration = parsed.demonstration;
+    request.debtStatement = parsed.debtStatement;
     const RerunListener listener{
         [](const std::string& message) { std::cerr << message << "\n"; },
         [](const std::string& note) { std::cerr << "quorvel-cli: " << note << "\n"; }};

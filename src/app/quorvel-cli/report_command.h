@@ -8,6 +8,9 @@
 
 namespace quorvel::cli {
 
+// Ends the report with the debt statement whatever the calculation file says.
+inline constexpr std::string_view kDebtStatementOption = "--demonstrativo";
+
 inline constexpr std::string_view kReportHelp =
     "  quorvel-cli report CALCULO.exp30 [--data PASTA] [-o RELATORIO.html]\n"
     "  quorvel-cli report CALCULO.ejf [--data PASTA] [-o RELATORIO.html]\n"
@@ -38,6 +41,12 @@ inline constexpr std::string_view kReportHelp =
     "  quorvel-cli report CALCULO.e20|.ex20|.ex21 [--data PASTA] [-o RELATORIO.html]\n"
     "      o mesmo para um cálculo da Poupança Configurada (.e20) ou das variantes com os\n"
     "      planos Collor I e II (.ex20, .ex21), aberto como em \"Versões anteriores\".\n"
+    "  quorvel-cli report CALCULO --demonstrativo [...]\n"
+    "      qualquer das formas acima, com o relatório terminando no \"Demonstrativo do débito\n"
+    "      (art. 524 do CPC)\" (partes, tabela de correção, expurgos, juros, amortizações,\n"
+    "      honorários, custas e a conciliação com o total), mesmo que o cálculo salvo não o\n"
+    "      peça. Sem a opção, o demonstrativo sai quando o cálculo salvo traz \"Incluir\n"
+    "      demonstrativo\" marcado; arquivos que não trazem essa escolha saem sem ele.\n"
     "  quorvel-cli report --demonstracao CALCULO -o RELATORIO.html\n"
     "      o mesmo com as tabelas FICTÍCIAS dos exemplos, copiadas para uma pasta temporária\n"
     "      nova, apagada ao final; o relatório fica em RELATORIO.html (a pasta de dados do\n"

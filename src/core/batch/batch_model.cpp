@@ -21,10 +21,11 @@ const SaverEntry& saversOf(const WindowEntry& entry, const std::string& path) {
 
 } // namespace
 
-BatchModel readBatchModel(const std::string& path, const std::string& choice) {
+BatchModel readBatchModel(const std::string& path, const std::string& choice, bool debtStatement) {
     RerunRequest request;
     request.calculation = path;
     request.choice = choice;
+    request.debtStatement = debtStatement;
     BatchModel model{prepareOpening(request)};
     // A kind opened by a choice may open into another calculator: the opened window decides
     // then (saverEntryOf).

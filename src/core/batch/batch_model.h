@@ -17,9 +17,11 @@ struct BatchModel {
 };
 
 // Reads the model; `choice` tells apart the calculators opening its kind, as for a re-run
-// (empty: the kind's default). Throws FileError when it cannot be read, is not a whole saved
+// (empty: the kind's default); `debtStatement` ends every report with the debt statement
+// whatever the model says. Throws FileError when it cannot be read, is not a whole saved
 // calculation, does not open with the choice, or its calculator takes no savers.
-BatchModel readBatchModel(const std::string& path, const std::string& choice = {});
+BatchModel readBatchModel(const std::string& path, const std::string& choice = {},
+                          bool debtStatement = false);
 
 // Opens the model into the workspace as the desktop opens it, its report not redone: every
 // window restored, the calculator's index table loaded by its launcher, the wizard on its first

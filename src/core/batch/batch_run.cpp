@@ -121,7 +121,7 @@ BatchOutcome runBatch(const BatchRequest& request,
                       const std::atomic<bool>& cancel) {
     if (!directoryExists(request.dataFolder))
         throw FileError("A pasta de dados não existe: " + request.dataFolder);
-    const BatchModel model = readBatchModel(request.model, request.choice);
+    const BatchModel model = readBatchModel(request.model, request.choice, request.debtStatement);
     const int tasks = taskCount(request.tasks);
     std::vector<std::string> scratch;
     for (int t = 0; t < tasks; ++t)

@@ -5,6 +5,8 @@
 #include "purge/federal_court_wizard.h"
 #include "purge/purge_report_text.h"
 #include "purge/state_monthly_wizard.h"
+#include "report/debt_statement_section.h"
+#include "shell/statement_choice.h"
 #include "shell/workspace.h"
 
 #include <string>
@@ -219,7 +221,8 @@ std::string addWorksheetTable(ReportDocument& doc, const Grid& planilha, const R
 
 // The procedural interest table and the total; returns the total E.
 long double addInterestAndTotal(ReportDocument& doc, const PurgeWizard& form, std::string A,
-                                const ReportFont& font) {
+                                const ReportFont& font, PrintedTotals& printed) {
+    printed.worksheetTotal = A;
     doc.add(fontSpan(font));
     const Grid& stjuros = form.STJuros;
     if (!checkinteiro(stjuros.cell(2, 1))) {
@@ -227,6 +230,7 @@ long double addInterestAndTotal(ReportDocument& doc, const PurgeWizard& form, st
         doc.add("<div align=\"Center\">");
         doc.add("<Center>");
         doc.add("<b>TOTAL = " + A + "</b>");
+        printed.reportTotal = A;
         doc.add("<p>&nbsp;</p>");
         doc.add("</Center>");
         doc.add("</div>");
@@ -253,13 +257,17 @@ long double addInterestAndTotal(ReportDocument& doc, const PurgeWizard& form, st
         A = "0";
     const long double total = number(B) * number(A) / 100 + number(A);
     doc.add("<b>TOTAL = " + A + " X " + B + " = " + money(total) + "</b>");
+    printed.worksheetTotal = A;
+    printed.withInterest = money(total);
+    printed.reportTotal = money(total);
     doc.add("<p>&nbsp;</p>");
     doc.add("</center>");
     doc.add("</div>");
     return total;
 }
 
-void addStateFees(ReportDocument& doc, const StateMonthlyWizard& form, long double E) {
+void addStateFees(ReportDocument& doc, const StateMonthlyWizard& form, long double E,
+                  PrintedTotals& printed) {
     doc.add("<p>&nbsp;<p/>");
     doc.add("<div align=\"Center\">");
     doc.add("<Center>");
@@ -271,9 +279,15 @@ void addStateFees(ReportDocument& doc, const StateMonthlyWizard& form, long doub
         doc.add("</br><b>Honorários = " + money(E) + " X " + form.Ehono.text() +
                 "% = " + money(fee) + "</b>");
         doc.add("</br><b>TOTAL + Honorários= " + money(E + fee) + "</b>");
+        printed.fee = money(fee);
+        printed.feeBasis = form.Ehono.text() + "% sobre o total de " + money(E);
+        printed.reportTotal = money(E + fee);
     } else if (form.Rvalor.checked) {
         doc.add("</br><b>Honorários = " + money(entered) + "</b>");
         doc.add("</br><b>TOTAL + Honorários = " + money(E + entered) + "</b>");
+        printed.fee = money(entered);
+        printed.feeBasis = "valor fixo de " + money(entered);
+        printed.reportTotal = money(E + entered);
     }
 }
 
@@ -290,7 +304,9 @@ void settleInterestTotal(PurgeWizard& form) {
 } // namespace
 
 ReportDocument buildImpxMensal(const StateMonthlyWizard& form, const Grid& planTable,
-                               const ReportFont& font) {
+                               const ReportFont& font, PrintedTotals* printed) {
+    PrintedTotals ignored;
+    PrintedTotals& totals = printed ? *printed : ignored;
     ReportDocument doc;
     addStateHead(doc, font);
     doc.add(fontSpan(font));
@@ -302,14 +318,16 @@ ReportDocument buildImpxMensal(const StateMonthlyWizard& form, const Grid& planT
     doc.add("<tr><td><p>&nbsp;</p></td></tr>");
     doc.add("<p>&nbsp;</p>");
     const std::string A = addWorksheetTable(doc, form.planilha, font);
-    const long double E = addInterestAndTotal(doc, form, A, font);
-    addStateFees(doc, form, E);
+    const long double E = addInterestAndTotal(doc, form, A, font, totals);
+    addStateFees(doc, form, E, totals);
     addFooterLines(doc, font, form.Memo2);
     return doc;
 }
 
 ReportDocument buildImpxJf(const FederalCourtWizard& form, const Grid& planTable,
-                           const ReportFont& font) {
+                           const ReportFont& font, PrintedTotals* printed) {
+    PrintedTotals ignored;
+    PrintedTotals& totals = printed ? *printed : ignored;
     ReportDocument doc;
     addFederalHead(doc, font);
     doc.add(fontSpan(font));
@@ -320,20 +338,41 @@ ReportDocument buildImpxJf(const FederalCourtWizard& form, const Grid& planTable
     }
     addFederalFirstPlanLines(doc, form);
     const std::string A = addWorksheetTable(doc, form.planilha, font);
-    addInterestAndTotal(doc, form, A, font);
+    addInterestAndTotal(doc, form, A, font, totals);
     doc.add("<p>&nbsp;</p>");
     addFooterLines(doc, font, form.Memo2);
     return doc;
 }
 
+namespace {
+
+// The statement, when the calculation asks for it, after the report. The court tables correct
+// without remuneratory interest.
+void addCourtStatement(ReportDocument& doc, const PurgeWizard& form, Workspace& ws,
+                       const std::string& tableName, const PrintedTotals& printed) {
+    if (!debtStatementWanted(ws))
+        return;
+    const PurgeStatementSources sources{form,      form.planilha, WorksheetColumns::first(),
+                                        ws.plans,  ws.indice,     ws.indexLoader.loadedTable(),
+                                        ws.meudir, tableName,     false};
+    addDebtStatement(doc, purgeDebtStatement(sources, printed, debtStatementParties(ws)),
+                     reportFont(ws));
+}
+
+} // namespace
+
 void impxMensal(StateMonthlyWizard& form, Workspace& ws) {
-    const ReportDocument doc = buildImpxMensal(form, ws.plans, reportFont(ws));
+    PrintedTotals printed;
+    ReportDocument doc = buildImpxMensal(form, ws.plans, reportFont(ws), &printed);
+    addCourtStatement(doc, form, ws, form.caption, printed);
     handOverReport(ws, "teste.html", doc);
     settleInterestTotal(form);
 }
 
 void impxJf(FederalCourtWizard& form, Workspace& ws) {
-    const ReportDocument doc = buildImpxJf(form, ws.plans, reportFont(ws));
+    PrintedTotals printed;
+    ReportDocument doc = buildImpxJf(form, ws.plans, reportFont(ws), &printed);
+    addCourtStatement(doc, form, ws, "Justiça Federal", printed);
     handOverReport(ws, "jf.html", doc);
     settleInterestTotal(form);
 }

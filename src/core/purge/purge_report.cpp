@@ -6,6 +6,8 @@
 #include "purge/plan_notes.h"
 #include "purge/purge_interest.h"
 #include "purge/purge_report_text.h"
+#include "report/debt_statement_section.h"
+#include "shell/statement_choice.h"
 #include "shell/workspace.h"
 
 #include <optional>
@@ -188,7 +190,7 @@ constexpr TotalOpenings kImpx2Totals{"<b>TOTAL  em ", "<b>TOTAL  em "};
 
 // The procedural interest table, when there is one, and the total line.
 void addTotals(ReportDocument& doc, const DailyWizard& form, const GrandTotal& total,
-               const TotalOpenings& openings) {
+               const TotalOpenings& openings, PrintedTotals& printed) {
     const std::string& finalMonth = form.SPlanos.cell(1, form.SPlanos.rowCount() - 1);
     if (total.withProceduralInterest) {
         doc.add("<p>&nbsp;</p>");
@@ -205,6 +207,9 @@ void addTotals(ReportDocument& doc, const DailyWizard& form, const GrandTotal& t
         doc.add("<p>&nbsp;</p>");
         doc.add(openings.withInterest + finalMonth + " = " + total.V + " X " + total.J +
                 "% = " + money(total.T) + "</b>");
+        printed.worksheetTotal = total.V;
+        printed.withInterest = money(total.T);
+        printed.reportTotal = money(total.T);
         doc.add("<p>&nbsp;</p>");
         doc.add("</center>");
         doc.add("</div>");
@@ -213,13 +218,15 @@ void addTotals(ReportDocument& doc, const DailyWizard& form, const GrandTotal& t
         doc.add("<div align=\"Center\">");
         doc.add("<Center>");
         doc.add(openings.withoutInterest + finalMonth + " = " + total.V + "</b>");
+        printed.worksheetTotal = total.V;
+        printed.reportTotal = total.V;
         doc.add("<p>&nbsp;</p>");
         doc.add("</Center>");
         doc.add("</div>");
     }
 }
 
-void addFees(ReportDocument& doc, const DailyWizard& form, long double T) {
+void addFees(ReportDocument& doc, const DailyWizard& form, long double T, PrintedTotals& printed) {
     doc.add("<div align=\"Center\">");
     doc.add("<Center>");
     if (const std::optional<Fees> fee = fees(form, T)) {
@@ -227,10 +234,14 @@ void addFees(ReportDocument& doc, const DailyWizard& form, long double T) {
             doc.add("</br><b>Honorários = " + money(T) + " X " + form.Ehono.text() +
                     "% = " + money(fee->fee) + "</b>");
             doc.add("</br><b>TOTAL + Honorários= " + money(fee->finalAmount) + "</b>");
+            printed.feeBasis = form.Ehono.text() + "% sobre o total de " + money(T);
         } else {
             doc.add("</br><b>Honorários = " + money(fee->fee) + "</b>");
             doc.add("</br><b>TOTAL + Honorários = " + money(fee->finalAmount) + "</b>");
+            printed.feeBasis = "valor fixo de " + money(fee->fee);
         }
+        printed.fee = money(fee->fee);
+        printed.reportTotal = money(fee->finalAmount);
     }
     doc.add("<p>&nbsp;</p>");
     doc.add("</Center>");
@@ -240,7 +251,10 @@ void addFees(ReportDocument& doc, const DailyWizard& form, long double T) {
 
 } // namespace
 
-ReportDocument buildImpx(const DailyWizard& form, const Grid& planTable, const ReportFont& font) {
+ReportDocument buildImpx(const DailyWizard& form, const Grid& planTable, const ReportFont& font,
+                         PrintedTotals* printed) {
+    PrintedTotals ignored;
+    PrintedTotals& totals = printed ? *printed : ignored;
     ReportDocument doc;
     addDocumentSkeleton(doc, font);
     doc.add(fontSpan(font));
@@ -254,13 +268,16 @@ ReportDocument buildImpx(const DailyWizard& form, const Grid& planTable, const R
     doc.add(fontSpan(font));
     const Grid& planilha = form.planilha;
     const GrandTotal total = grandTotal(form, planilha.cell(5, planilha.rowCount() - 1));
-    addTotals(doc, form, total, kImpxTotals);
-    addFees(doc, form, total.T);
+    addTotals(doc, form, total, kImpxTotals, totals);
+    addFees(doc, form, total.T, totals);
     addFooterLines(doc, font, form.Memo2);
     return doc;
 }
 
-ReportDocument buildImpx2(const DailyWizard& form, const Grid& planTable, const ReportFont& font) {
+ReportDocument buildImpx2(const DailyWizard& form, const Grid& planTable, const ReportFont& font,
+                          PrintedTotals* printed) {
+    PrintedTotals ignored;
+    PrintedTotals& totals = printed ? *printed : ignored;
     ReportDocument doc;
     addDocumentSkeleton(doc, font);
     doc.add(fontSpan(font));
@@ -277,8 +294,8 @@ ReportDocument buildImpx2(const DailyWizard& form, const Grid& planTable, const 
     doc.add(fontSpan(font));
     const Grid& planilha2 = form.planilha2;
     const GrandTotal total = grandTotal(form, planilha2.cell(7, planilha2.rowCount() - 1));
-    addTotals(doc, form, total, kImpx2Totals);
-    addFees(doc, form, total.T);
+    addTotals(doc, form, total, kImpx2Totals, totals);
+    addFees(doc, form, total.T, totals);
     addFooterLines(doc, font, form.Memo2);
     return doc;
 }
@@ -288,12 +305,35 @@ GrandTotal dailyReportTotal(const DailyWizard& form) {
     return grandTotal(form, worksheet.cell(form.Rtr.checked ? 7 : 5, worksheet.rowCount() - 1));
 }
 
+namespace {
+
+// The statement of the daily wizard, when the calculation asks for it, after the report.
+void addDailyStatement(ReportDocument& doc, const DailyWizard& form, Workspace& ws,
+                       const Grid& worksheet, WorksheetColumns columns,
+                       const PrintedTotals& printed) {
+    if (!debtStatementWanted(ws))
+        return;
+    const PurgeStatementSources sources{form,      worksheet,         columns,
+                                        ws.plans,  ws.indice,         ws.indexLoader.loadedTable(),
+                                        ws.meudir, "Poupança Diária", true};
+    addDebtStatement(doc, purgeDebtStatement(sources, printed, debtStatementParties(ws)),
+                     reportFont(ws));
+}
+
+} // namespace
+
 void impx(const DailyWizard& form, Workspace& ws) {
-    handOverReport(ws, "teste.html", buildImpx(form, ws.plans, reportFont(ws)));
+    PrintedTotals printed;
+    ReportDocument doc = buildImpx(form, ws.plans, reportFont(ws), &printed);
+    addDailyStatement(doc, form, ws, form.planilha, WorksheetColumns::first(), printed);
+    handOverReport(ws, "teste.html", doc);
 }
 
 void impx2(const DailyWizard& form, Workspace& ws) {
-    handOverReport(ws, "teste2.html", buildImpx2(form, ws.plans, reportFont(ws)));
+    PrintedTotals printed;
+    ReportDocument doc = buildImpx2(form, ws.plans, reportFont(ws), &printed);
+    addDailyStatement(doc, form, ws, form.planilha2, WorksheetColumns::second(), printed);
+    handOverReport(ws, "teste2.html", doc);
 }
 
 } // namespace quorvel

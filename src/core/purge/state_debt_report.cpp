@@ -2,7 +2,10 @@
 
 #include "common/conventions.h"
 #include "purge/plan_notes.h"
+#include "purge/state_debt_statement.h"
 #include "purge/state_debt_wizard.h"
+#include "report/debt_statement_section.h"
+#include "shell/statement_choice.h"
 #include "shell/workspace.h"
 
 namespace quorvel {
@@ -40,7 +43,9 @@ void addCorrectionTable(ReportDocument& doc, const Grid& planilha) {
 } // namespace
 
 ReportDocument buildStateDebtReport(StateDebtWizard& form, const Grid& planTable,
-                                    const ReportFont& font) {
+                                    const ReportFont& font, StateDebtPrinted* printed) {
+    StateDebtPrinted ignored;
+    StateDebtPrinted& totals = printed ? *printed : ignored;
     ReportDocument doc;
     const std::string span = fontSpan(font);
     doc.add("<html><head>\r\n<title>Atualização</title>\r\n</head>");
@@ -73,6 +78,7 @@ ReportDocument buildStateDebtReport(StateDebtWizard& form, const Grid& planTable
     std::string X = planilha.cell(4, planilha.rowCount() - 1);
     const std::string finalMonth = form.SPlanos.cell(1, form.SPlanos.rowCount() - 1);
     long double V = 0;
+    totals.corrected = X;
     if (form.Cjc.checked) {
         doc.add("</br></br>");
         doc.add(span);
@@ -81,6 +87,8 @@ ReportDocument buildStateDebtReport(StateDebtWizard& form, const Grid& planTable
         const long double R = number(form.jurosCompostos);
         doc.add("<b>TOTAL = " + form.jurosCompostos + " + " + X + " = " + money(R + number(X)) +
                 "</b>");
+        totals.remuneratory = form.jurosCompostos;
+        totals.reportTotal = money(R + number(X));
         doc.add("</span>");
         V = R + number(X);
     }
@@ -105,14 +113,18 @@ ReportDocument buildStateDebtReport(StateDebtWizard& form, const Grid& planTable
         const long double P = form.jurosMoratorios;
         const long double base = form.Cjc.checked ? V : number(X);
         doc.add("</br></br>");
-        if (form.Cjc.checked)
+        if (form.Cjc.checked) {
             doc.add("<b>VALOR DOS JUROS MORATÓRIOS = " + money(V) + " X " + money(P) +
                     "% = " + money(V * P / 100) + "</b>");
-        else
+            totals.moratory = money(V * P / 100);
+        } else {
             doc.add("<b>VALOR DOS JUROS MORATÓRIOS = " + X + " X " + money(P) +
                     "% = " + form.devolvemoeda(finalMonth) + money(base * P / 100) + "</b>");
+            totals.moratory = money(base * P / 100);
+        }
         doc.add("</br></br>");
         doc.add("<b>VALOR DEVIDO (TOTAL + JUROS) = " + money(base * (1 + P / 100)) + "</b>");
+        totals.reportTotal = money(base * (1 + P / 100));
         V = base * (1 + P / 100);
         doc.add("</span>");
         doc.add("</center>");
@@ -125,6 +137,7 @@ ReportDocument buildStateDebtReport(StateDebtWizard& form, const Grid& planTable
         doc.add("<Center>");
         doc.add(span);
         doc.add("<b>TOTAL = " + X + "</b>");
+        totals.reportTotal = X;
         V = number(X);
         doc.add("</Center>");
         doc.add("</div>");
@@ -139,11 +152,17 @@ ReportDocument buildStateDebtReport(StateDebtWizard& form, const Grid& planTable
                     "% = " + money(V * number(fee) / 100) + "</b>");
             doc.add("</br><b>VALOR DEVIDO + HONORÁRIOS = " + money(V * (1 + number(fee) / 100)) +
                     "</b>");
+            totals.fee = money(V * number(fee) / 100);
+            totals.feeBasis = fee + "% sobre o valor devido de " + money(V);
+            totals.reportTotal = money(V * (1 + number(fee) / 100));
             doc.add("</span>");
         } else if (form.Rvalor.checked) {
             doc.add(span);
             doc.add("</br></br><b>Honorários = " + fee + "</b>");
             doc.add("</br><b>TOTAL + Honorários = " + money(V + number(fee)) + "</b>");
+            totals.fee = fee;
+            totals.feeBasis = "valor fixo de " + fee;
+            totals.reportTotal = money(V + number(fee));
             doc.add("</span>");
         }
     }
@@ -158,7 +177,13 @@ ReportDocument buildStateDebtReport(StateDebtWizard& form, const Grid& planTable
 }
 
 void impxStateDebt(StateDebtWizard& form, Workspace& ws) {
-    handOverReport(ws, "teste.html", buildStateDebtReport(form, ws.plans, reportFont(ws)));
+    StateDebtPrinted printed;
+    ReportDocument doc = buildStateDebtReport(form, ws.plans, reportFont(ws), &printed);
+    if (debtStatementWanted(ws))
+        addDebtStatement(
+            doc, stateDebtStatement(form, ws.plans, ws.meudir, printed, debtStatementParties(ws)),
+            reportFont(ws));
+    handOverReport(ws, "teste.html", doc);
 }
 
 } // namespace quorvel

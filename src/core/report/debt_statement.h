@@ -17,6 +17,8 @@ struct StatementParties {
     std::string debtor;        // executado
     std::string debtorTaxId;   // CPF/CNPJ of the executado
     std::string processNumber; // número do processo
+
+    bool operator==(const StatementParties&) const = default;
 };
 
 // The correction table as the catalogue knows it.
@@ -80,6 +82,9 @@ struct DebtStatement {
     std::string fees;  // rate or value and its base, as a sentence ("10,00% sobre 1.234,56")
     std::string costs; // likewise; empty when none
     StatementReconciliation reconciliation;
+    // What a reader needs to follow the figures (the currency they are stated in, a line of the
+    // report that does not add up), one sentence each, printed after the reconciliation.
+    std::vector<std::string> notes;
 };
 
 } // namespace quorvel

@@ -132,6 +132,7 @@ CalculationOpening chooseOpening(const RerunRequest& request, std::string& refus
     const std::string& path = request.calculation;
     CalculationOpening opening;
     opening.path = path;
+    opening.debtStatement = request.debtStatement;
     const std::vector<const FileOpener*> openers = openersOf(path);
     if (!openers.empty()) {
         opening.opener = openers.front();
@@ -252,10 +253,14 @@ void openDocument(Workspace& ws, const std::string& path) {
     // The readers take a missing file for an empty one; a file named here must exist.
     if (!fileExists(path))
         throw FileError("Não foi possível abrir o arquivo " + path);
-    if (snapshot)
+    if (snapshot) {
         openAndRerun(ws, path);
-    else
+    } else {
+        // The kinds of earlier versions carry no statement choice: their reports stay as they
+        // were.
+        ws.statementChoice = {};
         openers.front()->open(ws, path);
+    }
 }
 
 CalculationOpening prepareOpening(const RerunRequest& request) {
@@ -275,6 +280,8 @@ Window& openPrepared(Workspace& ws, const CalculationOpening& opening) {
     else
         // Opening runs the calculator's launcher: its index table, then the wizard shown.
         abrir30(ws, opening.path, opening.text);
+    if (opening.debtStatement)
+        ws.statementChoice.include = true;
     const WindowEntry* entry = findWindowEntry(calculator);
     if (!entry || !entry->isCalculator())
         throw FileError(unknownCalculator(opening.path, calculator));

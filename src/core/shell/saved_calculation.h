@@ -42,6 +42,9 @@ struct RerunRequest {
     std::string choice;
     // The demonstration mode (shell/demonstration.h): every report opens with its notice.
     bool demonstration = false;
+    // The report ends with the debt statement whatever the file says (`--demonstrativo`); else
+    // the file decides, and a file that does not carry the choice gives none.
+    bool debtStatement = false;
 };
 
 // Where a re-run speaks, in the order things happen.
@@ -68,6 +71,8 @@ struct CalculationOpening {
     // The calculator's own opening of the file's kind; null for a snapshot, opened from `text`.
     const FileOpener* opener = nullptr;
     SnapshotText text;
+    // The report ends with the debt statement whatever the file says (RerunRequest).
+    bool debtStatement = false;
 };
 
 // Reads what decides the opening of the request's calculation (its data directory is not

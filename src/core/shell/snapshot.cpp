@@ -11,6 +11,7 @@
 #include "shell/progress_window.h"
 #include "shell/settings_files.h"
 #include "shell/snapshot_holder.h"
+#include "shell/statement_choice.h"
 #include "shell/ticked_plans.h"
 #include "shell/window_registry.h"
 #include "shell/workspace.h"
@@ -419,6 +420,9 @@ std::string composeSnapshot(Workspace& ws, const std::string& op, int* step) {
         appendWindowSection(text, ws, window);
         reached(done + 1);
     }
+    // After every window: the completeness check reads the last window's last line, which
+    // stays where it was.
+    text += statementSectionText(ws.statementChoice);
     return text;
 }
 
@@ -496,6 +500,7 @@ void novox(Workspace& ws, const std::string& path, const SnapshotText& text) {
     ws.opx = opcao;
     for (std::string_view window : snapshotReadOrder())
         abrir_edit(ws, std::string(window), file);
+    ws.statementChoice = readStatementSection(file);
     ws.opx = opcao;
 }
 

@@ -6,6 +6,7 @@
 #include "common/grid.h"
 #include "common/index_loader.h"
 #include "shell/snapshot_progress.h"
+#include "shell/statement_choice.h"
 #include "shell/user_interface.h"
 #include "shell/window.h"
 #include "shell/window_context.h"
@@ -70,6 +71,10 @@ public:
     // The ".exp30" file last written by "Salvar" or opened with "Versão atual" (empty before
     // either): the file the calculation on screen belongs to, named in the title bar.
     std::string calculationFile;
+    // Whether the calculation's report ends with the debt statement, and its parties: saved and
+    // opened with the calculation (shell/statement_choice.h). Off in a workspace just made; the
+    // desktop ticks it for a calculation the user starts afresh.
+    StatementChoice statementChoice;
     // Follows snapshot composition and reading; null when nothing is shown.
     ProgressSink* progress = nullptr;
 

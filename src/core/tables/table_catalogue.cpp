@@ -292,6 +292,31 @@ std::string originText(const TableStatus& status) {
     return "";
 }
 
+std::string statementTableOrigin(const std::string& dataDirectory, std::string_view tableFile) {
+    const std::string path = joinPath(dataDirectory, std::string(tableFile));
+    if (!fileExists(path))
+        return "tabela ausente";
+    requireFileSizeAtMost(path, kMaxTableFileBytes);
+    const std::string bytes = readFileBytes(path);
+    TableStatus status;
+    const std::vector<Section> provenance = readProvenance(dataDirectory);
+    const Section* entry = findSection(provenance, tableFile);
+    if (entry && entry->value("Soma") == tableChecksum(bytes) &&
+        lower(entry->value("Origem")) == "importada") {
+        status.origin = TableOrigin::Imported;
+        status.source = entry->value("Arquivo");
+        status.kind = entry->value("Tipo");
+        status.imported = entry->value("Data");
+        return originText(status);
+    }
+    const std::string heading = bytes.substr(0, bytes.find_first_of("\r\n"));
+    if (isFictitious(heading)) {
+        status.origin = TableOrigin::Fictitious;
+        return originText(status);
+    }
+    return "publicada";
+}
+
 std::string monthsText(const TableStatus& status) {
     if (status.firstMonth.empty())
         return "";

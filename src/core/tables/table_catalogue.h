@@ -59,6 +59,13 @@ std::vector<TableStatus> readCatalogue(const std::string& dataDirectory,
 // "publicada", "pacote", "importada de X (variação, 15/12/2026)", "fictícia (exemplo)", "".
 std::string originText(const TableStatus& status);
 
+// The origin of one table file of the data directory as the debt statement names it: what the
+// catalogue knows of it, without telling the program's own tables from an installed package
+// (both are published): "publicada", "importada de X (variação, 15/12/2026)", "fictícia
+// (exemplo)"; "tabela ausente" when the file is not there. Throws FileError when it cannot be
+// read.
+std::string statementTableOrigin(const std::string& dataDirectory, std::string_view tableFile);
+
 // The series line, month and problem columns as quorvel-cli and the window show them.
 std::string monthsText(const TableStatus& status);
 

@@ -76,6 +76,9 @@ BatchDialog::BatchDialog(std::string dataDirectory, QWidget* parent)
     CCalculo->setObjectName(QStringLiteral("CCalculo"));
     CPdf = new QCheckBox(QStringLiteral("Gravar também os PDF (um por poupador e o do resumo)"));
     CPdf->setObjectName(QStringLiteral("CPdf"));
+    CDemonstrativo = new QCheckBox(
+        QStringLiteral("Incluir o demonstrativo do débito (mesmo que o modelo não o inclua)"));
+    CDemonstrativo->setObjectName(QStringLiteral("CDemonstrativo"));
     auto* form = form_ = new QFormLayout;
     form->addRow(QStringLiteral("Cálculo modelo:"), withChooser(EModelo, BModelo));
     form->addRow(QStringLiteral("Assistente do arquivo:"), CCalculo);
@@ -83,6 +86,7 @@ BatchDialog::BatchDialog(std::string dataDirectory, QWidget* parent)
                  withChooser(EPlanilha, BPlanilha));
     form->addRow(QStringLiteral("Pasta de saída:"), withChooser(EPasta, BPasta));
     form->addRow(QString(), CPdf);
+    form->addRow(QString(), CDemonstrativo);
     form->setRowVisible(CCalculo, false);
 
     Previa = new QTableWidget;
@@ -230,6 +234,7 @@ bool BatchDialog::calcular() {
             this, QStringLiteral("Escolha o cálculo modelo, a planilha e a pasta de saída."));
         return false;
     }
+    request.debtStatement = CDemonstrativo->isChecked();
     reportList_.clear();
     if (CPdf->isChecked())
         request.reportList = reportList_ = joinPath(request.outputFolder, kReportListName);
@@ -350,8 +355,8 @@ void BatchDialog::refreshChoices() {
 
 void BatchDialog::setInputsEnabled(bool enabled) {
     for (QWidget* input :
-         std::initializer_list<QWidget*>{EModelo, EPlanilha, EPasta, CCalculo, CPdf, BModelo,
-                                         BPlanilha, BPasta, BCalcular, BFechar})
+         std::initializer_list<QWidget*>{EModelo, EPlanilha, EPasta, CCalculo, CPdf, CDemonstrativo,
+                                         BModelo, BPlanilha, BPasta, BCalcular, BFechar})
         input->setEnabled(enabled);
     BCancelar->setEnabled(!enabled);
 }

@@ -44,6 +44,8 @@ public:
     QComboBox* CCalculo;
     // "Gravar também os PDF": one per saver and the summary's.
     QCheckBox* CPdf;
+    // "Incluir o demonstrativo do débito" in every report, whatever the model says.
+    QCheckBox* CDemonstrativo;
     // The "..." buttons that choose each of them.
     QPushButton* BModelo;
     QPushButton* BPlanilha;
