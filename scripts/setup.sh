@@ -13,7 +13,8 @@ packages=(
   xvfb xauth openbox clang clang-format libclang-rt-14-dev hyperfine strace time
   fonts-dejavu-core poppler-utils
   file desktop-file-utils shared-mime-info appstream
-  python3
+  python3 python3-openpyxl
+  libxlsxwriter-dev
 )
 
 missing=()

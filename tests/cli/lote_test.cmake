@@ -4,6 +4,11 @@
 include(${HELPERS})
 
 set(model ${SOURCE}/examples/calculos/poupanca_diaria_bresser_verao.exp30)
+# The summary's files: resumo.xlsx too in a build that writes spreadsheets.
+set(summary_files resumo.csv resumo.html)
+if(WRITER)
+    list(APPEND summary_files resumo.xlsx)
+endif()
 file(COPY ${SOURCE}/examples/data/ DESTINATION ${WORK}/data)
 
 # Windows-1252 with commas, as a spreadsheet program on Brazilian Windows saves it: the heading
@@ -19,7 +24,7 @@ if(NOT converted EQUAL 0)
 endif()
 cli_run(0 lote ${model} ${WORK}/cp1252.csv -o ${WORK}/cp1252 --data ${WORK}/data)
 expect_folder(${WORK}/cp1252 00002_Ana.exp30 00002_Ana.html 00003_Joao.exp30 00003_Joao.html
-              resumo.csv resumo.html)
+              ${summary_files})
 expect_contains("${CLI_ERR}" "2 calculadas, 0 recusadas")
 file(READ ${WORK}/cp1252/resumo.csv summary)
 expect_contains("${summary}" "3;João;;;;;5;;1.234,56;;")
@@ -43,7 +48,7 @@ file(WRITE ${WORK}/mix.csv
 cli_run(1 lote ${model} ${WORK}/mix.csv -o ${WORK}/um --data ${WORK}/data --tarefas 1)
 cli_run(1 lote ${model} ${WORK}/mix.csv -o ${WORK}/quatro --data ${WORK}/data --tarefas 4)
 expect_folder(${WORK}/um 00002_Ana.exp30 00002_Ana.html 00004_Bia.exp30 00004_Bia.html
-              00005_Caio.exp30 00005_Caio.html resumo.csv resumo.html)
+              00005_Caio.exp30 00005_Caio.html ${summary_files})
 foreach(name 00002_Ana.exp30 00002_Ana.html 00004_Bia.exp30 00004_Bia.html 00005_Caio.exp30
              00005_Caio.html resumo.csv resumo.html)
     expect_same_bytes(${WORK}/quatro/${name} ${WORK}/um/${name})

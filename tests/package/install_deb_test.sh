@@ -115,6 +115,19 @@ grep -q "TOTAL em 12/1995" "$work/installed.html" 2>/dev/null ||
 cmp -s "$work/installed.html" "$work/built.html" ||
   fail "the installed program's report differs from the build tree's"
 
+# Where the build writes spreadsheets, the package depends on the library it writes them with
+# and the installed program writes one.
+if "$built_cli" report "$example" --data "$work/data-built" --planilha "$work/built.xlsx" \
+  >/dev/null 2>&1; then
+  dpkg-deb -f "$deb" Depends | grep -q "libxlsxwriter" ||
+    fail "the package does not depend on libxlsxwriter: $(dpkg-deb -f "$deb" Depends)"
+  /usr/bin/quorvel-cli report "$example" --data "$work/data-installed" \
+    --planilha "$work/installed.xlsx" >/dev/null 2>&1 ||
+    fail "the installed quorvel-cli wrote no spreadsheet"
+  [ "$(head -c 2 "$work/installed.xlsx" 2>/dev/null)" = "PK" ] ||
+    fail "the installed quorvel-cli's spreadsheet is not a zip package"
+fi
+
 # The desktop entry's command with a saved calculation, as the file manager runs it: the main
 # program opens it and redoes its report; its data directory, empty but for the example tables,
 # receives the factory files from /usr/share/quorvel/data. lista.tab (among the example

@@ -45,6 +45,8 @@ if(NOT code EQUAL 1)
 endif()
 file(GLOB written RELATIVE ${WORK}/saida ${WORK}/saida/*)
 list(SORT written)
+# resumo.xlsx too in a build that writes spreadsheets (spreadsheet.lote_workbooks reads it).
+list(REMOVE_ITEM written resumo.xlsx)
 set(expected 00002_Ana.exp30 00002_Ana.html 00002_Ana.pdf resumo.csv resumo.html resumo.pdf)
 if(NOT "${written}" STREQUAL "${expected}")
     message(FATAL_ERROR "the output folder holds\n  ${written}\ninstead of\n  ${expected}")

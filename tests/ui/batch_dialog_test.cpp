@@ -1,7 +1,8 @@
 // "Cálculo em lote...": the preview shows the first rows with the refused ones and why, before
 // anything is written; "Calcular" writes every saver and the summary; "Cancelar" stops taking
 // rows, keeps what is finished and says so; with "Gravar também os PDF" each saver and the
-// summary get their PDF; a kind several wizards open offers the choice of the wizard.
+// summary get their PDF, with "Gravar também as planilhas" their workbooks; a kind several
+// wizards open offers the choice of the wizard.
 #include "ui/shell/batch_dialog.h"
 #include "ui/widgets/message_box.h"
 
@@ -108,6 +109,7 @@ private slots:
         const auto setup = setUp(3);
         BatchDialog& dialog = *setup->dialog;
         dialog.CPdf->setChecked(true);
+        dialog.CPlanilha->setChecked(true);
         QSignalSpy shown(&dialog, &BatchDialog::outcomeShown);
         QVERIFY(dialog.calcular());
         QVERIFY(shown.wait(120000));
@@ -124,6 +126,13 @@ private slots:
         QFile report(folder.filePath(QStringLiteral("00002_Poupador_0.html")));
         QVERIFY(report.open(QIODevice::ReadOnly));
         QVERIFY(!report.readAll().contains("Demonstrativo do d"));
+        // The workbooks: the summary's and each saver's (a zip file).
+        for (const char* name : {"resumo.xlsx", "00002_Poupador_0.xlsx", "00004_Poupador_2.xlsx"}) {
+            QFile workbook(folder.filePath(QString::fromLatin1(name)));
+            QVERIFY2(workbook.open(QIODevice::ReadOnly), name);
+            QVERIFY(workbook.read(2) == "PK");
+        }
+        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("00003_Poupador_1.xlsx"))));
         // The list handed to the print engine is gone.
         QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("lista")),
                  QStringList());

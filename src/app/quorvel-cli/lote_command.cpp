@@ -1,12 +1,14 @@
 #include "lote_command.h"
 
 #include "batch/batch_run.h"
+#include "batch_workbooks.h"
 #include "command.h"
 #include "common/app_folders.h"
 #include "common/errors.h"
 #include "common/file_io.h"
 #include "common/paths.h"
 #include "print_engine.h"
+#include "xlsx/workbook_writer.h"
 
 #include <atomic>
 #include <chrono>
@@ -25,6 +27,7 @@ struct Arguments {
     std::optional<std::string> tasks;
     std::optional<std::string> choice;
     bool pdf = false;
+    bool workbooks = false;
     bool debtStatement = false;
     bool help = false;
 };
@@ -39,6 +42,10 @@ Arguments parseArguments(const std::vector<std::string>& arguments) {
         }
         if (argument == "--pdf") {
             parsed.pdf = true;
+            continue;
+        }
+        if (argument == "--planilha") {
+            parsed.workbooks = true;
             continue;
         }
         if (argument == "--demonstrativo") {
@@ -139,11 +146,13 @@ int runLoteCommand(const std::vector<std::string>& arguments) {
     // The print engine is looked for before anything is computed.
     if (parsed.pdf && printEngineProgram().empty())
         throw FileError("--pdf precisa do programa quorvel instalado ao lado do quorvel-cli.");
-    if (parsed.pdf)
+    if (parsed.workbooks && !workbookWriterAvailable())
+        throw FileError("--planilha: " + std::string(kNoSpreadsheetSupport));
+    if (parsed.pdf || parsed.workbooks)
         request.reportList = joinPath(request.outputFolder, kReportListName);
     const auto removeList = [&] {
         std::error_code ignored;
-        if (parsed.pdf)
+        if (!request.reportList.empty())
             std::filesystem::remove(toPath(request.reportList), ignored);
     };
 
@@ -160,6 +169,17 @@ int runLoteCommand(const std::vector<std::string>& arguments) {
     std::cerr << "quorvel-cli: lote: " << outcome.computed << " calculadas, " << outcome.refused
               << " recusadas (motivos em resumo.csv).\n";
     int status = outcome.refused == 0 ? kSuccess : kFailure;
+    // The summary as a workbook, when this build writes spreadsheets.
+    if (workbookWriterAvailable()) {
+        try {
+            writeSummaryWorkbook(request.outputFolder);
+            if (parsed.workbooks && writeReportWorkbooks(request.reportList) > 0)
+                status = kFailure;
+        } catch (...) {
+            removeList();
+            throw;
+        }
+    }
     if (parsed.pdf) {
         std::cerr << "quorvel-cli: lote: gravando os PDF.\n";
         int printed = 1;
@@ -169,12 +189,12 @@ int runLoteCommand(const std::vector<std::string>& arguments) {
             removeList();
             throw;
         }
-        removeList();
         if (printed != 0) {
             std::cerr << "quorvel-cli: lote: alguns PDF não foram gravados.\n";
             status = kFailure;
         }
     }
+    removeList();
     return status;
 }
 

@@ -8,7 +8,7 @@ namespace quorvel::cli {
 
 inline constexpr std::string_view kLoteHelp =
     "  quorvel-cli lote MODELO PLANILHA.csv -o PASTA [--data PASTA] [--tarefas N]\n"
-    "                   [--calculo ESCOLHA] [--pdf] [--demonstrativo]\n"
+    "                   [--calculo ESCOLHA] [--pdf] [--planilha] [--demonstrativo]\n"
     "      calcula um poupador por linha da PLANILHA com tudo o mais do MODELO (um cálculo\n"
     "      salvo da Poupança Diária, dos Débitos Judiciais - São Paulo ou mês a mês - ou da\n"
     "      Justiça Federal): data final, índice ou tabela, juros, honorários, cabeçalho e\n"
@@ -20,8 +20,10 @@ inline constexpr std::string_view kLoteHelp =
     "      \"Plano Verão\") e o saldo; saldo vazio deixa o plano de fora para esse poupador.\n"
     "      Grava na PASTA, para cada poupador, NNNNN_Nome.html (o relatório) e\n"
     "      NNNNN_Nome.exp30 (o cálculo, que abre no programa), NNNNN sendo a linha da\n"
-    "      planilha, e o resumo resumo.csv e resumo.html (uma linha por poupador, o total geral\n"
-    "      e as linhas recusadas com o motivo). --pdf grava também NNNNN_Nome.pdf e\n"
+    "      planilha, e o resumo resumo.csv, resumo.xlsx e resumo.html (uma linha por\n"
+    "      poupador, o total geral e as linhas recusadas com o motivo). --planilha grava\n"
+    "      também o relatório de cada poupador como planilha (NNNNN_Nome.xlsx), --pdf\n"
+    "      NNNNN_Nome.pdf e\n"
     "      resumo.pdf pelo programa quorvel instalado ao lado; --demonstrativo termina cada\n"
     "      relatório com o demonstrativo do débito, mesmo que o modelo não o peça. Uma linha\n"
     "      recusada (dia, saldo ou CPF inválido, valor em coluna desconhecida) não interrompe\n"

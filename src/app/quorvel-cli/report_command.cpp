@@ -9,6 +9,7 @@
 #include "report_output.h"
 #include "shell/demonstration.h"
 #include "shell/saved_calculation.h"
+#include "spreadsheet_output.h"
 
 #include <algorithm>
 #include <chrono>
@@ -28,6 +29,7 @@ struct Arguments {
     std::optional<std::string> data;
     std::optional<std::string> output;
     std::optional<std::string> calculo;
+    std::optional<std::string> planilha;
     bool demonstration = false;
     bool debtStatement = false;
     bool help = false;
@@ -57,6 +59,8 @@ Arguments parseArguments(const std::vector<std::string>& arguments) {
             option = &parsed.output;
         else if (argument == "--calculo")
             option = &parsed.calculo;
+        else if (argument == "--planilha")
+            option = &parsed.planilha;
         if (option) {
             if (i + 1 == arguments.size())
                 throw UsageError("falta o valor de " + argument + ".");
@@ -168,6 +172,8 @@ int runReportCommand(const std::vector<std::string>& arguments) {
                                           : dataDirectory();
     if (parsed.output)
         checkReportOutput(*parsed.output, request.dataDirectory);
+    if (parsed.planilha)
+        checkSpreadsheetOutput(*parsed.planilha, calculation, parsed.output);
     request.choice = parsed.calculo.value_or("");
     request.demonstration = parsed.demonstration;
     request.debtStatement = parsed.debtStatement;
@@ -179,6 +185,8 @@ int runReportCommand(const std::vector<std::string>& arguments) {
         return fail(*result.failure);
     if (parsed.output)
         writeFileAtomic(*parsed.output, readFileBytes(result.report));
+    if (parsed.planilha)
+        writeReportSpreadsheet(result.report, *parsed.planilha);
     // The demonstration's report goes with its run folder: -o is where it stays.
     std::cout << (demonstration ? *parsed.output : result.report) << "\n";
     return kSuccess;

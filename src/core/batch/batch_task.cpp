@@ -73,9 +73,10 @@ SaverOutcome BatchTask::compute(const SheetRow& row, const SheetLayout& layout) 
     outcome.fileStem = saverFileStem(row.saver.line, row.saver.name);
     const std::string report = joinPath(outputFolder_, outcome.fileStem + ".html");
     const std::string calculation = joinPath(outputFolder_, outcome.fileStem + ".exp30");
-    // A PDF of an earlier run would no longer be this report's: the print engine writes it anew.
+    // A PDF or workbook of an earlier run would no longer be this report's: they are written anew.
     std::error_code ignored;
-    fs::remove(toPath(joinPath(outputFolder_, outcome.fileStem + ".pdf")), ignored);
+    for (const char* extension : {".pdf", ".xlsx"})
+        fs::remove(toPath(joinPath(outputFolder_, outcome.fileStem + extension)), ignored);
     std::string refusal = row.reason();
     if (refusal.empty()) {
         try {

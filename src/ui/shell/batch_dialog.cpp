@@ -2,18 +2,23 @@
 
 #include "batch/batch_preview.h"
 #include "batch/batch_run.h"
+#include "batch/summary_workbook.h"
 #include "common/file_io.h"
 #include "shell/saved_calculation.h"
+#include "spreadsheet/report_workbook.h"
 #include "ui/shell/pdf_export.h"
 #include "ui/widgets/file_dialogs.h"
 #include "ui/widgets/message_box.h"
+#include "xlsx/workbook_writer.h"
 
 #include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -76,6 +81,10 @@ BatchDialog::BatchDialog(std::string dataDirectory, QWidget* parent)
     CCalculo->setObjectName(QStringLiteral("CCalculo"));
     CPdf = new QCheckBox(QStringLiteral("Gravar também os PDF (um por poupador e o do resumo)"));
     CPdf->setObjectName(QStringLiteral("CPdf"));
+    CPlanilha =
+        new QCheckBox(QStringLiteral("Gravar também as planilhas (.xlsx) de cada poupador"));
+    CPlanilha->setObjectName(QStringLiteral("CPlanilha"));
+    CPlanilha->setEnabled(workbookWriterAvailable());
     CDemonstrativo = new QCheckBox(
         QStringLiteral("Incluir o demonstrativo do débito (mesmo que o modelo não o inclua)"));
     CDemonstrativo->setObjectName(QStringLiteral("CDemonstrativo"));
@@ -86,6 +95,7 @@ BatchDialog::BatchDialog(std::string dataDirectory, QWidget* parent)
                  withChooser(EPlanilha, BPlanilha));
     form->addRow(QStringLiteral("Pasta de saída:"), withChooser(EPasta, BPasta));
     form->addRow(QString(), CPdf);
+    form->addRow(QString(), CPlanilha);
     form->addRow(QString(), CDemonstrativo);
     form->setRowVisible(CCalculo, false);
 
@@ -236,7 +246,7 @@ bool BatchDialog::calcular() {
     }
     request.debtStatement = CDemonstrativo->isChecked();
     reportList_.clear();
-    if (CPdf->isChecked())
+    if (CPdf->isChecked() || CPlanilha->isChecked())
         request.reportList = reportList_ = joinPath(request.outputFolder, kReportListName);
     cancel_ = false;
     setInputsEnabled(false);
@@ -315,23 +325,52 @@ void BatchDialog::showOutcome(long long computed, long long refused, bool cancel
         summary = QStringLiteral("Cancelado: ") + summary +
                   QStringLiteral(" As linhas seguintes não foram calculadas.");
     // What was computed is printed, cancelled or not.
-    if (!reportList_.empty())
-        summary += writePdfs();
+    summary += writeWorkbooksAndPdfs();
     setInputsEnabled(true);
     LProgresso->setText(summary);
     BAbrirPasta->setEnabled(true);
     emit outcomeShown();
 }
 
-QString BatchDialog::writePdfs() {
-    QFile list(text(reportList_));
+QString BatchDialog::writeWorkbooksAndPdfs() {
     std::vector<std::string> reports;
-    if (list.open(QIODevice::ReadOnly))
-        for (const QByteArray& line : list.readAll().split('\n'))
-            if (!line.trimmed().isEmpty())
-                reports.push_back(line.trimmed().toStdString());
-    list.close();
-    list.remove();
+    if (!reportList_.empty()) {
+        QFile list(text(reportList_));
+        if (list.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : list.readAll().split('\n'))
+                if (!line.trimmed().isEmpty())
+                    reports.push_back(line.trimmed().toStdString());
+        list.close();
+        list.remove();
+    }
+    QString said;
+    const std::string folder = utf8(EPasta->text());
+    if (workbookWriterAvailable()) {
+        int failures = 0;
+        try {
+            writeWorkbook(summaryWorkbook(joinPath(folder, "resumo.csv")),
+                          joinPath(folder, "resumo.xlsx"));
+        } catch (const std::exception&) {
+            ++failures;
+        }
+        if (CPlanilha->isChecked())
+            for (const std::string& report : reports) {
+                const QFileInfo html(text(report));
+                if (html.fileName() == QStringLiteral("resumo.html"))
+                    continue;
+                try {
+                    writeWorkbook(reportWorkbookFromFile(report),
+                                  utf8(html.dir().filePath(html.completeBaseName() +
+                                                           QStringLiteral(".xlsx"))));
+                } catch (const std::exception&) {
+                    ++failures;
+                }
+            }
+        if (failures > 0)
+            said += QStringLiteral(" %1 planilhas não foram gravadas.").arg(failures);
+    }
+    if (!CPdf->isChecked())
+        return said;
     BCancelar->setEnabled(false);
     const std::vector<std::string> failures =
         renderReportsToPdf(reports, [this](int done, int total) {
@@ -340,10 +379,10 @@ QString BatchDialog::writePdfs() {
             LProgresso->setText(QStringLiteral("Gravando os PDF: %1 de %2").arg(done).arg(total));
         });
     if (failures.empty())
-        return QStringLiteral(" PDF gravados: %1.").arg(reports.size());
-    return QStringLiteral(" %1 PDF não foram gravados: %2")
-        .arg(failures.size())
-        .arg(text(failures.front()));
+        return said + QStringLiteral(" PDF gravados: %1.").arg(reports.size());
+    return said + QStringLiteral(" %1 PDF não foram gravados: %2")
+                      .arg(failures.size())
+                      .arg(text(failures.front()));
 }
 
 void BatchDialog::refreshChoices() {
@@ -354,11 +393,12 @@ void BatchDialog::refreshChoices() {
 }
 
 void BatchDialog::setInputsEnabled(bool enabled) {
-    for (QWidget* input :
-         std::initializer_list<QWidget*>{EModelo, EPlanilha, EPasta, CCalculo, CPdf, CDemonstrativo,
-                                         BModelo, BPlanilha, BPasta, BCalcular, BFechar})
+    for (QWidget* input : std::initializer_list<QWidget*>{EModelo, EPlanilha, EPasta, CCalculo,
+                                                          CPdf, CPlanilha, CDemonstrativo, BModelo,
+                                                          BPlanilha, BPasta, BCalcular, BFechar})
         input->setEnabled(enabled);
     BCancelar->setEnabled(!enabled);
+    CPlanilha->setEnabled(enabled && workbookWriterAvailable());
 }
 
 } // namespace quorvel::ui

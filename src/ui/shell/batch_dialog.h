@@ -44,6 +44,9 @@ public:
     QComboBox* CCalculo;
     // "Gravar também os PDF": one per saver and the summary's.
     QCheckBox* CPdf;
+    // "Gravar também as planilhas": each saver's report as a workbook (resumo.xlsx is always
+    // written when the program writes spreadsheets).
+    QCheckBox* CPlanilha;
     // "Incluir o demonstrativo do débito" in every report, whatever the model says.
     QCheckBox* CDemonstrativo;
     // The "..." buttons that choose each of them.
@@ -84,12 +87,13 @@ private:
     void setInputsEnabled(bool enabled);
     // The choices of the model's kind in CCalculo.
     void refreshChoices();
-    // The PDFs of the reports the batch listed; the failures are added to the summary line.
-    QString writePdfs();
+    // resumo.xlsx, and the workbooks and PDFs of the reports the batch listed when asked for;
+    // returns what to add to the summary line.
+    QString writeWorkbooksAndPdfs();
 
     QFormLayout* form_;
     std::string dataDirectory_;
-    std::string reportList_; // the list of reports to print; empty without PDFs
+    std::string reportList_; // the reports written; empty without PDFs or workbooks
     std::atomic<bool> cancel_{false};
     std::unique_ptr<std::thread> worker_;
     QElapsedTimer clock_;

@@ -16,6 +16,7 @@
 #include "shell/window_registry.h"
 #include "shell/workspace.h"
 #include "ui/shell/qt_user_interface.h"
+#include "ui/shell/spreadsheet_export.h"
 #include "ui/shell/start_page.h"
 #include "ui/shell/windows.h"
 #include "ui/widgets/desktop_settings.h"
@@ -213,6 +214,12 @@ void MainWindow::buildMenus() {
     VisualizarImpresso1->setEnabled(false);
     addItem(Iniciar1, "ExportarPdf1", QStringLiteral("&Exportar PDF..."),
             &MainWindow::SpeedButtonPdfClick);
+    QAction* ExportarPlanilha1 =
+        addItem(Iniciar1, "ExportarPlanilha1", QStringLiteral("Exportar pla&nilha..."),
+                &MainWindow::SpeedButtonPlanilhaClick);
+    ExportarPlanilha1->setEnabled(spreadsheetExportAvailable());
+    if (!spreadsheetExportAvailable())
+        ExportarPlanilha1->setStatusTip(spreadsheetUnavailableHint());
     addItem(Iniciar1, "CalculoEmLote1", QStringLiteral("Cálculo em &lote..."),
             &MainWindow::CalculoEmLote1Click);
     Iniciar1->addSeparator();
@@ -341,6 +348,10 @@ QWidget* MainWindow::buildButtonsTab() {
     layout->setContentsMargins(2, 2, 2, 2);
     SpeedButton3 = addSpeedButton(bar, "SpeedButton3", QStringLiteral("Imprimir"), {});
     SpeedButtonPdf = addSpeedButton(bar, "SpeedButtonPdf", QStringLiteral("Exportar PDF"), {});
+    SpeedButtonPlanilha =
+        addSpeedButton(bar, "SpeedButtonPlanilha", QStringLiteral("Exportar planilha"),
+                       spreadsheetExportAvailable() ? QString() : spreadsheetUnavailableHint());
+    SpeedButtonPlanilha->setEnabled(spreadsheetExportAvailable());
     SpeedButton4 = addSpeedButton(bar, "SpeedButton4", QStringLiteral("Calcular"), {}, PopupMenu2);
     Speedx2 = addSpeedButton(bar, "Speedx2", QStringLiteral("Atualizar"), {}, Popupatualiza);
     SpeedButton8 =
@@ -356,6 +367,8 @@ QWidget* MainWindow::buildButtonsTab() {
 
     connect(SpeedButton3, &QToolButton::clicked, this, &MainWindow::SpeedButton3Click);
     connect(SpeedButtonPdf, &QToolButton::clicked, this, &MainWindow::SpeedButtonPdfClick);
+    connect(SpeedButtonPlanilha, &QToolButton::clicked, this,
+            &MainWindow::SpeedButtonPlanilhaClick);
     connect(SpeedButton4, &QToolButton::clicked, this, &MainWindow::SpeedButton4Click);
     connect(Speedx2, &QToolButton::clicked, this, &MainWindow::Speedx2Click);
     connect(SpeedButton8, &QToolButton::clicked, this, &MainWindow::SpeedButton8Click);
@@ -636,6 +649,14 @@ void MainWindow::SpeedButtonPdfClick() {
     if (const auto file = FileDialogs::saveFile(this, QStringLiteral("Arquivos PDF|*.pdf"),
                                                 QStringLiteral("pdf"), suggested))
         WB->exportPdf(QString::fromStdString(*file));
+}
+
+void MainWindow::SpeedButtonPlanilhaClick() {
+    const QString suggested =
+        ws_.calculationFile.empty()
+            ? QString()
+            : besideCalculation(q(ws_.calculationFile), QStringLiteral(".xlsx"));
+    guarded(this, [&] { exportSpreadsheet(this, *WB, suggested); });
 }
 
 void MainWindow::SpeedButton4Click() {

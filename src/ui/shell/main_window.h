@@ -79,6 +79,8 @@ public:
     QToolButton* SpeedButton2;   // "Fechar"
     QToolButton* SpeedButton5;   // "Abrir"
     QToolButton* Ssalvar;        // "Salvar"
+    // "Exportar planilha", beside "Exportar PDF".
+    QToolButton* SpeedButtonPlanilha;
 
     QMenu* PopupMenu2;
     QMenu* Popupatualiza;
@@ -144,6 +146,7 @@ public slots:
     // Speed buttons.
     void SpeedButton3Click();
     void SpeedButtonPdfClick();
+    void SpeedButtonPlanilhaClick();
     void SpeedButton4Click();
     void Speedx2Click();
     void SpeedButton8Click();

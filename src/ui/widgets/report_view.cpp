@@ -359,6 +359,11 @@ bool ReportView::hasDocument() const {
     return !shown.isEmpty() && shown != QUrl(QStringLiteral("about:blank"));
 }
 
+QString ReportView::shownFile() const {
+    const QUrl shown = requested_.isEmpty() ? url() : requested_;
+    return shown.isLocalFile() ? shown.toLocalFile() : QString();
+}
+
 void ReportView::exportPdf(const QString& filePath) {
     exportPdf(filePath, printer().pageLayout());
 }

@@ -78,6 +78,8 @@ public:
     // False while the view shows no document (the blank page): there is nothing to print or
     // export then.
     bool hasDocument() const;
+    // The local file the view shows (a report), empty for a page that is not a file.
+    QString shownFile() const;
     // Writes the shown document as a PDF file with the current page set-up, or with `layout`;
     // pdfExported reports the outcome. The file is replaced whole and gets the user's normal
     // permissions.
