@@ -3,7 +3,8 @@
 # ratio) with their HTML reports, calculations and the summary. Reports wall time, processor
 # time and peak resident memory of each run; the outputs go to a scratch folder.
 # Target: 10,000 savers in at most 15 s wall on two cores; peak memory at 10,000 at most 1.5x
-# the peak at 100.
+# the peak at 100. The machine's load average (1 minute) is printed beside each run: on a shared
+# machine the wall time is the load's as much as the batch's.
 # Usage: bench/batch.sh [build-dir] [tasks]   (default: build, one task per core)
 set -euo pipefail
 
@@ -39,9 +40,9 @@ run() {
         "$cli" lote "$model" "$scratch/poupadores-$count.csv" -o "$scratch/saida-$count" \
         --data "$scratch/data" "${tasks[@]}" 2>/dev/null
     read -r wall user sys rss < "$scratch/time-$count"
-    printf '%6d savers: %6.2f s wall, %6.2f s CPU (user %s + sys %s), peak RSS %d KB, %d files\n' \
+    printf '%6d savers: %6.2f s wall, %6.2f s CPU (user %s + sys %s), peak RSS %d KB, %d files, load average %s\n' \
         "$count" "$wall" "$(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }')" "$user" "$sys" \
-        "$rss" "$(find "$scratch/saida-$count" -type f | wc -l)"
+        "$rss" "$(find "$scratch/saida-$count" -type f | wc -l)" "$(cut -d' ' -f1 /proc/loadavg)"
     echo "$rss" > "$scratch/rss-$count"
 }
 

@@ -4,6 +4,11 @@
 include(${HELPERS})
 
 set(model ${SOURCE}/examples/calculos/poupanca_diaria_bresser_verao.exp30)
+# The summary's files: resumo.xlsx too in a build that writes spreadsheets.
+set(summary_files resumo.csv resumo.html)
+if(WRITER)
+    list(APPEND summary_files resumo.xlsx)
+endif()
 file(COPY ${SOURCE}/examples/data/ DESTINATION ${WORK}/data)
 
 # Windows-1252 with commas, as a spreadsheet program on Brazilian Windows saves it: the heading
@@ -19,7 +24,7 @@ if(NOT converted EQUAL 0)
 endif()
 cli_run(0 lote ${model} ${WORK}/cp1252.csv -o ${WORK}/cp1252 --data ${WORK}/data)
 expect_folder(${WORK}/cp1252 00002_Ana.exp30 00002_Ana.html 00003_Joao.exp30 00003_Joao.html
-              resumo.csv resumo.html)
+              ${summary_files})
 expect_contains("${CLI_ERR}" "2 calculadas, 0 recusadas")
 file(READ ${WORK}/cp1252/resumo.csv summary)
 expect_contains("${summary}" "3;João;;;;;5;;1.234,56;;")
@@ -43,7 +48,7 @@ file(WRITE ${WORK}/mix.csv
 cli_run(1 lote ${model} ${WORK}/mix.csv -o ${WORK}/um --data ${WORK}/data --tarefas 1)
 cli_run(1 lote ${model} ${WORK}/mix.csv -o ${WORK}/quatro --data ${WORK}/data --tarefas 4)
 expect_folder(${WORK}/um 00002_Ana.exp30 00002_Ana.html 00004_Bia.exp30 00004_Bia.html
-              00005_Caio.exp30 00005_Caio.html resumo.csv resumo.html)
+              00005_Caio.exp30 00005_Caio.html ${summary_files})
 foreach(name 00002_Ana.exp30 00002_Ana.html 00004_Bia.exp30 00004_Bia.html 00005_Caio.exp30
              00005_Caio.html resumo.csv resumo.html)
     expect_same_bytes(${WORK}/quatro/${name} ${WORK}/um/${name})
@@ -56,16 +61,32 @@ expect_contains("${summary}" "TOTAL;3 calculadas, 1 recusadas")
 cli_run(2 lote ${model} ${WORK}/mix.csv)
 cli_run(2 lote ${model} -o ${WORK}/x)
 cli_run(2 lote ${model} ${WORK}/mix.csv -o ${WORK}/x --tarefas 0)
-cli_run(2 lote ${model} ${WORK}/mix.csv -o ${WORK}/x --pdf)
-# A model of another calculator, or a spreadsheet without the day column, fails before writing.
-cli_run(1 lote ${SOURCE}/examples/calculos/justica_federal_bresser_verao.exp30 ${WORK}/mix.csv
-        -o ${WORK}/federal --data ${WORK}/data)
-expect_contains("${CLI_ERR}" "não é um cálculo da Poupança Diária")
+cli_run(2 lote ${model} ${WORK}/mix.csv -o ${WORK}/x --desconhecida)
+# A model of a calculator that takes no savers, or a spreadsheet without the day column, fails
+# before writing.
+cli_run(1 lote ${SOURCE}/examples/calculos/fgts_expurgos_verao_collor.exp30 ${WORK}/mix.csv
+        -o ${WORK}/fgts --data ${WORK}/data)
+expect_contains("${CLI_ERR}" "não serve ao cálculo em lote: uma conta do FGTS")
 file(WRITE ${WORK}/semdia.csv "nome;Plano Bresser\nAna;1,00\n")
 cli_run(1 lote ${model} ${WORK}/semdia.csv -o ${WORK}/semdia --data ${WORK}/data)
 expect_contains("${CLI_ERR}" "falta a coluna \"dia\"")
-if(EXISTS ${WORK}/semdia OR EXISTS ${WORK}/federal)
+if(EXISTS ${WORK}/semdia OR EXISTS ${WORK}/fgts)
     message(FATAL_ERROR "a batch that could not start created its output folder")
 endif()
 cli_run(0 lote --help)
-expect_contains("${CLI_OUT}" "quorvel-cli lote MODELO.exp30 PLANILHA.csv -o PASTA")
+expect_contains("${CLI_OUT}" "quorvel-cli lote MODELO PLANILHA.csv -o PASTA")
+
+# --demonstrativo ends each saver's report with the debt statement the model does not ask for;
+# the saver's saved calculation keeps the choice, and its re-run is the same report.
+file(WRITE ${WORK}/um_poupador.csv "nome;dia;Plano Bresser;Plano Verão\nAna;10;5.000,00;12.000,00\n")
+cli_run(0 lote ${model} ${WORK}/um_poupador.csv -o ${WORK}/demonstrativo --data ${WORK}/data
+        --demonstrativo)
+file(READ ${WORK}/demonstrativo/00002_Ana.html with_statement)
+file(READ ${WORK}/cp1252/00002_Ana.html without_statement)
+expect_contains("${with_statement}" "Demonstrativo do d")
+if(without_statement MATCHES "Demonstrativo do d")
+    message(FATAL_ERROR "a report has the debt statement its model does not ask for")
+endif()
+cli_run(0 report ${WORK}/demonstrativo/00002_Ana.exp30 --data ${WORK}/data
+        -o ${WORK}/demonstrativo_refeito.html)
+expect_same_bytes(${WORK}/demonstrativo_refeito.html ${WORK}/demonstrativo/00002_Ana.html)

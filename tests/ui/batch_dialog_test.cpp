@@ -1,9 +1,13 @@
 // "Cálculo em lote...": the preview shows the first rows with the refused ones and why, before
 // anything is written; "Calcular" writes every saver and the summary; "Cancelar" stops taking
-// rows, keeps what is finished and says so.
+// rows, keeps what is finished and says so; with "Gravar também os PDF" each saver and the
+// summary get their PDF, with "Gravar também as planilhas" their workbooks; a kind several
+// wizards open offers the choice of the wizard.
 #include "ui/shell/batch_dialog.h"
 #include "ui/widgets/message_box.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -99,6 +103,66 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("cálculo em lote cancelado")));
         // Every report written is whole: each one is listed in the summary.
         QCOMPARE(text.count(QStringLiteral(";calculada;")), written);
+    }
+
+    void pdfsOfEverySaverAndTheSummary() {
+        const auto setup = setUp(3);
+        BatchDialog& dialog = *setup->dialog;
+        dialog.CPdf->setChecked(true);
+        dialog.CPlanilha->setChecked(true);
+        QSignalSpy shown(&dialog, &BatchDialog::outcomeShown);
+        QVERIFY(dialog.calcular());
+        QVERIFY(shown.wait(120000));
+        QVERIFY2(dialog.LProgresso->text().endsWith(QStringLiteral(" PDF gravados: 3.")),
+                 qPrintable(dialog.LProgresso->text()));
+        const QDir folder(setup->dir.filePath("saida"));
+        QCOMPARE(
+            folder.entryList({QStringLiteral("*.pdf")}, QDir::Files),
+            (QStringList{QStringLiteral("00002_Poupador_0.pdf"),
+                         QStringLiteral("00004_Poupador_2.pdf"), QStringLiteral("resumo.pdf")}));
+        QFile pdf(folder.filePath(QStringLiteral("00002_Poupador_0.pdf")));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        QFile report(folder.filePath(QStringLiteral("00002_Poupador_0.html")));
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        QVERIFY(!report.readAll().contains("Demonstrativo do d"));
+        // The workbooks: the summary's and each saver's (a zip file).
+        for (const char* name : {"resumo.xlsx", "00002_Poupador_0.xlsx", "00004_Poupador_2.xlsx"}) {
+            QFile workbook(folder.filePath(QString::fromLatin1(name)));
+            QVERIFY2(workbook.open(QIODevice::ReadOnly), name);
+            QVERIFY(workbook.read(2) == "PK");
+        }
+        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("00003_Poupador_1.xlsx"))));
+        // The list handed to the print engine is gone.
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("lista")),
+                 QStringList());
+    }
+
+    void anEarlierFileOpensWithTheWizardChosen() {
+        const auto setup = setUp(0);
+        BatchDialog& dialog = *setup->dialog;
+        dialog.EModelo->setText(examples + "/calculos/debitos_mg_mes_a_mes_bresser_verao.e12");
+        emit dialog.EModelo->editingFinished();
+        QVERIFY(dialog.CCalculo->count() > 2);
+        dialog.CCalculo->setCurrentText(QStringLiteral("mg"));
+        dialog.CDemonstrativo->setChecked(true);
+        QFile sheet(setup->dir.filePath("poupadores.csv"));
+        QVERIFY(sheet.open(QIODevice::WriteOnly));
+        sheet.write("nome;dia;Plano Bresser;Plano Verão\nAna;10;5.000,00;12.000,00\n");
+        sheet.close();
+        dialog.refreshPreview();
+        QCOMPARE(dialog.Previa->rowCount(), 1);
+        QSignalSpy shown(&dialog, &BatchDialog::outcomeShown);
+        QVERIFY(dialog.calcular());
+        QVERIFY(shown.wait(60000));
+        QFile report(setup->dir.filePath("saida/00002_Ana.html"));
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        // The MG table's report, not São Paulo's.
+        const QString html = QString::fromLatin1(report.readAll());
+        QVERIFY(html.contains(QStringLiteral("OTN/IPC/BTN/IPC/INPC/IPC-r/INPC")));
+        QVERIFY(!html.contains(QStringLiteral("Tribunal de Justi")));
+        // The debt statement asked for in the window.
+        QVERIFY(html.contains(QStringLiteral("Demonstrativo do d")));
     }
 };
 

@@ -1,12 +1,18 @@
 #include "lote_command.h"
 
 #include "batch/batch_run.h"
+#include "batch_workbooks.h"
 #include "command.h"
 #include "common/app_folders.h"
+#include "common/errors.h"
+#include "common/file_io.h"
 #include "common/paths.h"
+#include "print_engine.h"
+#include "xlsx/workbook_writer.h"
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 
@@ -19,6 +25,10 @@ struct Arguments {
     std::optional<std::string> output;
     std::optional<std::string> data;
     std::optional<std::string> tasks;
+    std::optional<std::string> choice;
+    bool pdf = false;
+    bool workbooks = false;
+    bool debtStatement = false;
     bool help = false;
 };
 
@@ -30,6 +40,18 @@ Arguments parseArguments(const std::vector<std::string>& arguments) {
             parsed.help = true;
             continue;
         }
+        if (argument == "--pdf") {
+            parsed.pdf = true;
+            continue;
+        }
+        if (argument == "--planilha") {
+            parsed.workbooks = true;
+            continue;
+        }
+        if (argument == "--demonstrativo") {
+            parsed.debtStatement = true;
+            continue;
+        }
         std::optional<std::string>* option = nullptr;
         if (argument == "-o" || argument == "--output")
             option = &parsed.output;
@@ -37,6 +59,8 @@ Arguments parseArguments(const std::vector<std::string>& arguments) {
             option = &parsed.data;
         else if (argument == "--tarefas")
             option = &parsed.tasks;
+        else if (argument == "--calculo")
+            option = &parsed.choice;
         if (option)
             takeOptionValue(arguments, i, *option);
         else if (argument.starts_with("-"))
@@ -54,6 +78,9 @@ Arguments parseArguments(const std::vector<std::string>& arguments) {
         throw UsageError("falta a pasta de saída: -o PASTA.");
     return parsed;
 }
+
+// The list of reports handed to the print engine, in the output folder while it runs.
+constexpr const char* kReportListName = "~qv-lote-pdf.lista";
 
 int taskOption(const std::optional<std::string>& text) {
     if (!text)
@@ -111,16 +138,64 @@ int runLoteCommand(const std::vector<std::string>& arguments) {
     request.outputFolder = *parsed.output;
     request.dataFolder = parsed.data ? *parsed.data : dataDirectory();
     request.tasks = taskOption(parsed.tasks);
+    request.choice = parsed.choice.value_or("");
+    request.debtStatement = parsed.debtStatement;
     if (samePath(request.outputFolder, request.dataFolder))
         throw UsageError("a pasta de saída não pode ser a pasta de dados.");
 
+    // The print engine is looked for before anything is computed.
+    if (parsed.pdf && printEngineProgram().empty())
+        throw FileError("--pdf precisa do programa quorvel instalado ao lado do quorvel-cli.");
+    if (parsed.workbooks && !workbookWriterAvailable())
+        throw FileError("--planilha: " + std::string(kNoSpreadsheetSupport));
+    if (parsed.pdf || parsed.workbooks)
+        request.reportList = joinPath(request.outputFolder, kReportListName);
+    const auto removeList = [&] {
+        std::error_code ignored;
+        if (!request.reportList.empty())
+            std::filesystem::remove(toPath(request.reportList), ignored);
+    };
+
     ProgressLine progressLine;
     const std::atomic<bool> never{false};
-    const BatchOutcome outcome = runBatch(
-        request, [&](const BatchProgress& progress) { progressLine(progress); }, never);
+    BatchOutcome outcome;
+    try {
+        outcome = runBatch(
+            request, [&](const BatchProgress& progress) { progressLine(progress); }, never);
+    } catch (...) {
+        removeList();
+        throw;
+    }
     std::cerr << "quorvel-cli: lote: " << outcome.computed << " calculadas, " << outcome.refused
               << " recusadas (motivos em resumo.csv).\n";
-    return outcome.refused == 0 ? kSuccess : kFailure;
+    int status = outcome.refused == 0 ? kSuccess : kFailure;
+    // The summary as a workbook, when this build writes spreadsheets.
+    if (workbookWriterAvailable()) {
+        try {
+            writeSummaryWorkbook(request.outputFolder);
+            if (parsed.workbooks && writeReportWorkbooks(request.reportList) > 0)
+                status = kFailure;
+        } catch (...) {
+            removeList();
+            throw;
+        }
+    }
+    if (parsed.pdf) {
+        std::cerr << "quorvel-cli: lote: gravando os PDF.\n";
+        int printed = 1;
+        try {
+            printed = printReportList(request.reportList);
+        } catch (...) {
+            removeList();
+            throw;
+        }
+        if (printed != 0) {
+            std::cerr << "quorvel-cli: lote: alguns PDF não foram gravados.\n";
+            status = kFailure;
+        }
+    }
+    removeList();
+    return status;
 }
 
 } // namespace quorvel::cli

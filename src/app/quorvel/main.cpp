@@ -71,6 +71,9 @@ constexpr const char* kHelp =
     "  quorvel --exportar-pdf CALCULO SAIDA.pdf [--calculo ESCOLHA] [--data PASTA]\n"
     "      refaz o cálculo salvo como quorvel-cli report (ver quorvel-cli report --help) e grava\n"
     "      o relatório em SAIDA.pdf, sem mostrar janela nem precisar de tela.\n"
+    "  quorvel --exportar-pdf-lista LISTA\n"
+    "      grava cada relatório HTML da LISTA (um caminho por linha) como PDF ao lado dele,\n"
+    "      com o mesmo nome terminado em .pdf (o que quorvel-cli lote --pdf usa).\n"
     "  quorvel --help | --version\n";
 
 // `quorvel --help` and `--version` answer before anything starts: no window, no data folder.
@@ -105,7 +108,8 @@ void prepareHeadlessExport() {
 }
 
 bool isExportCommand(int argc, char* argv[]) {
-    return argc > 1 && std::strcmp(argv[1], quorvel::ui::kExportPdfOption) == 0;
+    return argc > 1 && (std::strcmp(argv[1], quorvel::ui::kExportPdfOption) == 0 ||
+                        std::strcmp(argv[1], quorvel::ui::kExportPdfListOption) == 0);
 }
 
 } // namespace
@@ -124,6 +128,8 @@ int main(int argc, char* argv[]) {
 
     // Batch export: re-run a saved calculation and write its report as a PDF, no window shown.
     const QStringList arguments = QCoreApplication::arguments();
+    if (exporting && arguments[1] == QLatin1String(quorvel::ui::kExportPdfListOption))
+        return quorvel::ui::runExportPdfListCommand(arguments.mid(1));
     if (exporting)
         return quorvel::ui::runExportPdfCommand(arguments.mid(1));
 

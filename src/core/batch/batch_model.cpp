@@ -1,38 +1,48 @@
 #include "batch/batch_model.h"
 
 #include "common/errors.h"
-#include "purge/daily_wizard.h"
 #include "shell/window_registry.h"
-#include "shell/workspace.h"
 
 namespace quorvel {
 
-BatchModel readBatchModel(const std::string& path) {
-    BatchModel model{path, readSnapshotText(path)};
-    const IniFile& file = model.text.file;
-    if (file.readString("opcaoini", "Opcao") != savedNameOf<DailyWizard>())
-        throw FileError("O modelo " + path +
-                        " não é um cálculo da Poupança Diária salvo com \"Salvar\" (.exp30): o "
-                        "cálculo em lote parte de um deles.");
-    if (!file.hasKey("Inicio", "Versao"))
-        throw FileError("O modelo " + path +
-                        " não é um cálculo salvo completo: falta a linha "
-                        "Versao da seção [Inicio].");
+namespace {
+
+// The entry's savers, or the FileError that refuses the model.
+const SaverEntry& saversOf(const WindowEntry& entry, const std::string& path) {
+    if (entry.savers)
+        return *entry.savers;
+    throw FileError("O modelo " + path + " não serve ao cálculo em lote: " +
+                    (entry.noSaversReason.empty()
+                         ? std::string("a calculadora que o gravou não recebe poupadores de uma "
+                                       "planilha (um saldo por plano e o dia de aniversário)")
+                         : std::string(entry.noSaversReason)) +
+                    ".");
+}
+
+} // namespace
+
+BatchModel readBatchModel(const std::string& path, const std::string& choice, bool debtStatement) {
+    RerunRequest request;
+    request.calculation = path;
+    request.choice = choice;
+    request.debtStatement = debtStatement;
+    BatchModel model{prepareOpening(request)};
+    // A kind opened by a choice may open into another calculator: the opened window decides
+    // then (saverEntryOf).
+    if (!model.opening.opener)
+        saversOf(*model.opening.entry, path);
     return model;
 }
 
-DailyWizard& openModel(Workspace& ws, const BatchModel& model) {
-    abrir30(ws, model.path, model.text);
-    return ws.window<DailyWizard>();
+Window& openModel(Workspace& ws, const BatchModel& model) {
+    return openPrepared(ws, model.opening);
 }
 
-SheetLayout sheetLayoutOf(const DailyWizard& wizard) {
-    SheetLayout layout;
-    for (int i = 0; i < wizard.CPlanos.count(); ++i)
-        if (wizard.CPlanos.isChecked(i))
-            layout.plans.push_back(wizard.CPlanos.items[static_cast<std::size_t>(i)]);
-    layout.dayRequired = true;
-    return layout;
+const SaverEntry& saverEntryOf(const Window& window, const BatchModel& model) {
+    const WindowEntry* entry = findWindowEntry(window.name());
+    if (!entry)
+        throw FileError("O modelo " + model.opening.path + " não abriu uma calculadora.");
+    return saversOf(*entry, model.opening.path);
 }
 
 } // namespace quorvel

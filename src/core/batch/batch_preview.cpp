@@ -8,10 +8,10 @@
 namespace quorvel {
 
 BatchPreview previewBatch(const std::string& model, const std::string& sheet,
-                          const std::string& dataFolder, int rows) {
+                          const std::string& dataFolder, int rows, const std::string& choice) {
     if (!directoryExists(dataFolder))
         throw FileError("A pasta de dados não existe: " + dataFolder);
-    const BatchModel opened = readBatchModel(model);
+    const BatchModel opened = readBatchModel(model, choice);
     // Opening writes nothing, so the task needs neither a report folder nor an output folder.
     BatchTask task(opened, dataFolder, "", "");
     BatchPreview preview;

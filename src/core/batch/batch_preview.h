@@ -17,6 +17,6 @@ struct BatchPreview {
 // Opens the model on the data folder for its layout and reads up to `rows` rows. Throws
 // FileError as runBatch does when the model or the spreadsheet cannot be used.
 BatchPreview previewBatch(const std::string& model, const std::string& sheet,
-                          const std::string& dataFolder, int rows);
+                          const std::string& dataFolder, int rows, const std::string& choice = {});
 
 } // namespace quorvel

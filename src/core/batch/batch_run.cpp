@@ -121,7 +121,7 @@ BatchOutcome runBatch(const BatchRequest& request,
                       const std::atomic<bool>& cancel) {
     if (!directoryExists(request.dataFolder))
         throw FileError("A pasta de dados não existe: " + request.dataFolder);
-    const BatchModel model = readBatchModel(request.model);
+    const BatchModel model = readBatchModel(request.model, request.choice, request.debtStatement);
     const int tasks = taskCount(request.tasks);
     std::vector<std::string> scratch;
     for (int t = 0; t < tasks; ++t)
@@ -145,7 +145,8 @@ BatchOutcome runBatch(const BatchRequest& request,
             if (!directoryExists(folder))
                 throw FileError("Não foi possível criar a pasta " + folder);
         }
-        BatchSummary summary(request.outputFolder, layout, request.model, request.sheet);
+        BatchSummary summary(request.outputFolder, layout, request.model, request.sheet,
+                             request.reportList);
         RowExchange rows(sheet, summary, progress, cancel);
 
         std::vector<std::thread> threads;

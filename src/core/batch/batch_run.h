@@ -17,6 +17,14 @@ struct BatchRequest {
     std::string dataFolder;
     // Tasks computing side by side; 0 means one per processor core.
     int tasks = 0;
+    // The calculator choice of the model's kind (shell/saved_calculation.h); empty: the default.
+    std::string choice{};
+    // Every report ends with the debt statement, whatever the model says (else the model
+    // decides).
+    bool debtStatement = false;
+    // When not empty: a file the batch writes with the path of each report, one a line in the
+    // spreadsheet's order, then resumo.html's (what a print engine turns into PDFs).
+    std::string reportList{};
 };
 
 struct BatchProgress {

@@ -51,12 +51,18 @@ std::string fileName(const std::string& path) {
 } // namespace
 
 BatchSummary::BatchSummary(const std::string& folder, const SheetLayout& layout,
-                           const std::string& model, const std::string& sheet)
+                           const std::string& model, const std::string& sheet,
+                           const std::string& reportList)
     : layout_(layout), folder_(folder),
       csv_(toPath(joinPath(folder, "resumo.csv")), std::ios::binary | std::ios::trunc),
       html_(toPath(joinPath(folder, "resumo.html")), std::ios::binary | std::ios::trunc) {
     if (!csv_ || !html_)
         throw FileError("Não foi possível criar o resumo em " + folder);
+    if (!reportList.empty()) {
+        reportList_.open(toPath(reportList), std::ios::binary | std::ios::trunc);
+        if (!reportList_)
+            throw FileError("Não foi possível criar a lista de relatórios " + reportList);
+    }
     std::vector<std::string> heading{"linha", "nome", "cpf", "banco", "agencia", "conta", "dia"};
     for (const std::string& plan : layout_.plans)
         heading.push_back("saldo " + plan);
@@ -112,6 +118,8 @@ void BatchSummary::add(const SaverOutcome& outcome) {
     cells.emplace_back("calculada");
     cells.push_back(outcome.note);
     ++computed_;
+    if (reportList_.is_open())
+        reportList_ << joinPath(folder_, outcome.fileStem + ".html") << "\n";
     writeCsvLine(cells);
     writeHtmlRow(cells, "td");
 }
@@ -136,7 +144,11 @@ void BatchSummary::finish(bool cancelled) {
     html_ << "</table>\n</body></html>\n";
     csv_.close();
     html_.close();
-    if (!csv_ || !html_)
+    if (reportList_.is_open()) {
+        reportList_ << joinPath(folder_, "resumo.html") << "\n";
+        reportList_.close();
+    }
+    if (!csv_ || !html_ || reportList_.fail())
         throw FileError("Erro ao gravar o resumo em " + folder_);
 }
 

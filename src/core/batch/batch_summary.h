@@ -14,9 +14,10 @@ namespace quorvel {
 
 class BatchSummary {
 public:
-    // Starts both files in the folder. Throws FileError when they cannot be created.
+    // Starts both files in the folder, and the list of reports when `reportList` names one
+    // (BatchRequest::reportList). Throws FileError when they cannot be created.
     BatchSummary(const std::string& folder, const SheetLayout& layout, const std::string& model,
-                 const std::string& sheet);
+                 const std::string& sheet, const std::string& reportList = {});
     // The next row, in the spreadsheet's order.
     void add(const SaverOutcome& outcome);
     // The grand total and the refused rows; `cancelled` says so in both files. Throws FileError
@@ -32,6 +33,7 @@ private:
     std::string folder_;
     std::ofstream csv_;
     std::ofstream html_;
+    std::ofstream reportList_;      // closed when no list was asked for
     std::vector<long long> totals_; // cents of each figure column
     long long computed_ = 0;
     std::vector<std::vector<std::string>> refused_;

@@ -6,6 +6,8 @@
 #include "shell/user_interface.h"
 #include "shell/workspace.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,11 @@ public:
     void startProgram(const std::string&, const std::string&) override {}
 };
 
+// The note of a saver whose calculation is not saved (BatchTask::snapshotReopens).
+inline constexpr const char* kNoSnapshotNote =
+    "cálculo não salvo em .exp30: o arquivo salvo não guarda a tabela do tribunal escolhida "
+    "para este assistente; refaça-o a partir do modelo.";
+
 class BatchTask {
 public:
     // scratchFolder: where the wizard writes its report before it is renamed into the output
@@ -48,11 +55,18 @@ public:
 
 private:
     std::string computeSaver(const Saver& saver, const SheetLayout& layout, SaverOutcome& outcome);
+    // Whether the saved calculation (".exp30") of a saver reopens as the model opened.
+    bool snapshotReopens(const Window& wizard);
+    // A workspace as the program starts, on the data folder, writing reports to the scratch folder.
+    void startWorkspace();
 
     const BatchModel& model_;
+    std::string dataFolder_;
+    std::string scratchFolder_;
     std::string outputFolder_;
     BatchTaskUi ui_;
-    Workspace ws_;
+    std::unique_ptr<Workspace> ws_;
+    std::optional<bool> snapshotReopens_;
 };
 
 } // namespace quorvel

@@ -8,8 +8,6 @@
 
 namespace quorvel {
 
-class DailyWizard;
-
 // The figures of one saver's report, as the report prints them ("1.234,56").
 struct SaverFigures {
     std::vector<std::string> differences; // one per ticked plan of the model; "" when left out
@@ -18,9 +16,6 @@ struct SaverFigures {
     std::string fees;                     // "0,00" without fees
     std::string total;                    // with interest and fees
 };
-
-// The figures of the finished wizard, from what its report prints.
-SaverFigures figuresOf(const DailyWizard& wizard, const SheetLayout& layout);
 
 struct SaverOutcome {
     Saver saver;

@@ -123,21 +123,16 @@ std::string tablesUsed(const Workspace& ws, const IniFile& snapshot) {
            ", último " + latestMonthIn(ws.overrides, 0) + ".";
 }
 
-// The calculator of a file about to be re-run and how it opens, or why it cannot be.
-struct Opening {
-    const WindowEntry* entry = nullptr;
-    const FileOpener* opener = nullptr;
-    SnapshotText snapshot;
-};
-
 std::string unknownCalculator(const std::string& path, const std::string& named) {
     return "o arquivo " + path + " indica uma calculadora desconhecida: Opcao=" + named + ".";
 }
 
 // Reads what decides the opening without touching any window. Throws FileError.
-Opening chooseOpening(const RerunRequest& request, std::string& refusal) {
+CalculationOpening chooseOpening(const RerunRequest& request, std::string& refusal) {
     const std::string& path = request.calculation;
-    Opening opening;
+    CalculationOpening opening;
+    opening.path = path;
+    opening.debtStatement = request.debtStatement;
     const std::vector<const FileOpener*> openers = openersOf(path);
     if (!openers.empty()) {
         opening.opener = openers.front();
@@ -160,8 +155,8 @@ Opening chooseOpening(const RerunRequest& request, std::string& refusal) {
         return opening;
     }
     // Any other file is read as a snapshot, which names its calculator.
-    opening.snapshot = readSnapshotText(path);
-    const std::string named = opening.snapshot.file.readString("opcaoini", "Opcao");
+    opening.text = readSnapshotText(path);
+    const std::string named = opening.text.file.readString("opcaoini", "Opcao");
     if (named.empty()) {
         refusal = "o arquivo " + path +
                   " não é um cálculo salvo: falta a chave Opcao na seção [opcaoini].";
@@ -174,7 +169,7 @@ Opening chooseOpening(const RerunRequest& request, std::string& refusal) {
     }
     // Only a file written whole is checked for what it lacks; one cut inside its header cannot
     // be told from a foreign INI text, and re-running it would give other figures.
-    if (!opening.snapshot.file.hasKey("Inicio", "Versao")) {
+    if (!opening.text.file.hasKey("Inicio", "Versao")) {
         refusal = "o arquivo " + path +
                   " não é um cálculo salvo completo: falta a linha Versao da seção [Inicio].";
         return opening;
@@ -188,7 +183,7 @@ RerunResult failed(std::string text) {
 }
 
 // The re-run once the opening is known; FileError and ConversionError reach the caller.
-RerunResult rerunOpening(const RerunRequest& request, const Opening& opening,
+RerunResult rerunOpening(const RerunRequest& request, const CalculationOpening& opening,
                          const RerunListener& listener) {
     const std::string& path = request.calculation;
     HeadlessUi ui(listener);
@@ -204,30 +199,18 @@ RerunResult rerunOpening(const RerunRequest& request, const Opening& opening,
     ws.FormShow();
     const int startupMessages = ui.messageCount;
 
-    std::string calculator(opening.entry->name);
-    if (opening.opener) {
-        const int before = ui.messageCount;
-        calculator = std::string(opening.opener->open(ws, path));
-        if (opening.opener->refusedByMessage && ui.messageCount != before)
-            return failed("o arquivo " + path + " foi recusado; o cálculo não foi refeito.");
-    } else {
-        // Opening runs the calculator's launcher: its index table, then the wizard shown.
-        abrir30(ws, path, opening.snapshot);
-    }
-    if (request.debtStatement)
-        ws.statementChoice.include = true;
-    const WindowEntry* entry = findWindowEntry(calculator);
-    if (!entry || !entry->isCalculator())
-        return failed(unknownCalculator(path, calculator));
-    Window& window = *ws.findWindow(calculator);
+    Window& window = openPrepared(ws, opening);
+    if (opening.opener && opening.opener->refusedByMessage && ui.messageCount != startupMessages)
+        return failed("o arquivo " + path + " foi recusado; o cálculo não foi refeito.");
+    const WindowEntry* entry = findWindowEntry(window.name());
     if (listener.note && !opening.opener)
-        for (const std::string& warning : window.rerunWarnings(opening.snapshot.file))
+        for (const std::string& warning : window.rerunWarnings(opening.text.file))
             listener.note(warning);
 
     FinishFailure failure = entry->finish(window);
     // Said once the walk is over: a wizard may choose its table on the way ("Próximo").
     if (listener.note)
-        listener.note(tablesUsed(ws, opening.snapshot.file));
+        listener.note(tablesUsed(ws, opening.text.file));
     if (failure)
         return failed(std::move(*failure));
     // An earlier-version file is refused, or its table missing, by a message the wizard shows
@@ -280,12 +263,37 @@ void openDocument(Workspace& ws, const std::string& path) {
     }
 }
 
+CalculationOpening prepareOpening(const RerunRequest& request) {
+    if (!fileExists(request.calculation))
+        throw FileError("o arquivo do cálculo não existe: " + request.calculation);
+    std::string refusal;
+    CalculationOpening opening = chooseOpening(request, refusal);
+    if (!refusal.empty())
+        throw FileError(refusal);
+    return opening;
+}
+
+Window& openPrepared(Workspace& ws, const CalculationOpening& opening) {
+    std::string calculator(opening.entry->name);
+    if (opening.opener)
+        calculator = std::string(opening.opener->open(ws, opening.path));
+    else
+        // Opening runs the calculator's launcher: its index table, then the wizard shown.
+        abrir30(ws, opening.path, opening.text);
+    if (opening.debtStatement)
+        ws.statementChoice.include = true;
+    const WindowEntry* entry = findWindowEntry(calculator);
+    if (!entry || !entry->isCalculator())
+        throw FileError(unknownCalculator(opening.path, calculator));
+    return *ws.findWindow(calculator);
+}
+
 RerunResult rerunCalculation(const RerunRequest& request, const RerunListener& listener) {
     if (!fileExists(request.calculation))
         return failed("o arquivo do cálculo não existe: " + request.calculation);
     try {
         std::string refusal;
-        const Opening opening = chooseOpening(request, refusal);
+        const CalculationOpening opening = chooseOpening(request, refusal);
         if (!refusal.empty())
             return failed(refusal);
         if (!directoryExists(request.dataDirectory))

@@ -5,6 +5,8 @@
 // [opcaoini] Opcao) and the files the calculators list in their window-registry entries
 // (FileOpener); a front end names a file and, for a kind that does not say which calculator
 // wrote it (".e12"), a choice, and never a kind or a calculator itself.
+#include "shell/snapshot.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +15,7 @@
 
 namespace quorvel {
 
+class Window;
 class Workspace;
 
 // The choices that tell apart the calculators opening files of this path's kind ("diaria",
@@ -59,6 +62,30 @@ struct RerunResult {
     // The report "Finalizar" wrote into the data directory.
     std::string report;
 };
+
+// A saved calculation read and checked once, to be opened into any number of workspaces (a
+// batch opens its model afresh for every saver): its calculator, and how it opens.
+struct CalculationOpening {
+    std::string path;
+    const WindowEntry* entry = nullptr;
+    // The calculator's own opening of the file's kind; null for a snapshot, opened from `text`.
+    const FileOpener* opener = nullptr;
+    SnapshotText text;
+    // The report ends with the debt statement whatever the file says (RerunRequest).
+    bool debtStatement = false;
+};
+
+// Reads what decides the opening of the request's calculation (its data directory is not
+// looked at) without touching any window. Throws FileError with the reason when the file does
+// not exist, cannot be read, names no calculator, is not written whole, or does not open with
+// the choice.
+CalculationOpening prepareOpening(const RerunRequest& request);
+
+// Opens the prepared calculation into the workspace as its calculator opens it (a snapshot as
+// "Versão atual" before its re-run: every window restored, the calculator's index table loaded
+// by its launcher, the wizard on its first page) and returns the calculator's window, its
+// report not redone. Throws FileError as the opening does.
+Window& openPrepared(Workspace& ws, const CalculationOpening& opening);
 
 // Re-runs a saved calculation without a screen, as opening it and pressing "Finalizar" would:
 // its own workspace on the data directory, started as the program starts, the file opened as

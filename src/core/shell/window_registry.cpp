@@ -1,5 +1,6 @@
 #include "shell/window_registry.h"
 
+#include "batch/purge_savers.h"
 #include "configured/configured_collor2_wizard.h"
 #include "configured/configured_collor_wizard.h"
 #include "configured/configured_file_opener.h"
@@ -52,6 +53,14 @@ WindowEntry calculator(std::string_view name, void (*launch)(Workspace&),
     return entry;
 }
 
+// An FGTS account is not a balance per plan with an anniversary day: the purge wizard takes the
+// JAM yield credited in the purge months or two dated balances, the progressive interest the
+// JAM of every month's statement.
+constexpr std::string_view kFgtsNoSavers =
+    "uma conta do FGTS não se lança como um saldo por plano com dia de aniversário, que é o que "
+    "a planilha de poupadores traz (o cálculo do FGTS parte do rendimento JAM dos extratos ou de "
+    "saldos em datas fixas)";
+
 // The purge wizards read the plan table and the report header and footer at start.
 WindowEntry purgeWizard(WindowEntry entry) {
     entry.loadAtStart = loadPurgeWizardAtStart;
@@ -66,6 +75,7 @@ std::vector<WindowEntry> makeRegistry() {
         calculator<DailyWizard>("Form2", launchDailyWizard, {"teste.html", "teste2.html"},
                                 {{".e12", "diaria", openDailyOrStateFile, true, true}}));
     daily.launchers = {{"PoupanaDiria1", launchDailyWizard}};
+    daily.savers = &dailyWizardSavers();
     windows.push_back(std::move(daily));
 
     windows.push_back(window<AboutBox>("AboutBox"));
@@ -76,6 +86,7 @@ std::vector<WindowEntry> makeRegistry() {
         purgeWizard(calculator<StateDebtWizard>("Form5", launchStateDebtWizard, {"teste.html"},
                                                 {{".e12", "estados", openStateFile, true, true}}));
     stateDebt.launchers = {{"DbitosJudiciaisSoPaulo1", launchStateDebtWizard}};
+    stateDebt.savers = &stateDebtWizardSavers();
     windows.push_back(std::move(stateDebt));
 
     WindowEntry monthYield = window<MonthYieldTool>("Form6");
@@ -95,12 +106,14 @@ std::vector<WindowEntry> makeRegistry() {
     WindowEntry fgtsPurge = calculator<FgtsPurgeWizard>("FormFGTS", launchFgtsPurgeWizard,
                                                         {FgtsPurgeWizard::kReportFile});
     fgtsPurge.launchers = {{"ExpurgosdoFGTS1", launchFgtsPurgeWizard}};
+    fgtsPurge.noSaversReason = kFgtsNoSavers;
     windows.push_back(std::move(fgtsPurge));
 
     WindowEntry fgtsInterest = calculator<FgtsProgressiveInterest>(
         "Form_FGTS", launchFgtsProgressiveInterest, {FgtsProgressiveInterest::kReportFile});
     fgtsInterest.launchers = {{"FGTSJurosProgressivos1", launchFgtsProgressiveInterest}};
     fgtsInterest.loadAtStart = loadFgtsProgressiveInterestAtStart;
+    fgtsInterest.noSaversReason = kFgtsNoSavers;
     windows.push_back(std::move(fgtsInterest));
 
     WindowEntry collorII = calculator<ConfiguredCollorIIWizard>(
@@ -120,6 +133,7 @@ std::vector<WindowEntry> makeRegistry() {
                          {"DbitosJudiciaisMGMTMSESmsams1", launchMinasMonthlyWizard},
                          {"DbitosJudiciaisPRmsams1", launchParanaMonthlyWizard},
                          {"DbitosJudiciaisPRmsamsexpurgado1", launchParanaUnpurgedMonthlyWizard}};
+    monthly.savers = &stateMonthlyWizardSavers();
     windows.push_back(std::move(monthly));
 
     windows.push_back(window<SnapshotHolder>("Formtodos"));
@@ -129,6 +143,7 @@ std::vector<WindowEntry> makeRegistry() {
     federal.launchers = {{"JustiaFederal1", launchFederalCourtWizard}};
     // Listed in the plan lists; its plan grid keeps its size and its memos are read on opening.
     federal.planList = purgePlanList;
+    federal.savers = &federalCourtWizardSavers();
     windows.push_back(std::move(federal));
 
     WindowEntry collor = calculator<ConfiguredCollorWizard>(

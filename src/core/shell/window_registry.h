@@ -18,6 +18,7 @@
 namespace quorvel {
 
 class Workspace;
+struct SaverEntry; // batch/saver_entry.h
 
 // What finishing a reopened calculation without a screen came to: the failure text, or nothing
 // when "Finalizar" wrote its report.
@@ -68,6 +69,11 @@ struct WindowEntry {
     void (*loadAtStart)(Workspace&, Window&) = nullptr;
     // Its plan check-list, which lists the plan table's names; null for none.
     CheckList* (*planList)(Window&) = nullptr;
+    // How the batch types a saver of a spreadsheet into a calculation of it; null for a
+    // calculator that takes no savers from a spreadsheet.
+    const SaverEntry* savers = nullptr;
+    // Why it takes none, when there is more to say than that.
+    std::string_view noSaversReason{};
 
     bool isCalculator() const { return launch != nullptr; }
 };

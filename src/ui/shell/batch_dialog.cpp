@@ -2,12 +2,23 @@
 
 #include "batch/batch_preview.h"
 #include "batch/batch_run.h"
+#include "batch/summary_workbook.h"
+#include "common/file_io.h"
+#include "shell/saved_calculation.h"
+#include "spreadsheet/report_workbook.h"
+#include "ui/shell/pdf_export.h"
 #include "ui/widgets/file_dialogs.h"
 #include "ui/widgets/message_box.h"
+#include "xlsx/workbook_writer.h"
 
 #include <QBrush>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,6 +38,9 @@ namespace {
 
 // Rows the preview shows.
 constexpr int kPreviewRows = 20;
+
+// The list of reports handed to the print engine, in the output folder while it is used.
+constexpr const char* kReportListName = "~qv-lote-pdf.lista";
 
 QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
@@ -63,12 +77,27 @@ BatchDialog::BatchDialog(std::string dataDirectory, QWidget* parent)
     BModelo = new QPushButton(QStringLiteral("..."));
     BPlanilha = new QPushButton(QStringLiteral("..."));
     BPasta = new QPushButton(QStringLiteral("..."));
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Cálculo modelo (Poupança Diária):"),
-                 withChooser(EModelo, BModelo));
+    CCalculo = new QComboBox;
+    CCalculo->setObjectName(QStringLiteral("CCalculo"));
+    CPdf = new QCheckBox(QStringLiteral("Gravar também os PDF (um por poupador e o do resumo)"));
+    CPdf->setObjectName(QStringLiteral("CPdf"));
+    CPlanilha =
+        new QCheckBox(QStringLiteral("Gravar também as planilhas (.xlsx) de cada poupador"));
+    CPlanilha->setObjectName(QStringLiteral("CPlanilha"));
+    CPlanilha->setEnabled(workbookWriterAvailable());
+    CDemonstrativo = new QCheckBox(
+        QStringLiteral("Incluir o demonstrativo do débito (mesmo que o modelo não o inclua)"));
+    CDemonstrativo->setObjectName(QStringLiteral("CDemonstrativo"));
+    auto* form = form_ = new QFormLayout;
+    form->addRow(QStringLiteral("Cálculo modelo:"), withChooser(EModelo, BModelo));
+    form->addRow(QStringLiteral("Assistente do arquivo:"), CCalculo);
     form->addRow(QStringLiteral("Planilha de poupadores (CSV):"),
                  withChooser(EPlanilha, BPlanilha));
     form->addRow(QStringLiteral("Pasta de saída:"), withChooser(EPasta, BPasta));
+    form->addRow(QString(), CPdf);
+    form->addRow(QString(), CPlanilha);
+    form->addRow(QString(), CDemonstrativo);
+    form->setRowVisible(CCalculo, false);
 
     Previa = new QTableWidget;
     Previa->setObjectName(QStringLiteral("Previa"));
@@ -110,8 +139,10 @@ BatchDialog::BatchDialog(std::string dataDirectory, QWidget* parent)
 
     connect(BModelo, &QPushButton::clicked, this, [this] {
         if (const auto file = FileDialogs::openFile(
-                this, QStringLiteral("Quorvel (*.exp30)|*.exp30"), QStringLiteral("exp30"))) {
+                this, QStringLiteral("Quorvel (*.exp30;*.e12;*.ejf)|*.exp30;*.e12;*.ejf"),
+                QStringLiteral("exp30"))) {
             EModelo->setText(text(*file));
+            refreshChoices();
             refreshPreview();
         }
     });
@@ -128,7 +159,11 @@ BatchDialog::BatchDialog(std::string dataDirectory, QWidget* parent)
         if (!folder.isEmpty())
             EPasta->setText(folder);
     });
-    connect(EModelo, &QLineEdit::editingFinished, this, &BatchDialog::refreshPreview);
+    connect(EModelo, &QLineEdit::editingFinished, this, [this] {
+        refreshChoices();
+        refreshPreview();
+    });
+    connect(CCalculo, &QComboBox::activated, this, &BatchDialog::refreshPreview);
     connect(EPlanilha, &QLineEdit::editingFinished, this, &BatchDialog::refreshPreview);
     connect(BCalcular, &QPushButton::clicked, this, &BatchDialog::calcular);
     connect(BCancelar, &QPushButton::clicked, this, &BatchDialog::cancelar);
@@ -158,7 +193,7 @@ void BatchDialog::refreshPreview() {
     BatchPreview preview;
     try {
         preview = previewBatch(utf8(EModelo->text()), utf8(EPlanilha->text()), dataDirectory_,
-                               kPreviewRows);
+                               kPreviewRows, utf8(CCalculo->currentText()));
     } catch (const std::exception& e) {
         LPrevia->setText(text(e.what()));
         return;
@@ -198,13 +233,21 @@ void BatchDialog::refreshPreview() {
 bool BatchDialog::calcular() {
     if (worker_)
         return false;
-    BatchRequest request{utf8(EModelo->text()), utf8(EPlanilha->text()), utf8(EPasta->text()),
-                         dataDirectory_, 0};
+    BatchRequest request{utf8(EModelo->text()),
+                         utf8(EPlanilha->text()),
+                         utf8(EPasta->text()),
+                         dataDirectory_,
+                         0,
+                         utf8(CCalculo->currentText())};
     if (request.model.empty() || request.sheet.empty() || request.outputFolder.empty()) {
         MessageBox::information(
             this, QStringLiteral("Escolha o cálculo modelo, a planilha e a pasta de saída."));
         return false;
     }
+    request.debtStatement = CDemonstrativo->isChecked();
+    reportList_.clear();
+    if (CPdf->isChecked() || CPlanilha->isChecked())
+        request.reportList = reportList_ = joinPath(request.outputFolder, kReportListName);
     cancel_ = false;
     setInputsEnabled(false);
     Progresso->setValue(0);
@@ -266,9 +309,12 @@ void BatchDialog::showOutcome(long long computed, long long refused, bool cancel
         worker_->join();
         worker_.reset();
     }
-    setInputsEnabled(true);
     if (!failure.isEmpty()) {
+        if (!reportList_.empty())
+            QFile::remove(text(reportList_));
+        setInputsEnabled(true);
         LProgresso->setText(QStringLiteral("O cálculo em lote não foi feito: ") + failure);
+        emit outcomeShown();
         return;
     }
     QString summary = QStringLiteral("%1 poupadores calculados, %2 linhas recusadas (motivos em "
@@ -278,15 +324,81 @@ void BatchDialog::showOutcome(long long computed, long long refused, bool cancel
     if (cancelled)
         summary = QStringLiteral("Cancelado: ") + summary +
                   QStringLiteral(" As linhas seguintes não foram calculadas.");
+    // What was computed is printed, cancelled or not.
+    summary += writeWorkbooksAndPdfs();
+    setInputsEnabled(true);
     LProgresso->setText(summary);
     BAbrirPasta->setEnabled(true);
+    emit outcomeShown();
+}
+
+QString BatchDialog::writeWorkbooksAndPdfs() {
+    std::vector<std::string> reports;
+    if (!reportList_.empty()) {
+        QFile list(text(reportList_));
+        if (list.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : list.readAll().split('\n'))
+                if (!line.trimmed().isEmpty())
+                    reports.push_back(line.trimmed().toStdString());
+        list.close();
+        list.remove();
+    }
+    QString said;
+    const std::string folder = utf8(EPasta->text());
+    if (workbookWriterAvailable()) {
+        int failures = 0;
+        try {
+            writeWorkbook(summaryWorkbook(joinPath(folder, "resumo.csv")),
+                          joinPath(folder, "resumo.xlsx"));
+        } catch (const std::exception&) {
+            ++failures;
+        }
+        if (CPlanilha->isChecked())
+            for (const std::string& report : reports) {
+                const QFileInfo html(text(report));
+                if (html.fileName() == QStringLiteral("resumo.html"))
+                    continue;
+                try {
+                    writeWorkbook(reportWorkbookFromFile(report),
+                                  utf8(html.dir().filePath(html.completeBaseName() +
+                                                           QStringLiteral(".xlsx"))));
+                } catch (const std::exception&) {
+                    ++failures;
+                }
+            }
+        if (failures > 0)
+            said += QStringLiteral(" %1 planilhas não foram gravadas.").arg(failures);
+    }
+    if (!CPdf->isChecked())
+        return said;
+    BCancelar->setEnabled(false);
+    const std::vector<std::string> failures =
+        renderReportsToPdf(reports, [this](int done, int total) {
+            Progresso->setMaximum(total);
+            Progresso->setValue(done);
+            LProgresso->setText(QStringLiteral("Gravando os PDF: %1 de %2").arg(done).arg(total));
+        });
+    if (failures.empty())
+        return said + QStringLiteral(" PDF gravados: %1.").arg(reports.size());
+    return said + QStringLiteral(" %1 PDF não foram gravados: %2")
+                      .arg(failures.size())
+                      .arg(text(failures.front()));
+}
+
+void BatchDialog::refreshChoices() {
+    CCalculo->clear();
+    for (std::string_view choice : calculatorChoices(utf8(EModelo->text())))
+        CCalculo->addItem(text(std::string(choice)));
+    form_->setRowVisible(CCalculo, CCalculo->count() > 0);
 }
 
 void BatchDialog::setInputsEnabled(bool enabled) {
-    for (QWidget* input : std::initializer_list<QWidget*>{EModelo, EPlanilha, EPasta, BModelo,
+    for (QWidget* input : std::initializer_list<QWidget*>{EModelo, EPlanilha, EPasta, CCalculo,
+                                                          CPdf, CPlanilha, CDemonstrativo, BModelo,
                                                           BPlanilha, BPasta, BCalcular, BFechar})
         input->setEnabled(enabled);
     BCancelar->setEnabled(!enabled);
+    CPlanilha->setEnabled(enabled && workbookWriterAvailable());
 }
 
 } // namespace quorvel::ui

@@ -1,9 +1,11 @@
 #pragma once
-// "Cálculo em lote...": a model calculation of the daily wizard, a spreadsheet of savers, a
-// preview of the first rows as the batch understands them (refused rows with their reasons),
-// the output folder, "Calcular" with a progress bar, count and time left, "Cancelar" (what is
+// "Cálculo em lote...": a model calculation (of a wizard that takes savers; for a kind several
+// wizards open, the wizard chosen), a spreadsheet of savers, a preview of the first rows as the
+// batch understands them (refused rows with their reasons), the output folder, whether PDFs are
+// written too, "Calcular" with a progress bar, count and time left, "Cancelar" (what is
 // finished stays), then the summary and "Abrir pasta". The batch itself is the core's
-// (batch/batch_run.h), run on a thread of its own so the window stays responsive.
+// (batch/batch_run.h), run on a thread of its own so the window stays responsive; the PDFs are
+// written afterwards by one report view of this program.
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QString>
@@ -13,6 +15,9 @@
 #include <string>
 #include <thread>
 
+class QCheckBox;
+class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -35,6 +40,15 @@ public:
     QLineEdit* EModelo;
     QLineEdit* EPlanilha;
     QLineEdit* EPasta;
+    // The wizard opening the model, for a kind several wizards open (hidden otherwise).
+    QComboBox* CCalculo;
+    // "Gravar também os PDF": one per saver and the summary's.
+    QCheckBox* CPdf;
+    // "Gravar também as planilhas": each saver's report as a workbook (resumo.xlsx is always
+    // written when the program writes spreadsheets).
+    QCheckBox* CPlanilha;
+    // "Incluir o demonstrativo do débito" in every report, whatever the model says.
+    QCheckBox* CDemonstrativo;
     // The "..." buttons that choose each of them.
     QPushButton* BModelo;
     QPushButton* BPlanilha;
@@ -61,6 +75,8 @@ signals:
     // Emitted from the batch's thread; delivered on the window's.
     void progressed(long long finished, long long refused, long long total);
     void batchFinished(long long computed, long long refused, bool cancelled, QString failure);
+    // The outcome is shown and the PDFs, when asked for, are written.
+    void outcomeShown();
 
 protected:
     void reject() override;
@@ -69,8 +85,15 @@ private:
     void showProgress(long long finished, long long refused, long long total);
     void showOutcome(long long computed, long long refused, bool cancelled, const QString& failure);
     void setInputsEnabled(bool enabled);
+    // The choices of the model's kind in CCalculo.
+    void refreshChoices();
+    // resumo.xlsx, and the workbooks and PDFs of the reports the batch listed when asked for;
+    // returns what to add to the summary line.
+    QString writeWorkbooksAndPdfs();
 
+    QFormLayout* form_;
     std::string dataDirectory_;
+    std::string reportList_; // the reports written; empty without PDFs or workbooks
     std::atomic<bool> cancel_{false};
     std::unique_ptr<std::thread> worker_;
     QElapsedTimer clock_;

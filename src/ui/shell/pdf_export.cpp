@@ -6,7 +6,9 @@
 #include "shell/saved_calculation.h"
 #include "ui/widgets/report_view.h"
 
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QTimer>
@@ -27,10 +29,10 @@ QPageLayout defaultPdfLayout() {
                        QPageLayout::Millimeter);
 }
 
-std::optional<std::string> renderReportToPdf(const std::string& htmlFile,
-                                             const std::string& pdfFile,
-                                             const QPageLayout& layout) {
-    ReportView view;
+namespace {
+
+std::optional<std::string> renderInView(ReportView& view, const std::string& htmlFile,
+                                        const std::string& pdfFile, const QPageLayout& layout) {
     QEventLoop loop;
     std::optional<bool> loaded;
     std::optional<bool> written;
@@ -61,6 +63,63 @@ std::optional<std::string> renderReportToPdf(const std::string& htmlFile,
     if (!written.value_or(false))
         return "não foi possível gravar " + pdfFile;
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> renderReportToPdf(const std::string& htmlFile,
+                                             const std::string& pdfFile,
+                                             const QPageLayout& layout) {
+    ReportView view;
+    return renderInView(view, htmlFile, pdfFile, layout);
+}
+
+std::string pdfBeside(const std::string& htmlFile) {
+    return QFileInfo(QString::fromStdString(htmlFile))
+        .dir()
+        .filePath(QFileInfo(QString::fromStdString(htmlFile)).completeBaseName() +
+                  QStringLiteral(".pdf"))
+        .toStdString();
+}
+
+std::vector<std::string> renderReportsToPdf(const std::vector<std::string>& htmlFiles,
+                                            const std::function<void(int, int)>& progress) {
+    ReportView view;
+    const QPageLayout layout = defaultPdfLayout();
+    std::vector<std::string> failures;
+    const int total = static_cast<int>(htmlFiles.size());
+    for (int i = 0; i < total; ++i) {
+        const std::string& html = htmlFiles[static_cast<std::size_t>(i)];
+        if (std::optional<std::string> failure = renderInView(view, html, pdfBeside(html), layout))
+            failures.push_back(std::move(*failure));
+        if (progress)
+            progress(i + 1, total);
+    }
+    return failures;
+}
+
+int runExportPdfListCommand(const QStringList& arguments) {
+    if (arguments.size() != 2) {
+        std::cerr << "quorvel: " << kExportPdfListUsage << "\n";
+        return 1;
+    }
+    QFile list(arguments[1]);
+    if (!list.open(QIODevice::ReadOnly)) {
+        std::cerr << "quorvel: a lista " << arguments[1].toStdString() << " não pôde ser lida.\n";
+        return 1;
+    }
+    std::vector<std::string> reports;
+    for (const QByteArray& line : list.readAll().split('\n')) {
+        const QByteArray path = line.trimmed();
+        if (!path.isEmpty())
+            reports.push_back(path.toStdString());
+    }
+    const std::vector<std::string> failures = renderReportsToPdf(reports, [](int done, int total) {
+        std::cerr << "quorvel: PDF " << done << " de " << total << "\n";
+    });
+    for (const std::string& failure : failures)
+        std::cerr << "quorvel: " << failure << "\n";
+    return failures.empty() ? 0 : 1;
 }
 
 std::optional<std::string> exportSavedCalculationToPdf(const std::string& calculation,
