@@ -127,13 +127,14 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(quorvel::Workspace::kApplicationTitle));
-    QApplication::setWindowIcon(quorvel::ui::programIcon());
-    quorvel::ui::installPortugueseTranslations(app);
 
-    // Batch export: re-run a saved calculation and write its report as a PDF, no window shown.
+    // Batch export: re-run a saved calculation and write its report as a PDF, no window shown,
+    // so neither the program's icon nor Qt's translated dialogs are needed.
     const QStringList arguments = QCoreApplication::arguments();
     if (exporting)
         return quorvel::ui::runExportPdfCommand(arguments.mid(1));
+    QApplication::setWindowIcon(quorvel::ui::programIcon());
+    quorvel::ui::installPortugueseTranslations(app);
 
     // The demonstration's run folder outlives the workspace working in it.
     std::unique_ptr<quorvel::ui::DemonstrationRun> demonstration;
