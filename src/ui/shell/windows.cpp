@@ -141,7 +141,6 @@ Registered buildView(Window& form, QWidget* mainWindow) {
 } // namespace
 
 void createWindows(Workspace& ws, QtUserInterface& ui, QWidget* mainWindow) {
-    const QString editorName = q(ws.window<PlanTableEditor>().name());
     const QString wizardName = q(ws.window<DailyWizard>().name());
     for (Window* form : ws.windows()) {
         if (form == &ws)
@@ -149,7 +148,7 @@ void createWindows(Workspace& ws, QtUserInterface& ui, QWidget* mainWindow) {
         QtUserInterface::WindowMaker make = [form, mainWindow] {
             return buildView(*form, mainWindow);
         };
-        if (q(form->name()) == editorName) {
+        if (form == &ws.window<PlanTableEditor>()) {
             // An open daily wizard redraws its plan list as soon as the plan table changes.
             make = [make, &ui, wizardName] {
                 const Registered built = make();
