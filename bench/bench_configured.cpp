@@ -91,8 +91,10 @@ void BM_CollorIIComputationAndPlainReport(benchmark::State& state) {
 void BM_CollorIIWalkToTheFinalPage(benchmark::State& state) {
     run(state, false);
 }
-BENCHMARK(BM_CollorIIComputationAndReport)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CollorIIComputationAndPlainReport)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CollorIIWalkToTheFinalPage)->Unit(benchmark::kMicrosecond);
+// The calculation forces its backup to the disk and the user waits for it: the time column is
+// wall time, the CPU column beside it.
+BENCHMARK(BM_CollorIIComputationAndReport)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_CollorIIComputationAndPlainReport)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_CollorIIWalkToTheFinalPage)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace

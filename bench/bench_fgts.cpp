@@ -80,7 +80,9 @@ void BM_FgtsBalanceMode(benchmark::State& state) {
     }
     state.counters["month_rows"] = f.mes.rowCount();
 }
-BENCHMARK(BM_FgtsBalanceMode)->Unit(benchmark::kMillisecond);
+// The calculation forces its backup to the disk and the user waits for it: the time column is
+// wall time, the CPU column beside it.
+BENCHMARK(BM_FgtsBalanceMode)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FgtsProgressiveInterest(benchmark::State& state) {
     BenchDesk desk;
@@ -110,6 +112,7 @@ void BM_FgtsProgressiveInterest(benchmark::State& state) {
         benchmark::DoNotOptimize(f.sfgts.cell(10, kMonths + 1));
     }
 }
-BENCHMARK(BM_FgtsProgressiveInterest)->Unit(benchmark::kMillisecond);
+// Wall time, as above.
+BENCHMARK(BM_FgtsProgressiveInterest)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

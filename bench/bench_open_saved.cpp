@@ -47,7 +47,8 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(
             ("BM_OpenSavedCalculation/" + entry.path().filename().string()).c_str(),
             BM_OpenSavedCalculation, entry.path())
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     return true;
 }();
 

@@ -3,7 +3,11 @@
 // from the first page to the last (writing the backup), "Finalizar" writing teste.html and
 // composing the snapshot, and the ORTN/BTN/TR report teste2.html written from the same state.
 // A second case stops at the last page, to show the wizard's own share. The month-by-month state
-// wizard and the federal-court wizard run the same calculation to their own report.
+// wizard and the federal-court wizard run the same calculation to their own report, each from a
+// fresh workspace as a re-run starts, the state wizard reading its table from the data
+// directory. The calculations force their backups to the disk, which the user waits for: the
+// time column is wall time (the CPU column beside it).
+#include "common/grid_file.h"
 #include "core/support/temp_workspace.h"
 #include "purge/daily_wizard.h"
 #include "purge/federal_court_wizard.h"
@@ -14,8 +18,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -117,6 +123,10 @@ void walkToLastPage(PurgeWizard& f, SilentUi& ui, int stride = 60) {
 // A workspace on its own scratch data directory with the tables filled in, removed afterwards.
 template <class Wizard = DailyWizard> struct BenchDesk : test::TempWorkspace<SilentUi> {
     explicit BenchDesk(int months = 480) { fillTables(ws, ws.window<Wizard>(), months); }
+    // On a data directory shared with other workspaces.
+    explicit BenchDesk(const test::TempDir& shared) : test::TempWorkspace<SilentUi>(shared) {
+        fillTables(ws, ws.window<Wizard>(), 480);
+    }
 };
 
 void BM_PurgeFullCalculation(benchmark::State& state) {
@@ -131,7 +141,7 @@ void BM_PurgeFullCalculation(benchmark::State& state) {
     }
     state.counters["worksheet_rows"] = f.planilha.rowCount();
 }
-BENCHMARK(BM_PurgeFullCalculation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PurgeFullCalculation)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same calculation up to the last page (the backup included), without the reports and the
 // snapshot: the wizard's own share.
@@ -143,23 +153,50 @@ void BM_PurgeWizardPages(benchmark::State& state) {
         benchmark::DoNotOptimize(f.planilha.cell(5, f.planilha.rowCount() - 1));
     }
 }
-BENCHMARK(BM_PurgeWizardPages)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PurgeWizardPages)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The month-by-month state wizard (teste.html and its backup temp2.back) and the federal-court
-// wizard (jf.html and the snapshot) over the same tables, report included.
+// wizard (jf.html and the snapshot) over the same tables, report included. The state wizard runs
+// under the MG caption, so that it loads tjmg.tab (the same table, written to the data directory)
+// when it reaches the balances, as the user's re-run of an MG calculation does. A workspace parses
+// a table file once however often it reloads it, so every iteration starts a fresh workspace on
+// the same data directory, as every re-run does; starting it and closing it are not timed.
 template <class Wizard> void BM_MonthlyFullCalculation(benchmark::State& state) {
-    BenchDesk<Wizard> desk;
-    Wizard& f = desk.ws.template window<Wizard>();
+    const test::TempDir data;
+    constexpr bool minas = std::is_same_v<Wizard, StateMonthlyWizard>;
+    if constexpr (minas) {
+        const BenchDesk<Wizard> tables(data);
+        SaveToFile(tables.ws.dataPath("tjmg.tab"), tables.ws.indice);
+    }
+    int rows = 0;
+    long long tablesParsed = 0;
     for (auto _ : state) {
-        typeBalances(f, desk.ui);
+        state.PauseTiming();
+        auto desk = std::make_unique<BenchDesk<Wizard>>(data);
+        Wizard& f = desk->ws.template window<Wizard>();
+        if constexpr (minas)
+            f.caption = StateMonthlyWizard::kCaptionMinas;
+        state.ResumeTiming();
+        typeBalances(f, desk->ui);
         if (const auto failure = f.walkToEndAndFinish())
             throw std::runtime_error("the calculation stopped: " + *failure);
         benchmark::DoNotOptimize(f.planilha.cell(5, f.planilha.rowCount() - 1));
+        state.PauseTiming();
+        rows = f.planilha.rowCount();
+        tablesParsed += desk->ws.indexLoader.filesParsed();
+        desk.reset();
+        state.ResumeTiming();
     }
-    state.counters["worksheet_rows"] = f.planilha.rowCount();
+    state.counters["worksheet_rows"] = rows;
+    state.counters["tables_parsed"] =
+        benchmark::Counter(static_cast<double>(tablesParsed), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_MonthlyFullCalculation<StateMonthlyWizard>)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MonthlyFullCalculation<FederalCourtWizard>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonthlyFullCalculation<StateMonthlyWizard>)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_MonthlyFullCalculation<FederalCourtWizard>)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The wizard's pages on an index table of range(0) months with an amortization every range(1)
 // credit months: the time should grow with the worksheet's rows, not with rows times
@@ -178,6 +215,7 @@ BENCHMARK(BM_PurgeAmortizations)
     ->Args({480, 1})
     ->Args({4800, 60})
     ->Args({4800, 1})
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

@@ -129,7 +129,8 @@ void BM_SaveAndReadAllWindows(benchmark::State& state) {
         benchmark::DoNotOptimize(ws.window<DailyWizard>().planilha.cell(15, kMonths));
     }
 }
-BENCHMARK(BM_SaveAndReadAllWindows)->Unit(benchmark::kMillisecond);
+// Saving forces the file to the disk: wall time.
+BENCHMARK(BM_SaveAndReadAllWindows)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ReadAllWindows(benchmark::State& state) {
     SilentUi ui;

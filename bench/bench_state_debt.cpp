@@ -115,7 +115,9 @@ void BM_StateDebtFullCalculation(benchmark::State& state) {
     }
     state.counters["table_months"] = desk.ws.indice.rowCount() - 1;
 }
-BENCHMARK(BM_StateDebtFullCalculation)->Unit(benchmark::kMillisecond);
+// The calculation forces its backup to the disk and the user waits for it: the time column is
+// wall time, the CPU column beside it.
+BENCHMARK(BM_StateDebtFullCalculation)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_StateDebtReport(benchmark::State& state) {
     BenchDesk desk("quorvel-bench-state-debt-report");

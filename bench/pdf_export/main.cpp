@@ -1,5 +1,8 @@
 // PDF export of the example report, as "Exportar PDF" and `quorvel --exportar-pdf` do it: the
-// report file loaded into an unseen report view and printed to a PDF file. A second case prints
+// report file loaded into an unseen report view and printed to a PDF file, against its floor, a
+// bare engine page loading and printing the same file with the same page. The engine works in
+// threads of its own and in other processes: the CPU column is the whole process's (the other
+// processes' is not counted), the time column wall time. A second case prints
 // the same report through a printer, the road of "Imprimir" and "Visualizar Impressão", which
 // renders every page at the printer's resolution (the report view's, and a plain
 // high-resolution printer's). The example calculation is re-run once, on a
@@ -14,6 +17,9 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
@@ -57,7 +63,51 @@ void BM_ExportPdf(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_ExportPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_ExportPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(5);
+
+// The floor: a fresh bare page with the report view's default encoding loads the report and
+// prints it with the same page layout.
+void BM_BareEnginePdf(benchmark::State& state) {
+    const QUrl report = QUrl::fromLocalFile(example().report);
+    for (auto _ : state) {
+        QWebEnginePage page;
+        page.settings()->setDefaultTextEncoding(QStringLiteral("windows-1252"));
+        QEventLoop loop;
+        QByteArray pdf;
+        QObject::connect(&page, &QWebEnginePage::loadFinished, &loop, [&](bool ok) {
+            if (!ok) {
+                loop.quit();
+                return;
+            }
+            page.printToPdf(
+                [&](const QByteArray& bytes) {
+                    pdf = bytes;
+                    loop.quit();
+                },
+                quorvel::ui::defaultPdfLayout());
+        });
+        page.load(report);
+        loop.exec();
+        if (pdf.isEmpty()) {
+            state.SkipWithError("the bare page printed nothing");
+            return;
+        }
+        QFile file(example().dir.filePath(QStringLiteral("nua.pdf")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) {
+            state.SkipWithError("the floor's PDF could not be written");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_BareEnginePdf)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(5);
 
 void BM_PrintThroughPrinter(benchmark::State& state) {
     quorvel::ui::ReportView view;
@@ -82,6 +132,7 @@ BENCHMARK(BM_PrintThroughPrinter)
     ->Arg(1200)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
+    ->MeasureProcessCPUTime()
     ->Iterations(3);
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "ui/shell/pdf_export.h"
 #include "ui/shell/qt_user_interface.h"
 #include "ui/widgets/message_box.h"
+#include "ui/widgets/ready_paint_probe.h"
 #include "ui/widgets/report_view.h"
 #include "ui/widgets/translations.h"
 
@@ -43,22 +44,29 @@ std::string examplesFolder() {
                                    QUORVEL_SOURCE_EXAMPLES_DIR);
 }
 
-// The start-up benchmark (bench/startup.sh) times the program up to a ready main window: with
-// QUORVEL_EXIT_WHEN_READY=1 it ends once the window is shown, its start-up has run and the
-// report view has loaded its blank page, the moment a user could start working. It prints the
-// window's caption on the way out, so that a script can tell which mode started.
-void quitWhenReadyIfBenchmarking(quorvel::ui::MainWindow& window) {
-    if (qEnvironmentVariableIntValue("QUORVEL_EXIT_WHEN_READY") != 1)
-        return;
-    const auto quit = [&window] {
-        std::cout << window.windowTitle().toStdString() << std::endl;
-        QCoreApplication::quit();
-    };
+// Runs `ready` once the window is ready: shown, its start-up run and the report view's first
+// page loaded, the moment a user could start working.
+template <class Ready> void whenReady(quorvel::ui::MainWindow& window, Ready ready) {
     if (window.WB->isLoading())
-        QObject::connect(window.WB, &quorvel::ui::ReportView::loadFinished, qApp, quit,
+        QObject::connect(window.WB, &quorvel::ui::ReportView::loadFinished, qApp, ready,
                          Qt::QueuedConnection);
     else
-        QTimer::singleShot(0, qApp, quit);
+        QTimer::singleShot(0, qApp, ready);
+}
+
+// Hooks for scripts that time or check the start-up: with QUORVEL_EXIT_WHEN_READY=1 the program
+// ends once the window is ready, printing the window's caption so that a script can tell which
+// mode started; with QUORVEL_PRINT_READY_PAINT=1 it ends after the ready window's next paint
+// (bench/startup.sh).
+void quitWhenReadyIfAsked(quorvel::ui::MainWindow& window) {
+    if (quorvel::ui::readyPaintRequested()) {
+        whenReady(window, [&window] { quorvel::ui::printReadyPaintAndQuit(&window); });
+    } else if (qEnvironmentVariableIntValue("QUORVEL_EXIT_WHEN_READY") == 1) {
+        whenReady(window, [&window] {
+            std::cout << window.windowTitle().toStdString() << std::endl;
+            QCoreApplication::quit();
+        });
+    }
 }
 
 constexpr const char* kHelp =
@@ -123,15 +131,16 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(quorvel::Workspace::kApplicationTitle));
-    QApplication::setWindowIcon(quorvel::ui::programIcon());
-    quorvel::ui::installPortugueseTranslations(app);
 
-    // Batch export: re-run a saved calculation and write its report as a PDF, no window shown.
+    // Batch export: re-run a saved calculation and write its report as a PDF, no window shown,
+    // so neither the program's icon nor Qt's translated dialogs are needed.
     const QStringList arguments = QCoreApplication::arguments();
     if (exporting && arguments[1] == QLatin1String(quorvel::ui::kExportPdfListOption))
         return quorvel::ui::runExportPdfListCommand(arguments.mid(1));
     if (exporting)
         return quorvel::ui::runExportPdfCommand(arguments.mid(1));
+    QApplication::setWindowIcon(quorvel::ui::programIcon());
+    quorvel::ui::installPortugueseTranslations(app);
 
     // The demonstration's run folder outlives the workspace working in it.
     std::unique_ptr<quorvel::ui::DemonstrationRun> demonstration;
@@ -177,6 +186,6 @@ int main(int argc, char* argv[]) {
             break;
         }
     }
-    quitWhenReadyIfBenchmarking(form1);
+    quitWhenReadyIfAsked(form1);
     return app.exec();
 }

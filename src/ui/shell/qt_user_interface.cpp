@@ -21,10 +21,30 @@ QString q(const std::string& s) {
 } // namespace
 
 void QtUserInterface::registerWindow(const QString& windowName, WindowEntry entry) {
+    makers_.remove(windowName);
     windows_.insert(windowName, std::move(entry));
 }
 
-QWidget* QtUserInterface::window(const QString& windowName) const {
+void QtUserInterface::registerWindow(const QString& windowName, WindowMaker make) {
+    windows_.remove(windowName);
+    makers_.insert(windowName, std::move(make));
+}
+
+QtUserInterface::WindowEntry QtUserInterface::entry(const QString& windowName) {
+    if (const auto maker = makers_.constFind(windowName); maker != makers_.constEnd()) {
+        // Taken out first: building a window may look up others.
+        const WindowMaker make = *maker;
+        makers_.erase(maker);
+        windows_.insert(windowName, make());
+    }
+    return windows_.value(windowName);
+}
+
+QWidget* QtUserInterface::window(const QString& windowName) {
+    return entry(windowName).widget;
+}
+
+QWidget* QtUserInterface::builtWindow(const QString& windowName) const {
     return windows_.value(windowName).widget;
 }
 
@@ -90,18 +110,19 @@ void QtUserInterface::enablePreview() {
 }
 
 void QtUserInterface::showWindow(const std::string& windowName) {
-    const WindowEntry entry = windows_.value(q(windowName));
-    if (!entry.widget)
+    const WindowEntry shown = entry(q(windowName));
+    if (!shown.widget)
         return;
-    if (entry.refresh)
-        entry.refresh();
-    entry.widget->show();
-    entry.widget->raise();
-    entry.widget->activateWindow();
+    if (shown.refresh)
+        shown.refresh();
+    shown.widget->show();
+    shown.widget->raise();
+    shown.widget->activateWindow();
 }
 
 void QtUserInterface::hideWindow(const std::string& windowName) {
-    if (QWidget* w = window(q(windowName)))
+    // A window never built was never shown.
+    if (QWidget* w = builtWindow(q(windowName)))
         w->hide();
 }
 

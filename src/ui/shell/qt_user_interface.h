@@ -1,7 +1,9 @@
 #pragma once
 // The core's user interface on Qt: message boxes, the report view, the menu item "Visualizar
 // Impressão", the windows by window name, the end of the program and detached program starts.
-// The main window registers itself and every other window after creating them.
+// The main window registers itself, and every other window with the way to build it: a window
+// is built the first time it is shown or looked up, so the program starts without building
+// windows the user may never open.
 #include "shell/user_interface.h"
 #include "ui/widgets/report_view.h"
 
@@ -28,8 +30,15 @@ public:
     void setReportView(ReportView* view) { view_ = view; }
     void setPreviewAction(QAction* action) { preview_ = action; }
     void setCloseMainWindow(std::function<void()> close) { close_ = std::move(close); }
+    using WindowMaker = std::function<WindowEntry()>;
+
     void registerWindow(const QString& windowName, WindowEntry entry);
-    QWidget* window(const QString& windowName) const;
+    // A window built by `make` when it is first shown or looked up.
+    void registerWindow(const QString& windowName, WindowMaker make);
+    // The window, built now if it was not yet.
+    QWidget* window(const QString& windowName);
+    // The window if it was built; nothing otherwise.
+    QWidget* builtWindow(const QString& windowName) const;
 
     void message(const std::string& text) override;
     bool confirm(const std::string& text) override;
@@ -48,10 +57,14 @@ public:
     void startProgram(const std::string& path, const std::string& parameters) override;
 
 private:
+    // The entry of the window, built now if it was not yet; an empty entry for an unknown name.
+    WindowEntry entry(const QString& windowName);
+
     QPointer<ReportView> view_;
     QPointer<QAction> preview_;
     std::function<void()> close_;
     QHash<QString, WindowEntry> windows_;
+    QHash<QString, WindowMaker> makers_;
 };
 
 } // namespace quorvel::ui

@@ -35,6 +35,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace quorvel::ui {
 
@@ -59,7 +60,7 @@ template <class Core, class View> ViewMaker view() {
     };
 }
 
-// The views built so far, one line a window.
+// The views of the core windows, one line a window.
 const std::vector<ViewMaker>& viewMakers() {
     static const std::vector<ViewMaker> makers = {
         view<DailyWizard, DailyWizardView>(),
@@ -97,31 +98,73 @@ Registered plainWindow(Window& form, QWidget* mainWindow) {
     return {dialog, refresh};
 }
 
+// The workspace's progress sink: the progress window, built when a save or an opening first
+// reports its progress.
+class ProgressOnDemand : public QObject, public ProgressSink {
+public:
+    ProgressOnDemand(QtUserInterface& ui, QString windowName, QObject* owner)
+        : QObject(owner), ui_(ui), windowName_(std::move(windowName)) {}
+
+    void showProgress(const ProgressWindow& window) override {
+        if (ProgressWindowView* shown = view())
+            shown->showProgress(window);
+    }
+    void progressChanged(const ProgressWindow& window) override {
+        if (ProgressWindowView* shown = view())
+            shown->progressChanged(window);
+    }
+    void hideProgress() override {
+        if (auto* built = qobject_cast<ProgressWindowView*>(ui_.builtWindow(windowName_)))
+            built->hideProgress();
+    }
+
+private:
+    ProgressWindowView* view() {
+        return qobject_cast<ProgressWindowView*>(ui_.window(windowName_));
+    }
+
+    QtUserInterface& ui_;
+    const QString windowName_;
+};
+
+Registered buildView(Window& form, QWidget* mainWindow) {
+    std::optional<Registered> registered;
+    for (const ViewMaker& make : viewMakers())
+        if ((registered = make(form, mainWindow)))
+            break;
+    if (!registered)
+        registered = plainWindow(form, mainWindow);
+    registered->widget->setObjectName(q(form.name()));
+    return *registered;
+}
+
 } // namespace
 
 void createWindows(Workspace& ws, QtUserInterface& ui, QWidget* mainWindow) {
+    const QString wizardName = q(ws.window<DailyWizard>().name());
     for (Window* form : ws.windows()) {
         if (form == &ws)
             continue;
-        std::optional<Registered> registered;
-        for (const ViewMaker& make : viewMakers())
-            if ((registered = make(*form, mainWindow)))
-                break;
-        if (!registered)
-            registered = plainWindow(*form, mainWindow);
-        registered->widget->setObjectName(q(form->name()));
-        ui.registerWindow(q(form->name()), *registered);
+        QtUserInterface::WindowMaker make = [form, mainWindow] {
+            return buildView(*form, mainWindow);
+        };
+        if (form == &ws.window<PlanTableEditor>()) {
+            // An open daily wizard redraws its plan list as soon as the plan table changes.
+            make = [make, &ui, wizardName] {
+                const Registered built = make();
+                auto* editor = qobject_cast<PlanTableEditorView*>(built.widget);
+                QObject::connect(
+                    editor, &PlanTableEditorView::planListsChanged, editor, [&ui, wizardName] {
+                        auto* wizard = qobject_cast<DailyWizardView*>(ui.builtWindow(wizardName));
+                        if (wizard && wizard->isVisible())
+                            wizard->refresh();
+                    });
+                return built;
+            };
+        }
+        ui.registerWindow(q(form->name()), std::move(make));
     }
-    ws.progress =
-        dynamic_cast<ProgressWindowView*>(ui.window(q(ws.window<ProgressWindow>().name())));
-    // An open daily wizard redraws its plan list as soon as the plan table changes.
-    auto* editor =
-        qobject_cast<PlanTableEditorView*>(ui.window(q(ws.window<PlanTableEditor>().name())));
-    auto* wizard = qobject_cast<DailyWizardView*>(ui.window(q(ws.window<DailyWizard>().name())));
-    QObject::connect(editor, &PlanTableEditorView::planListsChanged, wizard, [wizard] {
-        if (wizard->isVisible())
-            wizard->refresh();
-    });
+    ws.progress = new ProgressOnDemand(ui, q(ws.window<ProgressWindow>().name()), mainWindow);
 }
 
 } // namespace quorvel::ui
