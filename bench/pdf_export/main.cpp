@@ -1,9 +1,11 @@
 // PDF export of the example report, as "Exportar PDF" and `quorvel --exportar-pdf` do it: the
-// report file loaded into an unseen report view and printed to a PDF file. A second case prints
+// report file loaded into an unseen report view and printed to a PDF file, beside a plain engine
+// view printing the same file. A second case prints
 // the same report through a printer, the road of "Imprimir" and "Visualizar Impressão", which
 // renders every page at the printer's resolution (the report view's, and a plain
 // high-resolution printer's). The example calculation is re-run once, on a
 // copy of the example data, to write the report.
+#include "common/file_io.h"
 #include "ui/shell/pdf_export.h"
 #include "ui/widgets/report_view.h"
 
@@ -14,9 +16,11 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWebEngineView>
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -58,6 +62,37 @@ void BM_ExportPdf(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ExportPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// The same report loaded into a plain engine view and printed to the same page, without the
+// report view's page layout for paper: the floor BM_ExportPdf is held to (within 1.15 times).
+void BM_BareEngineExportPdf(benchmark::State& state) {
+    const QString pdf = example().dir.filePath(QStringLiteral("simples.pdf"));
+    for (auto _ : state) {
+        QWebEngineView view;
+        QEventLoop loop;
+        bool written = false;
+        QObject::connect(&view, &QWebEngineView::loadFinished, &loop, [&](bool) {
+            view.page()->printToPdf(
+                [&](const QByteArray& bytes) {
+                    // Written as the program writes every file, so only the views differ.
+                    quorvel::writeFileAtomic(
+                        pdf.toStdString(),
+                        std::string_view(bytes.constData(),
+                                         static_cast<std::size_t>(bytes.size())));
+                    written = !bytes.isEmpty();
+                    loop.quit();
+                },
+                quorvel::ui::defaultPdfLayout());
+        });
+        view.load(QUrl::fromLocalFile(example().report));
+        loop.exec();
+        if (!written) {
+            state.SkipWithError("the bare engine wrote no PDF");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_BareEngineExportPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 void BM_PrintThroughPrinter(benchmark::State& state) {
     quorvel::ui::ReportView view;
