@@ -32,6 +32,7 @@ public:
     QWidget* window(const QString& windowName) const;
 
     void message(const std::string& text) override;
+    void error(const std::string& text) override;
     bool confirm(const std::string& text) override;
     Answer ask(const std::string& text) override;
     void mainWindowChanged() override;
