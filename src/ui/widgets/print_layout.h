@@ -11,8 +11,9 @@
 //   its own.
 //
 // printLayoutScript puts a laid-out copy of the document's body in place of the body shown;
-// screenLayoutScript puts the shown body back, with its edits, selection state aside. Both run in
-// the program's own script world; the second does nothing when the first did not run.
+// screenLayoutScript puts the shown body back as it was, edits included (the selection is not
+// kept). Both run in the program's own script world; the second does nothing when the first did
+// not run.
 #include <QString>
 
 namespace quorvel::ui {
