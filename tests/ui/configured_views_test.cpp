@@ -12,6 +12,8 @@
 #include "ui/tools/month_yield_tool_view.h"
 #include "ui/widgets/money_edit.h"
 
+#include "paste_routes.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -194,6 +196,60 @@ private slots:
         QCOMPARE(form.Ehonvalor.text, std::string("1.000,00"));
         QTest::keyClicks(fee, QStringLiteral(",5"));
         QCOMPARE(form.Ehonvalor.text, std::string("10.000,05"));
+    }
+
+    // A pasted or dropped fee passes the rule of the fee's keys: "10.5" in percentage mode once
+    // became 105 %; in either mode a text with a dot or a letter is refused whole.
+    void feeFieldRefusesPastedDots_data() {
+        QTest::addColumn<int>("route");
+        QTest::addColumn<bool>("percentage");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("fee");
+        for (int route : {paste_routes::kKeys, paste_routes::kContextMenu, paste_routes::kDrop}) {
+            const QByteArray name = paste_routes::routeName(route);
+            QTest::newRow(name + ", percentage, a dot") << route << true << "10.5"
+                                                        << "7";
+            QTest::newRow(name + ", percentage, letters") << route << true << "1O"
+                                                          << "7";
+            QTest::newRow(name + ", amount, a dot") << route << false << "10.5"
+                                                    << "7,00";
+        }
+        // What the keys take passes (a drop goes to the end of the text).
+        QTest::newRow("Ctrl+V, percentage, a comma") << int(paste_routes::kKeys) << true << "10,5"
+                                                     << "10,5";
+        QTest::newRow("menu, amount, digits") << int(paste_routes::kContextMenu) << false << "1050"
+                                              << "10,50";
+        QTest::newRow("drop, percentage, a comma") << int(paste_routes::kDrop) << true << ",5"
+                                                   << "7,5";
+    }
+    void feeFieldRefusesPastedDots() {
+        QFETCH(int, route);
+        QFETCH(bool, percentage);
+        QFETCH(QString, pasted);
+        QFETCH(QString, fee);
+        QTemporaryDir dir;
+        QuietUi ui;
+        Workspace ws(ui);
+        ws.meudir = dir.path().toStdString();
+        ConfiguredSavingsWizard& form = ws.window<ConfiguredSavingsWizard>();
+        ui::ConfiguredWizardView view(form);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        form.pageIndex = 8;
+        view.refresh();
+        if (!percentage)
+            view.findChild<QRadioButton*>(QStringLiteral("Rhonvalor"))->click();
+        QCOMPARE(form.Rhonporcentagem.checked, percentage);
+        auto* edit = view.findChild<QLineEdit*>(QStringLiteral("Ehonvalor"));
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClick(edit, Qt::Key_7);
+        QTest::keyClicks(edit, percentage ? QString() : QStringLiteral("00"));
+        QCOMPARE(edit->text(), percentage ? QStringLiteral("7") : QStringLiteral("7,00"));
+
+        paste_routes::paste(edit, pasted, route);
+        QCOMPARE(edit->text(), fee);
+        QCOMPARE(QString::fromStdString(form.Ehonvalor.text), fee);
     }
 
     void closingWithATypedMonthFieldFocused() {

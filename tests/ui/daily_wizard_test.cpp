@@ -204,6 +204,42 @@ private slots:
         QVERIFY(jmes->editTriggers() != QAbstractItemView::NoEditTriggers);
     }
 
+    // Each procedural-interest period's interest and their total follow each cell typed on the
+    // "Juros" page; they once waited for "Próximo" to leave the page.
+    void proceduralInterestFollowsEachEdit() {
+        tickFirstPlan();
+        core().SPlanos.setCell(1, core().SPlanos.rowCount() - 1, "09/1987");
+        view_->refresh();
+        walkTo(1);
+        type(view_->SSaldo, 4, 1, QStringLiteral("1.000,00"));
+        walkTo(PurgeWizard::TabJuros);
+        ui::GridView* grid = view_->STJuros;
+        type(grid, 0, 1, QStringLiteral("01012000"));
+        type(grid, 1, 1, QStringLiteral("01112000"));
+        type(grid, 2, 1, QStringLiteral("1"));
+        QCOMPARE(core().pagina, int(PurgeWizard::TabJuros));
+        QTRY_COMPARE(grid->model()->columnCount(), 4);
+        QCOMPARE(shownCell(grid, 3, 1), QStringLiteral("10,0000"));
+        QTRY_COMPARE(shownCell(grid, 2, 3), QStringLiteral("Total"));
+        QCOMPARE(shownCell(grid, 3, 3), QStringLiteral("10,00"));
+
+        type(grid, 0, 2, QStringLiteral("01012001"));
+        type(grid, 1, 2, QStringLiteral("01122001"));
+        QCOMPARE(shownCell(grid, 3, 3), QStringLiteral("10,00")); // no rate yet
+        type(grid, 2, 2, QStringLiteral("0,5"));
+        QCOMPARE(shownCell(grid, 3, 2), QStringLiteral("5,5000"));
+        QCOMPARE(shownCell(grid, 3, 3), QStringLiteral("15,50"));
+        type(grid, 2, 1, QStringLiteral("2"));
+        QCOMPARE(shownCell(grid, 3, 3), QStringLiteral("25,50"));
+        QCOMPARE(grid->model()->rowCount(), 4);
+        QVERIFY(MessageBox::takeShownTexts().isEmpty());
+
+        // Walking on gives the same figures.
+        click(view_->SpeedButton2);
+        QCOMPARE(coreCell(core().STJuros, 3, 3), QStringLiteral("25,50"));
+        QCOMPARE(core().STJuros.rowCount(), 4);
+    }
+
     void finalizarIsEnabledOnlyOnTheLastPageAndClosesTheWindow() {
         tickFirstPlan();
         core().SPlanos.setCell(1, core().SPlanos.rowCount() - 1, "09/1987");

@@ -31,6 +31,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -316,6 +317,68 @@ private slots:
             QVERIFY2(found == 0 || headingLine->at(found - 1) == u' ', qPrintable(*headingLine));
             at = found + heading.size();
         }
+    }
+
+    // On paper, every page that holds rows of the worksheet starts with the worksheet's
+    // headings, and the closing totals share one page (the daily example's last total once
+    // stood alone on a fourth page; the FGTS worksheet's second and third pages had no
+    // headings).
+    void exportedPagesRepeatHeadingsAndKeepTheTotalsTogether_data() {
+        QTest::addColumn<QString>("calculation");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("firstTotal");
+        QTest::addColumn<QString>("lastTotal");
+        QTest::newRow("diária") << exampleCalculation()
+                                << QStringLiteral("^\\s*\\S+\\$\\s+\\d\\d/\\d{4}\\s+\\d+,\\d{4}\\s")
+                                << QStringLiteral("Rendimento") << QStringLiteral("TOTAL em")
+                                << QStringLiteral("TOTAL + Honorários");
+        QTest::newRow("FGTS") << examples() + "/calculos/fgts_expurgos_verao_collor.exp30"
+                              << QStringLiteral("^\\s*\\d\\d/\\d\\d/\\d{4}\\s+\\d\\d/\\d{4}\\s")
+                              << QStringLiteral("Rendimento") << QStringLiteral("Total Plano Verão")
+                              << QStringLiteral("Total devido em");
+    }
+    void exportedPagesRepeatHeadingsAndKeepTheTotalsTogether() {
+        QFETCH(QString, calculation);
+        QFETCH(QString, row);
+        QFETCH(QString, heading);
+        QFETCH(QString, firstTotal);
+        QFETCH(QString, lastTotal);
+        const QString data = files_.filePath(QStringLiteral("paginas-") + QTest::currentDataTag());
+        copyExampleData(data);
+        const QString pdf = data + QStringLiteral(".pdf");
+        const auto failure = ui::exportSavedCalculationToPdf(calculation.toStdString(),
+                                                             pdf.toStdString(), data.toStdString());
+        QVERIFY2(!failure, failure ? failure->c_str() : "");
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, "-"});
+        QVERIFY2(pdftotext.waitForFinished(60000), "pdftotext (poppler-utils) is needed");
+        QCOMPARE(pdftotext.exitCode(), 0);
+        const QStringList pages =
+            QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
+        const QRegularExpression worksheetRow(row);
+        int pagesWithRows = 0;
+        std::optional<qsizetype> firstTotalPage;
+        std::optional<qsizetype> lastTotalPage;
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            const QStringList lines = pages[p].split(QLatin1Char('\n'));
+            const auto firstRow = std::find_if(lines.begin(), lines.end(), [&](const QString& l) {
+                return worksheetRow.match(l).hasMatch();
+            });
+            if (firstRow != lines.end()) {
+                ++pagesWithRows;
+                const bool headed = std::any_of(
+                    lines.begin(), firstRow, [&](const QString& l) { return l.contains(heading); });
+                QVERIFY2(headed, qPrintable(QStringLiteral("page %1:\n").arg(p + 1) + pages[p]));
+            }
+            if (pages[p].contains(firstTotal))
+                firstTotalPage = p;
+            if (pages[p].contains(lastTotal))
+                lastTotalPage = p;
+        }
+        QVERIFY2(pagesWithRows >= 3, qPrintable(pages.join(QStringLiteral("\n=====\n"))));
+        QVERIFY(firstTotalPage && lastTotalPage);
+        QCOMPARE(*lastTotalPage, *firstTotalPage);
     }
 
     void exportCommandFailsWithAMessage_data() {

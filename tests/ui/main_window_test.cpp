@@ -512,20 +512,43 @@ private slots:
         MessageBox::takeShownTexts();
     }
 
-    // A file that names no calculator (empty, random bytes) is an error: nothing is opened and
-    // it does not join the recent list.
+    // A file that cannot be opened (empty, random bytes), named by "Abrir" or given to the
+    // running program, is an error shown with the error icon: nothing is opened and it does not
+    // join the recent list.
     void aFileThatIsNoCalculationIsRefused_data() {
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("random bytes") << QByteArray("\x8f\x01\xffPK\x03\x04 [x]\r\n\x00\x17", 15);
+        QTest::addColumn<bool>("fromAbrir");
+        const QByteArray random("\x8f\x01\xffPK\x03\x04 [x]\r\n\x00\x17", 15);
+        for (const char* name : {"lixo.exp30", "lixo.e20", "lixo.ex20", "lixo.ejf", "lixo.e12"}) {
+            for (bool fromAbrir : {true, false}) {
+                const QByteArray how = fromAbrir ? " Abrir" : " aberto pelo programa";
+                if (fromAbrir && QByteArray(name) != "lixo.exp30")
+                    continue;
+                QTest::newRow(QByteArray(name) + ", empty" + how)
+                    << QString::fromLatin1(name) << QByteArray() << fromAbrir;
+                QTest::newRow(QByteArray(name) + ", random bytes" + how)
+                    << QString::fromLatin1(name) << random << fromAbrir;
+            }
+        }
     }
     void aFileThatIsNoCalculationIsRefused() {
+        QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
-        const QString file = appData_.filePath(QStringLiteral("lixo.exp30"));
+        QFETCH(bool, fromAbrir);
+        const QString file = appData_.filePath(name);
         writeFileAtomic(file.toStdString(), bytes.toStdString());
-        form1_->openCalculation(file);
-        QCOMPARE(MessageBox::takeShownTexts(),
-                 QStringList{QString::fromStdString(notACalculationMessage(file.toStdString()))});
+        if (fromAbrir)
+            form1_->openCalculation(file);
+        else
+            form1_->openDocument(file);
+        const QList<MessageBox::Shown> shown = MessageBox::takeShownBoxes();
+        QStringList texts;
+        for (const MessageBox::Shown& box : shown)
+            texts << box.text;
+        QVERIFY2(!shown.isEmpty(), "nothing was said");
+        for (const MessageBox::Shown& box : shown)
+            QVERIFY2(box.icon == MessageBox::Icon::Critical, qPrintable(texts.join(u'\n')));
         QVERIFY(ws_->calculationFile.empty());
         QVERIFY(form1_->recentFiles().isEmpty());
     }

@@ -341,6 +341,33 @@ private slots:
         QVERIFY(bytes.contains("/Font"));
     }
 
+    // The paper layout (headings moved into a <thead>, the closing part wrapped) lives only
+    // while the pages are taken: the shown document, edits included, is the same afterwards.
+    void exportLeavesTheShownDocumentAsItWas() {
+        QByteArray rows = "<html><body><p id=\"p\">Planilha</p><table><tr><td>M\xeas</td>"
+                          "<td>Valor</td></tr>";
+        for (int i = 1; i <= 40; ++i)
+            rows += QByteArray("<tr><td>") + QByteArray::number(i) + "/1990</td><td>" +
+                    QByteArray::number(i) + ",00</td></tr>";
+        rows += "</table><p>TOTAL = 820,00</p></body></html>";
+        load(writeFile("planilha.html", rows));
+        view_->setDesignMode(true);
+        selectParagraph();
+        view_->execCommand(QStringLiteral("insertText"), QStringLiteral("Observação"));
+        QTRY_VERIFY_WITH_TIMEOUT(body().contains(QStringLiteral("Observação")), kTimeout);
+        const QString before = body();
+
+        QSignalSpy exported(view_.get(), &ReportView::pdfExported);
+        view_->exportPdf(dir_.filePath(QStringLiteral("planilha.pdf")));
+        QVERIFY(exported.wait(kTimeout));
+        QVERIFY(exported.takeFirst().at(1).toBool());
+        QTRY_COMPARE_WITH_TIMEOUT(body(), before, kTimeout);
+        QCOMPARE(eval(QStringLiteral("document.querySelectorAll('thead').length")).toInt(), 0);
+        QVERIFY(view_->isEdited());
+        view_->execCommand(QStringLiteral("insertText"), QStringLiteral("Nota"));
+        QTRY_VERIFY_WITH_TIMEOUT(body().contains(QStringLiteral("Nota")), kTimeout);
+    }
+
     void exportsAPdf() {
         const QString pdf = dir_.filePath(QStringLiteral("relatorio.pdf"));
         QSignalSpy exported(view_.get(), &ReportView::pdfExported);

@@ -9,6 +9,8 @@
 #include "ui/widgets/money_edit.h"
 #include "ui/widgets/translations.h"
 
+#include "paste_routes.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -81,6 +83,48 @@ private slots:
         edit.selectAll();
         QTest::keyClick(&edit, Qt::Key(key), Qt::NoModifier);
         QTest::keyClicks(&edit, then);
+        QCOMPARE(edit.text(), text);
+        QCOMPARE(QString::fromStdString(field.text()), text);
+    }
+
+    // A text pasted or dropped into an amount field is taken as digits typed from the right or
+    // as an amount the way the field shows it; any other is refused whole, however it comes
+    // ("10.5" once became 1,05).
+    void moneyEditTakesOnlyPastedAmounts_data() {
+        QTest::addColumn<int>("route");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("text");
+        for (int route : {paste_routes::kKeys, paste_routes::kContextMenu}) {
+            const QByteArray name = paste_routes::routeName(route);
+            QTest::newRow(name + ", digits") << route << "1050"
+                                             << "10,50";
+            QTest::newRow(name + ", an amount") << route << "1.050,00"
+                                                << "1.050,00";
+            QTest::newRow(name + ", a dot") << route << "10.5"
+                                            << "20,00";
+            QTest::newRow(name + ", a comma") << route << "10,5"
+                                              << "20,00";
+            QTest::newRow(name + ", letters") << route << "1O"
+                                              << "20,00";
+        }
+        // Dropped at the end of "20,00".
+        QTest::newRow("drop, digits") << int(paste_routes::kDrop) << "5"
+                                      << "200,05";
+        QTest::newRow("drop, a dot") << int(paste_routes::kDrop) << "1.5"
+                                     << "20,00";
+        QTest::newRow("drop, letters") << int(paste_routes::kDrop) << "x"
+                                       << "20,00";
+    }
+    void moneyEditTakesOnlyPastedAmounts() {
+        QFETCH(int, route);
+        QFETCH(QString, pasted);
+        QFETCH(QString, text);
+        MoneyField field;
+        field.setText("20,00");
+        ui::MoneyEdit edit(field);
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        paste_routes::paste(&edit, pasted, route);
         QCOMPARE(edit.text(), text);
         QCOMPARE(QString::fromStdString(field.text()), text);
     }

@@ -73,6 +73,10 @@ void PurgeWizard::beforePageTurn() {
         CPlanosx();
 }
 
+void PurgeWizard::followProceduralInterest() {
+    followJurosProcessuais(*this, variant.percentInProceduralInterest);
+}
+
 void PurgeWizard::arriveOn(int page) {
     switch (page) {
     case TBBresser:

@@ -144,6 +144,7 @@ protected:
     void beforePageTurn() override;
     void arriveOn(int page) override;
     void exitInterestPage() override { JmesExit(); }
+    void followProceduralInterest() override;
 
     // The controls of pages 0 to 4, with `planChoice` (the window's own options of page 0)
     // between the plan buttons and the balance grid.

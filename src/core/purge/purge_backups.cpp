@@ -475,7 +475,7 @@ void Abrir1_Click(Workspace& ws, const std::string& path) {
         if (const int extra = readMonthByMonth(in, form, true); extra > 0)
             ws.ui.message(plansRefused(extra));
     } else {
-        ws.ui.message(kOlderVersionRefused);
+        ws.ui.error(kOlderVersionRefused);
     }
     reloadHeaderAndFooter(ws, form.Memo1, form.Memo2);
 }
@@ -496,7 +496,7 @@ void Abrirjf_Click(Workspace& ws, const std::string& path) {
         if (const int extra = readCommonItems(in, form); extra > 0)
             ws.ui.message(plansRefused(extra));
     } else {
-        ws.ui.message(kOlderVersionRefused);
+        ws.ui.error(kOlderVersionRefused);
     }
     reloadHeaderAndFooter(ws, form.Memo1, form.Memo2);
 }

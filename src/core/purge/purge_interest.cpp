@@ -2,9 +2,11 @@
 
 #include "common/conventions.h"
 #include "common/dates.h"
+#include "common/errors.h"
 #include "common/grid_ops.h"
 #include "purge/daily_wizard.h"
 
+#include <optional>
 #include <vector>
 
 namespace quorvel {
@@ -159,6 +161,55 @@ void aplicarJurosProcessuais(PurgeWizard& form) {
     grid.setRowCount(totalRow + 1);
     grid.setCell(kJuros, totalRow, "Total");
     grid.setCell(kJurosCalculados, totalRow, formatfloatx(kMoney, total));
+}
+
+namespace {
+
+// The closing "Total" row of STJuros: the last row when it holds "Total" and no dates.
+std::optional<int> totalRowOf(const Grid& grid) {
+    const int last = grid.rowCount() - 1;
+    if (last < 1 || grid.cell(kJuros, last) != "Total" ||
+        checkinteiro(grid.cell(kDataInicial, last)) || checkinteiro(grid.cell(kDataFinal, last)))
+        return std::nullopt;
+    return last;
+}
+
+} // namespace
+
+void followJurosProcessuais(PurgeWizard& form, bool percent) {
+    Grid& grid = form.STJuros;
+    std::optional<int> totalRow = totalRowOf(grid);
+    if (!checkinteiro(grid.cell(kDataInicial, 1))) {
+        if (totalRow && grid.colCount() > kJurosCalculados) {
+            RemoveLinha(grid, *totalRow);
+            grid.setColCount(kJurosCalculados);
+        }
+        return;
+    }
+    grid.setColCount(kJurosCalculados + 1);
+    const std::string suffix = percent ? "%" : "";
+    long double total = 0;
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        if (r == totalRow)
+            continue;
+        std::string interest;
+        if (periodIsComplete(grid, r)) {
+            try {
+                interest = juros(form, grid.cell(kJuros, r), grid.cell(kDataInicial, r),
+                                 grid.cell(kDataFinal, r));
+                total += RemovePontoPlain(interest);
+            } catch (const ConversionError&) {
+                interest.clear();
+            }
+        }
+        grid.setCell(kJurosCalculados, r, interest.empty() ? interest : interest + suffix);
+    }
+    if (!totalRow) {
+        totalRow = grid.rowCount();
+        grid.setRowCount(*totalRow + 1);
+        grid.setCell(kJuros, *totalRow, "Total");
+    }
+    grid.setCell(kJurosCalculados, *totalRow, formatfloatx(kMoney, total) + suffix);
 }
 
 long double devolvejuro(const PurgeWizard& form, QuarterlyInterest& quarterly,

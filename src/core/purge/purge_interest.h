@@ -50,6 +50,13 @@ std::string juros(const PurgeWizard& form, std::string_view valor, std::string_v
 // Does nothing when the first row has no start date.
 void aplicarJurosProcessuais(PurgeWizard& form);
 
+// The same interest shown while the periods are typed, after each cell edit: each complete
+// period's interest in the fourth column (with a trailing "%" when `percent`), the sum in a
+// closing "Total" row, kept up to date. Rows stay where the user typed them, and a period that
+// does not convert yet (a date being typed) counts for nothing instead of stopping the edit.
+// Without a start date in the first row nothing is computed and a Total row shown earlier goes.
+void followJurosProcessuais(PurgeWizard& form, bool percent);
+
 // The quarterly crediting state of the monthly interest. The worksheet owns one and resets it
 // at the start of every build; devolvejuro accumulates the rate of the months marked
 // "Juros Trimestrais" and credits the sum every third month.

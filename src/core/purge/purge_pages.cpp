@@ -326,6 +326,7 @@ void PurgePages::STJurosExit() {
 
 void PurgePages::STJurosSetEditText(int row) {
     emptyUntypedDates(STJuros, row);
+    followProceduralInterest();
 }
 
 std::string PurgePages::SPlanosGetEditMask(int col) const {

@@ -189,7 +189,8 @@ public:
     void SSaldoExit();
     void SBaseExit();
     void STJurosExit();
-    // After a cell of a row is edited: a date cell still holding the empty mask is emptied.
+    // After a cell of a row is edited: a date cell still holding the empty mask is emptied, and
+    // the interest the window shows beside the periods follows the edit.
     void STJurosSetEditText(int row);
     // The edit mask of a cell, chosen by its column's caption; empty for free text.
     std::string SPlanosGetEditMask(int col) const;
@@ -218,6 +219,9 @@ protected:
     virtual void arriveOn(int page) = 0;
     // The exit normalisation of the "Juros" page's controls other than STJuros.
     virtual void exitInterestPage() = 0;
+    // The interest of the STJuros periods, shown while they are typed (a wizard that shows none
+    // does nothing).
+    virtual void followProceduralInterest() {}
 
     // Control lists the wizards' visit() share, in their order.
     template <class V> void visitMonthlyInterest(V& v) {

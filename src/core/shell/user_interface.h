@@ -11,6 +11,9 @@ public:
 
     // An information box with an OK button.
     virtual void message(const std::string& text) = 0;
+    // The same box for what could not be done (a file that cannot be opened): a screen shows it
+    // as an error.
+    virtual void error(const std::string& text) { message(text); }
     // A Yes/No question; true for Yes.
     virtual bool confirm(const std::string& text) = 0;
 

@@ -199,11 +199,16 @@ template <class Form> void PurgeWizardViewOf<Form>::connectSharedGridEvents() {
     onGridExit(SSaldo, [this] { form_.SSaldoExit(); });
     onGridExit(SBase, [this] { form_.SBaseExit(); });
     onGridExit(STJuros, [this] { form_.STJurosExit(); });
-    // Only the edited row's date cells change, so a redraw is enough; the grid is not reset
-    // while its editor is being closed.
+    // The edited row's date cells and the interest beside the periods change; the grid is not
+    // reset while its editor is being closed, so a column or a "Total" row that comes or goes
+    // is shown once the edit is over.
     connect(STJuros->gridModel(), &GridModel::cellEdited, this, [this](int, int row) {
+        const Grid& grid = STJuros->grid();
+        const QSize shape(grid.colCount(), grid.rowCount());
         runInPlace([this, row] { form_.STJurosSetEditText(row); });
         STJuros->viewport()->update();
+        if (shape != QSize(grid.colCount(), grid.rowCount()))
+            QMetaObject::invokeMethod(STJuros, &GridView::reload, Qt::QueuedConnection);
     });
 }
 

@@ -773,7 +773,7 @@ void MainWindow::fillRecentMenu() {
 }
 
 void MainWindow::openDocument(const QString& path) {
-    if (!mayReplaceCalculation())
+    if (!namesACalculator(path) || !mayReplaceCalculation())
         return;
     const auto open = [&] { quorvel::openDocument(ws_, path.toStdString()); };
     if (path.endsWith(QStringLiteral(".exp30"), Qt::CaseInsensitive))

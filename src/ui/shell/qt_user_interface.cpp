@@ -52,6 +52,10 @@ void QtUserInterface::message(const std::string& text) {
     MessageBox::information(QApplication::activeWindow(), q(text));
 }
 
+void QtUserInterface::error(const std::string& text) {
+    MessageBox::critical(QApplication::activeWindow(), q(text));
+}
+
 bool QtUserInterface::confirm(const std::string& text) {
     return MessageBox::question(QApplication::activeWindow(), q(text));
 }

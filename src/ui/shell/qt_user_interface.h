@@ -41,6 +41,7 @@ public:
     QWidget* builtWindow(const QString& windowName) const;
 
     void message(const std::string& text) override;
+    void error(const std::string& text) override;
     bool confirm(const std::string& text) override;
     Answer ask(const std::string& text) override;
     void mainWindowChanged() override;

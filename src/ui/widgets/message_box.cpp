@@ -12,7 +12,7 @@ namespace {
 struct Script {
     bool testMode = false;
     QQueue<MessageBox::Answer> answers;
-    QStringList shown;
+    QList<MessageBox::Shown> shown;
 };
 
 Script& script() {
@@ -28,7 +28,7 @@ QString title() {
 
 void MessageBox::information(QWidget* parent, const QString& text) {
     if (script().testMode) {
-        script().shown << text;
+        script().shown << Shown{Icon::Information, text};
         return;
     }
     QMessageBox box(QMessageBox::Information, title(), text, QMessageBox::Ok, parent);
@@ -37,7 +37,7 @@ void MessageBox::information(QWidget* parent, const QString& text) {
 
 bool MessageBox::question(QWidget* parent, const QString& text) {
     if (script().testMode) {
-        script().shown << text;
+        script().shown << Shown{Icon::Question, text};
         return !script().answers.isEmpty() && script().answers.dequeue() == Answer::Sim;
     }
     QMessageBox box(QMessageBox::Question, title(), text, QMessageBox::NoButton, parent);
@@ -51,7 +51,7 @@ bool MessageBox::question(QWidget* parent, const QString& text) {
 
 MessageBox::Answer MessageBox::questionWithCancel(QWidget* parent, const QString& text) {
     if (script().testMode) {
-        script().shown << text;
+        script().shown << Shown{Icon::Question, text};
         return script().answers.isEmpty() ? Answer::Nao : script().answers.dequeue();
     }
     QMessageBox box(QMessageBox::Question, title(), text, QMessageBox::NoButton, parent);
@@ -70,7 +70,7 @@ MessageBox::Answer MessageBox::questionWithCancel(QWidget* parent, const QString
 
 void MessageBox::critical(QWidget* parent, const QString& text) {
     if (script().testMode) {
-        script().shown << text;
+        script().shown << Shown{Icon::Critical, text};
         return;
     }
     QMessageBox box(QMessageBox::Critical, title(), text, QMessageBox::Ok, parent);
@@ -93,8 +93,15 @@ void MessageBox::setNextAnswer(Answer answer) {
 
 QStringList MessageBox::takeShownTexts() {
     QStringList texts;
-    texts.swap(script().shown);
+    for (const Shown& box : takeShownBoxes())
+        texts << box.text;
     return texts;
+}
+
+QList<MessageBox::Shown> MessageBox::takeShownBoxes() {
+    QList<Shown> boxes;
+    boxes.swap(script().shown);
+    return boxes;
 }
 
 } // namespace quorvel::ui

@@ -7,6 +7,8 @@
 // GUI tests must never block on a box: with setTestMode(true) no box is shown; every box's
 // text is recorded (takeShownTexts) and a question is answered from the queue filled by
 // setNextAnswer, or "Não" when the queue is empty (a Yes/No question takes "Cancelar" as "Não").
+// takeShownBoxes gives each box's icon beside its text.
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +20,12 @@ class MessageBox {
 public:
     static void information(QWidget* parent, const QString& text);
     enum class Answer { Sim, Nao, Cancelar };
+    // The icon a box shows: information, question, or error.
+    enum class Icon { Information, Question, Critical };
+    struct Shown {
+        Icon icon;
+        QString text;
+    };
 
     // True for "Sim".
     static bool question(QWidget* parent, const QString& text);
@@ -29,6 +37,8 @@ public:
     static void setNextAnswer(Answer answer);
     // The texts of the boxes met since the last call, oldest first.
     static QStringList takeShownTexts();
+    // The boxes met since the last call (either), oldest first.
+    static QList<Shown> takeShownBoxes();
 };
 
 } // namespace quorvel::ui

@@ -1,17 +1,31 @@
 #include "ui/widgets/money_edit.h"
 
+#include "ui/widgets/paste_guard.h"
+
 #include <QKeyEvent>
+
+#include <algorithm>
 
 namespace quorvel::ui {
 
 MoneyEdit::MoneyEdit(MoneyField& field, QWidget* parent) : QLineEdit(parent), field_(field) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PasteGuard::install(this, [this](const QString& text) { return takesPasted(text); });
     refresh();
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         field_.setText(text.toStdString());
         refresh();
         emit amountEdited();
     });
+}
+
+bool MoneyEdit::takesPasted(const QString& text) const {
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return true;
+    // An amount copied from another amount field reads the same here.
+    MoneyField shown = field_;
+    shown.setText(text.toStdString());
+    return QString::fromStdString(shown.text()) == text;
 }
 
 void MoneyEdit::refresh() {

@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "common/file_io.h"
+#include "ui/widgets/print_layout.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -301,9 +302,11 @@ bool ReportView::printTo(QPrinter* printer) {
         ok = success;
         loop.quit();
     });
+    evaluate(printLayoutScript(), QWebEngineScript::ApplicationWorld);
     print(printer);
     loop.exec();
     disconnect(connection);
+    page()->runJavaScript(screenLayoutScript(), QWebEngineScript::ApplicationWorld);
     return ok;
 }
 
@@ -370,9 +373,17 @@ void ReportView::exportPdf(const QString& filePath) {
 
 void ReportView::exportPdf(const QString& filePath, const QPageLayout& layout) {
     // The engine's own file writer leaves the file readable by its owner only; the pages are
-    // taken in memory and written like every other file of the program.
+    // taken in memory and written like every other file of the program. The page layout is in
+    // place before the engine takes the pages and the screen's is back once they are taken.
+    page()->runJavaScript(
+        printLayoutScript(), QWebEngineScript::ApplicationWorld,
+        [this, filePath, layout](const QVariant&) { writePdf(filePath, layout); });
+}
+
+void ReportView::writePdf(const QString& filePath, const QPageLayout& layout) {
     page()->printToPdf(
         [this, filePath](const QByteArray& pdf) {
+            page()->runJavaScript(screenLayoutScript(), QWebEngineScript::ApplicationWorld);
             bool ok = !pdf.isEmpty();
             if (ok) {
                 try {

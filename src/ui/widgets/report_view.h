@@ -3,7 +3,8 @@
 // place when its design mode is on. Every editing command acts on the shown document through
 // its own editing interface (document.execCommand), so the undo history and the selection are
 // the browser's. Printing, print preview, page set-up and PDF export share one printer
-// configuration, so a page set-up applies to the next print.
+// configuration, so a page set-up applies to the next print, and lay the pages out the same way
+// (print_layout.h: headings on every page, the closing totals kept together).
 //
 // Design mode is a property of the loaded document: a request made while a document is still
 // loading is applied when the load ends; navigating to a new document shows it in the
@@ -113,6 +114,8 @@ protected:
 
 private:
     void applyDesignMode(bool on);
+    // The second half of exportPdf: the pages, once laid out for paper, taken and written.
+    void writePdf(const QString& filePath, const QPageLayout& layout);
     // Shows kPageNotReached for the document asked for, which then counts as no document.
     void showFailure();
     // Installs the script that notes an edit in every document the view loads.

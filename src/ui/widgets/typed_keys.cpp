@@ -1,8 +1,11 @@
 #include "ui/widgets/typed_keys.h"
 
+#include "ui/widgets/paste_guard.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <utility>
 
 namespace quorvel::ui {
@@ -13,7 +16,14 @@ TypedKeys::TypedKeys(QLineEdit* edit, std::function<bool()> commaTaken)
 }
 
 void TypedKeys::restrict(QLineEdit* edit, std::function<bool()> commaTaken) {
-    new TypedKeys(edit, std::move(commaTaken));
+    auto* keys = new TypedKeys(edit, std::move(commaTaken));
+    PasteGuard::install(edit, [keys](const QString& text) {
+        return std::all_of(text.begin(), text.end(), [keys](QChar c) { return keys->takes(c); });
+    });
+}
+
+bool TypedKeys::takes(QChar c) const {
+    return (c >= u'0' && c <= u'9') || (c == u',' && commaTaken_());
 }
 
 bool TypedKeys::eventFilter(QObject* watched, QEvent* event) {
@@ -24,9 +34,7 @@ bool TypedKeys::eventFilter(QObject* watched, QEvent* event) {
     if (typed.size() != 1 || !typed[0].isPrint() ||
         (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return false; // Backspace, Delete, Tab, navigation and shortcuts
-    const QChar c = typed[0];
-    const bool taken = (c >= u'0' && c <= u'9') || (c == u',' && commaTaken_());
-    return !taken;
+    return !takes(typed[0]);
 }
 
 } // namespace quorvel::ui

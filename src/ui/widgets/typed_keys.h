@@ -3,7 +3,8 @@
 // and Tab are taken, the comma only while `commaTaken` says so, and every other printable
 // character (a dot, a letter, a blank) is discarded before it reaches the field. Navigation and
 // shortcuts pass. The dot matters most: read as a thousands separator it would turn "10.5" into
-// 105.
+// 105. A pasted or dropped text is taken only when the keys would take every character of it
+// (paste_guard.h).
 #include <QObject>
 
 #include <functional>
@@ -23,6 +24,8 @@ protected:
 
 private:
     TypedKeys(QLineEdit* edit, std::function<bool()> commaTaken);
+    // Whether the printable character `c` is taken, typed or pasted.
+    bool takes(QChar c) const;
     std::function<bool()> commaTaken_;
 };
 

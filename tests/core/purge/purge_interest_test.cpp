@@ -108,6 +108,44 @@ TEST_F(PurgeInterestTest, ProceduralInterestDoesNothingWithoutAFirstStartDate) {
     EXPECT_EQ(form.STJuros, before);
 }
 
+// Typed period by period, the interest follows each edit; rows stay where they were typed.
+TEST_F(PurgeInterestTest, FollowedInterestKeepsTheRowsAndOneTotal) {
+    Grid& g = form.STJuros;
+    setRows(g, {{"01/01/2000", "01/11/2000", "1"}, {"", "", ""}});
+    followJurosProcessuais(form, false);
+    ASSERT_EQ(g.colCount(), 4);
+    ASSERT_EQ(g.rowCount(), 4); // the empty row stays, the "Total" row comes
+    EXPECT_EQ(g.cell(3, 1), "10,0000");
+    EXPECT_EQ(g.cell(3, 2), "");
+    EXPECT_EQ(g.cell(2, 3), "Total");
+    EXPECT_EQ(g.cell(3, 3), "10,00");
+
+    // A second period typed in the empty row, its end date still half typed, then finished.
+    g.setCell(0, 2, "01/01/2001");
+    g.setCell(1, 2, "31/02/2001");
+    g.setCell(2, 2, "0,5");
+    followJurosProcessuais(form, false);
+    EXPECT_EQ(g.cell(3, 2), "");
+    EXPECT_EQ(g.cell(3, 3), "10,00");
+    g.setCell(1, 2, "01/12/2001");
+    followJurosProcessuais(form, true);
+    ASSERT_EQ(g.rowCount(), 4);
+    EXPECT_EQ(g.cell(3, 1), "10,0000%");
+    EXPECT_EQ(g.cell(3, 2), "5,5000%");
+    EXPECT_EQ(g.cell(3, 3), "15,50%");
+
+    // The computation on "Próximo" gives the same figures.
+    aplicarJurosProcessuais(form);
+    ASSERT_EQ(g.rowCount(), 4);
+    EXPECT_EQ(g.cell(3, 3), "15,50");
+
+    // The first start date erased: nothing is computed and the total goes.
+    g.setCell(0, 1, "");
+    followJurosProcessuais(form, false);
+    EXPECT_EQ(g.colCount(), 3);
+    EXPECT_EQ(g.rowCount(), 3);
+}
+
 // Jmes rows: "Data Inicial", "Data Final", "Juros %", "Juros Trimestrais".
 TEST_F(PurgeInterestTest, DevolvejuroCreditsMonthlyOrQuarterly) {
     struct Case {
