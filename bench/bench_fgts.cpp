@@ -1,6 +1,6 @@
 // The two FGTS calculators as the user runs them, reports included.
-// Balance mode: a 400-month table in fgtsmes3.tab (loaded by "Próximo" from page 4, as on the
-// screen), the JAM index over the same 400 months, moratory interest, fees and costs; the wizard
+// Balance mode: a 400-credit table in fgtsmes3.tab (loaded by "Próximo" from page 4, as on the
+// screen), the JAM index over those months, moratory interest, fees and costs; the wizard
 // walked from the first page and "Finalizar" writing fgt.html and composing the snapshot.
 // Progressive interest: 400 credit months typed, the table recomputed after the last keystroke
 // and "Finalizar" writing jfgts.html and composing the snapshot.
@@ -30,7 +30,7 @@ std::string twoDigits(int n) {
     return text;
 }
 
-// Month i from 03/1989 on.
+// Month i of the JAM index, from 03/1989 on.
 int yearOf(int i) {
     return 1989 + (2 + i) / 12;
 }
@@ -38,19 +38,35 @@ int monthOf(int i) {
     return (2 + i) % 12 + 1;
 }
 
+// Credit i of the month table, dated as the published tables date them (the wizard refuses any
+// other calendar): quarterly through 1989, then the 10th of each month, the Collor I credit on
+// 02/05/1990. Credit 399 is 10/12/2022.
+std::string creditDate(int i) {
+    if (i < 4)
+        return "01/" + twoDigits(3 + 3 * i) + "/1989";
+    const int month = 1990 * 12 + (i - 4);
+    return (month == 1990 * 12 + 4 ? "02/" : "10/") + twoDigits(month % 12 + 1) + "/" +
+           std::to_string(month / 12);
+}
+// The day after the last credit's month: the table reaches the update date.
+constexpr const char* kUpdateDate = "01/01/2023";
+// The index covers the update date.
+constexpr int kIndexMonths = kMonths + 12;
+
 struct BenchDesk : test::TempWorkspace<SilentUserInterface> {
     BenchDesk() {
-        Grid index(9, kMonths + 1, 0, 1);
+        Grid index(9, kIndexMonths + 1, 0, 1);
+        for (int i = 0; i < kIndexMonths; ++i) {
+            index.setCell(0, i + 1, twoDigits(monthOf(i)) + "/" + std::to_string(yearOf(i)));
+            index.setCell(6, i + 1, formatfloatx("0.000000", 1 + i * 0.01L));
+            index.setCell(7, i + 1, formatfloatx("0.000000", 1 + i * 0.02L));
+            index.setCell(8, i + 1, "R$");
+        }
         Grid credits(8, kMonths + 1, 0, 1);
         credits.setCell(0, 0, "Data");
         credits.setCell(3, 0, "Rendimento");
         for (int i = 0; i < kMonths; ++i) {
-            const std::string month = twoDigits(monthOf(i)) + "/" + std::to_string(yearOf(i));
-            index.setCell(0, i + 1, month);
-            index.setCell(6, i + 1, formatfloatx("0.000000", 1 + i * 0.01L));
-            index.setCell(7, i + 1, formatfloatx("0.000000", 1 + i * 0.02L));
-            index.setCell(8, i + 1, "R$");
-            credits.setCell(0, i + 1, "10/" + month);
+            credits.setCell(0, i + 1, creditDate(i));
             credits.setCell(3, i + 1, "0,0" + std::to_string(1 + i % 9));
         }
         SaveToFile(ws.dataPath("fgts.tab"), index);
@@ -64,7 +80,7 @@ void BM_FgtsBalanceMode(benchmark::State& state) {
     FgtsPurgeWizard& f = desk.ws.window<FgtsPurgeWizard>();
     f.selectRadio(f.Rsaldo);
     f.Edit1.lines = {"Ação de cobrança - FGTS"};
-    f.Dataini.text = "01/01/2030";
+    f.Dataini.text = kUpdateDate;
     f.Datajuros.text = "01/01/2000";
     f.Cjuros.checked = f.Chonorarios.checked = f.Ccustas.checked = true;
     f.Txjur.setText("1200");

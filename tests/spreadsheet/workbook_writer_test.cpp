@@ -1,9 +1,11 @@
 // The .xlsx writer: a complete file replacing the target in one step, failures that name the
 // file, and in a build without libxlsxwriter a refusal that writes nothing. The sample workbook
-// written here is read back by check_sample_workbook.py.
+// written here is read back by check_sample_workbook.py; its first sheet, streamed row by row,
+// by check_streamed_workbook.py against the same sheet written whole.
 #include "common/errors.h"
 #include "common/file_io.h"
 #include "common/paths.h"
+#include "xlsx/streamed_sheet_writer.h"
 #include "xlsx/workbook_writer.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +113,71 @@ TEST_F(WorkbookWriterTest, AMissingFolderIsAFileErrorNamingTheFile) {
     } catch (const FileError& e) {
         if (workbookWriterAvailable()) {
             EXPECT_NE(std::string(e.what()).find("planilha.xlsx"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_FALSE(fs::exists(folder / "falta"));
+}
+
+// The first sample sheet written row by row, as a workbook of its own.
+void streamSheet(const Worksheet& sheet, const std::string& path) {
+    StreamedSheetWriter writer(path, sheet.name, sheet.frozenRows);
+    for (const WorkbookRow& row : sheet.rows)
+        writer.addRow(row);
+    writer.finish();
+}
+
+TEST_F(WorkbookWriterTest, AStreamedSheetIsACompletePackageAndNoTemporary) {
+    const Worksheet sheet = sampleWorkbook().sheets.front();
+    const std::string path = pathText(folder / "resumo.xlsx");
+    writeFileAtomic(path, "an older file");
+    if (!workbookWriterAvailable()) {
+        try {
+            streamSheet(sheet, path);
+            FAIL() << "a build without libxlsxwriter streamed a spreadsheet";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.what(), std::string(kNoSpreadsheetSupport));
+        }
+        EXPECT_EQ(readFileBytes(path), "an older file");
+        EXPECT_EQ(entries(), std::vector<std::string>{"resumo.xlsx"});
+        return;
+    }
+    streamSheet(sheet, path);
+    const std::string bytes = readFileBytes(path);
+    EXPECT_EQ(bytes.substr(0, 4), std::string("PK\x03\x04", 4));
+    EXPECT_NE(bytes.find("xl/worksheets/sheet1.xml"), std::string::npos);
+    EXPECT_EQ(bytes.find("xl/worksheets/sheet2.xml"), std::string::npos);
+    EXPECT_EQ(entries(), std::vector<std::string>{"resumo.xlsx"});
+    // The reader-side check (check_streamed_workbook.py) compares it with the sheet written whole.
+    if (const char* streamed = std::getenv("QUORVEL_STREAMED_WORKBOOK")) {
+        fs::create_directories(fs::path(streamed).parent_path());
+        streamSheet(sheet, streamed);
+        writeWorkbook(Workbook{{sheet}},
+                      pathText(fs::path(streamed).replace_extension(".whole.xlsx")));
+    }
+}
+
+TEST_F(WorkbookWriterTest, AStreamedSheetNotFinishedLeavesTheTargetAsItWas) {
+    if (!workbookWriterAvailable())
+        GTEST_SKIP() << "no spreadsheets in this build";
+    const std::string path = pathText(folder / "resumo.xlsx");
+    writeFileAtomic(path, "an older file");
+    {
+        StreamedSheetWriter writer(path, "Resumo", 1);
+        writer.addRow({WorkbookCell::textCell("linha")});
+        writer.addRow({WorkbookCell::textCell("1")});
+    }
+    EXPECT_EQ(readFileBytes(path), "an older file");
+    EXPECT_EQ(entries(), std::vector<std::string>{"resumo.xlsx"});
+}
+
+TEST_F(WorkbookWriterTest, AStreamedSheetInAMissingFolderIsAFileErrorNamingTheFile) {
+    const std::string path = pathText(folder / "falta" / "resumo.xlsx");
+    try {
+        StreamedSheetWriter writer(path, "Resumo", 1);
+        FAIL() << "started a workbook in a missing folder";
+    } catch (const FileError& e) {
+        if (workbookWriterAvailable()) {
+            EXPECT_NE(std::string(e.what()).find("resumo.xlsx"), std::string::npos) << e.what();
         }
     }
     EXPECT_FALSE(fs::exists(folder / "falta"));

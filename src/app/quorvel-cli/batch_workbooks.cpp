@@ -5,6 +5,7 @@
 #include "common/file_io.h"
 #include "common/paths.h"
 #include "spreadsheet/report_workbook.h"
+#include "xlsx/streamed_sheet_writer.h"
 #include "xlsx/workbook_writer.h"
 
 #include <fstream>
@@ -13,8 +14,11 @@
 namespace quorvel::cli {
 
 void writeSummaryWorkbook(const std::string& outputFolder) {
-    writeWorkbook(summaryWorkbook(joinPath(outputFolder, "resumo.csv")),
-                  joinPath(outputFolder, "resumo.xlsx"));
+    StreamedSheetWriter summary(joinPath(outputFolder, "resumo.xlsx"), kSummarySheetName,
+                                kSummaryHeadingRows);
+    forEachSummaryRow(joinPath(outputFolder, "resumo.csv"),
+                      [&](const WorkbookRow& row) { summary.addRow(row); });
+    summary.finish();
 }
 
 int writeReportWorkbooks(const std::string& reportList) {

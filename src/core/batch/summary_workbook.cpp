@@ -30,28 +30,24 @@ WorkbookCell cellOf(std::string text, bool figureColumn) {
 
 } // namespace
 
-Workbook summaryWorkbook(const std::string& summaryCsv) {
+void forEachSummaryRow(const std::string& summaryCsv,
+                       const std::function<void(const WorkbookRow&)>& row) {
     std::ifstream in(toPath(summaryCsv), std::ios::binary);
     if (!in)
         throw FileError("Não foi possível ler o resumo " + summaryCsv);
     CsvRecordReader reader(in, SheetEncoding::Utf8);
-    Worksheet sheet;
-    sheet.name = "Resumo";
-    sheet.frozenRows = 1;
     std::string record;
-    while (reader.nextRecordText(record)) {
-        WorkbookRow row;
+    WorkbookRow cells;
+    for (int line = 0; reader.nextRecordText(record); ++line) {
         // The balances and every figure after them are amounts; the last three columns (the
         // report, the state, the note) are texts.
         const std::vector<std::string> fields = reader.fields(record, ';');
+        cells.clear();
         for (std::size_t c = 0; c < fields.size(); ++c)
-            row.push_back(cellOf(fields[c], !sheet.rows.empty() && c >= kInputColumns &&
-                                                c + 3 < fields.size()));
-        sheet.rows.push_back(std::move(row));
+            cells.push_back(cellOf(fields[c], line >= kSummaryHeadingRows && c >= kInputColumns &&
+                                                  c + 3 < fields.size()));
+        row(cells);
     }
-    Workbook workbook;
-    workbook.sheets.push_back(std::move(sheet));
-    return workbook;
 }
 
 } // namespace quorvel

@@ -4,11 +4,18 @@
 // format, so that a spreadsheet sums and sorts them.
 #include "spreadsheet/workbook.h"
 
+#include <functional>
 #include <string>
 
 namespace quorvel {
 
-// The workbook of the summary file the batch wrote. Throws FileError when it cannot be read.
-Workbook summaryWorkbook(const std::string& summaryCsv);
+// The sheet's name and its heading rows.
+inline constexpr const char* kSummarySheetName = "Resumo";
+inline constexpr int kSummaryHeadingRows = 1;
+
+// Hands each line of the summary file the batch wrote, in order, to `row` as a workbook row;
+// one line at a time is held, however many savers. Throws FileError when it cannot be read.
+void forEachSummaryRow(const std::string& summaryCsv,
+                       const std::function<void(const WorkbookRow&)>& row);
 
 } // namespace quorvel

@@ -20,25 +20,30 @@ std::size_t characterCount(const std::string& text) {
 
 } // namespace
 
-std::vector<double> columnWidths(const Worksheet& sheet) {
-    std::vector<std::size_t> longest;
-    for (std::size_t row = 0; row < sheet.rows.size(); ++row) {
-        const bool heading = row < static_cast<std::size_t>(std::max(sheet.frozenRows, 0));
-        const WorkbookRow& cells = sheet.rows[row];
-        if (longest.size() < cells.size())
-            longest.resize(cells.size(), 0);
-        for (std::size_t col = 0; col < cells.size(); ++col) {
-            std::size_t length = characterCount(cells[col].text);
-            if (heading)
-                length = std::min(length, kHeadingCharacters);
-            longest[col] = std::max(longest[col], length);
-        }
+void ColumnWidths::add(const WorkbookRow& row, bool heading) {
+    if (longest_.size() < row.size())
+        longest_.resize(row.size(), 0);
+    for (std::size_t col = 0; col < row.size(); ++col) {
+        std::size_t length = characterCount(row[col].text);
+        if (heading)
+            length = std::min(length, kHeadingCharacters);
+        longest_[col] = std::max(longest_[col], length);
     }
+}
+
+std::vector<double> ColumnWidths::widths() const {
     std::vector<double> widths;
-    widths.reserve(longest.size());
-    for (std::size_t length : longest)
+    widths.reserve(longest_.size());
+    for (std::size_t length : longest_)
         widths.push_back(std::clamp(static_cast<double>(length) + kMargin, kNarrowest, kWidest));
     return widths;
+}
+
+std::vector<double> columnWidths(const Worksheet& sheet) {
+    ColumnWidths widths;
+    for (std::size_t row = 0; row < sheet.rows.size(); ++row)
+        widths.add(sheet.rows[row], row < static_cast<std::size_t>(std::max(sheet.frozenRows, 0)));
+    return widths.widths();
 }
 
 } // namespace quorvel

@@ -2,6 +2,7 @@
 // How wide a sheet's columns are drawn.
 #include "spreadsheet/workbook.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace quorvel {
@@ -11,5 +12,16 @@ namespace quorvel {
 // frozen ones) count only up to 20 characters: a long heading wraps instead of widening a
 // column of short figures.
 std::vector<double> columnWidths(const Worksheet& sheet);
+
+// The same widths gathered row by row, for a sheet written as its rows come: it keeps one
+// length per column, never the rows.
+class ColumnWidths {
+public:
+    void add(const WorkbookRow& row, bool heading);
+    std::vector<double> widths() const;
+
+private:
+    std::vector<std::size_t> longest_;
+};
 
 } // namespace quorvel

@@ -9,6 +9,7 @@
 #include "ui/shell/pdf_export.h"
 #include "ui/widgets/file_dialogs.h"
 #include "ui/widgets/message_box.h"
+#include "xlsx/streamed_sheet_writer.h"
 #include "xlsx/workbook_writer.h"
 
 #include <QBrush>
@@ -348,8 +349,11 @@ QString BatchDialog::writeWorkbooksAndPdfs() {
     if (workbookWriterAvailable()) {
         int failures = 0;
         try {
-            writeWorkbook(summaryWorkbook(joinPath(folder, "resumo.csv")),
-                          joinPath(folder, "resumo.xlsx"));
+            StreamedSheetWriter summary(joinPath(folder, "resumo.xlsx"), kSummarySheetName,
+                                        kSummaryHeadingRows);
+            forEachSummaryRow(joinPath(folder, "resumo.csv"),
+                              [&](const WorkbookRow& row) { summary.addRow(row); });
+            summary.finish();
         } catch (const std::exception&) {
             ++failures;
         }
