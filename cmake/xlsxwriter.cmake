@@ -16,6 +16,7 @@ set(_xlsx_src ${_xlsx_dir}/libxlsxwriter-RELEASE_${QUORVEL_XLSXWRITER_VERSION})
 set(_xlsx_tarball ${_xlsx_dir}/libxlsxwriter_${QUORVEL_XLSXWRITER_VERSION}.orig.tar.gz)
 
 if(NOT EXISTS ${_xlsx_src}/include/xlsxwriter.h)
+    file(MAKE_DIRECTORY ${_xlsx_dir})
     if(QUORVEL_XLSXWRITER_TARBALL)
         file(COPY_FILE ${QUORVEL_XLSXWRITER_TARBALL} ${_xlsx_tarball})
     elseif(NOT EXISTS ${_xlsx_tarball})
