@@ -32,7 +32,14 @@ windows_path() { "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 status=0
 echo "== core tests under Wine"
 tests_started=$(date +%s)
-if ! "$wine" build-mingw/tests/quorvel_core_tests.exe --gtest_brief=1 "$@" | tr -d '\r'; then
+# Wine may end a program that crashed with status 0 once its debugger has printed the trace, so
+# the run counts only when the tests' own summary says every one passed.
+core_log=$root/build-mingw/core-tests.txt
+"$wine" build-mingw/tests/quorvel_core_tests.exe --gtest_brief=1 "$@" 2>&1 | tr -d '\r' |
+  tee "$core_log" || status=1
+if ! grep -q '^\[  PASSED  \]' "$core_log" || grep -q '^\[  FAILED  \]' "$core_log" ||
+  grep -q 'Unhandled exception' "$core_log"; then
+  echo "DIFFERENT the core tests did not all pass under Wine"
   status=1
 fi
 echo "(core tests: $(($(date +%s) - tests_started)) s)"

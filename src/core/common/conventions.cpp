@@ -2,6 +2,7 @@
 
 #include "common/dates.h"
 #include "common/errors.h"
+#include "common/per_thread.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -172,7 +173,8 @@ Pattern parsePattern(std::string_view s) {
 
 // A report formats thousands of values with a handful of patterns: each is parsed once.
 const Pattern& cachedPattern(std::string_view s) {
-    thread_local std::vector<std::pair<std::string, Pattern>> cache;
+    struct PatternCache;
+    auto& cache = perThreadObject<PatternCache, std::vector<std::pair<std::string, Pattern>>>();
     for (const auto& [text, pattern] : cache)
         if (text == s)
             return pattern;

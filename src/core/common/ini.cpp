@@ -1,5 +1,7 @@
 #include "common/ini.h"
 
+#include "common/per_thread.h"
+
 #include <charconv>
 
 namespace quorvel {
@@ -50,7 +52,8 @@ void foldEntryName(std::string& out, std::string_view section, std::string_view 
 // The folded name of a lookup, built in a buffer each thread keeps, so a lookup allocates
 // nothing.
 std::string_view lookupName(std::string_view section, std::string_view key) {
-    thread_local std::string buffer;
+    struct LookupBuffer;
+    std::string& buffer = perThreadObject<LookupBuffer, std::string>();
     foldEntryName(buffer, section, key);
     return buffer;
 }
