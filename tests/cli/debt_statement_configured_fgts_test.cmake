@@ -59,11 +59,11 @@ foreach(fields ${runs})
         message(FATAL_ERROR "${example}: no statement with --demonstrativo")
     endif()
     string(SUBSTRING "${with}" ${at} -1 section)
-    foreach(part "<td style=\"text-align:left\">Total do relat"
+    foreach(component "<td style=\"text-align:left\">Total do relat"
                  "<td>${total}</td></tr>"
                  "= total ${total}</p>"
                  "<td style=\"text-align:left\">fict${i_acute}cia (exemplo)</td>")
-        expect_contains("${section}" "${part}")
+        expect_contains("${section}" "${component}")
     endforeach()
     string(FIND "${section}" "Aten${c_cedil}${a_tilde}o" gap)
     if(NOT gap EQUAL -1)

@@ -22,8 +22,8 @@ long long magnitude(long long value) {
     return value < 0 ? -value : value;
 }
 
-// The balance of the worksheet in its parts, in the currency of the row last followed.
-struct BalanceParts {
+// The balance of the worksheet in its components, in the currency of the row last followed.
+struct BalanceComponents {
     long long principal = 0;
     long long correction = 0;
     long long interest = 0;
@@ -31,8 +31,8 @@ struct BalanceParts {
 
     long long sum() const { return principal + correction + interest - amortizations; }
     void convert(long double divisor) {
-        for (long long* part : {&principal, &correction, &interest, &amortizations})
-            *part = std::llround(static_cast<long double>(*part) / divisor);
+        for (long long* component : {&principal, &correction, &interest, &amortizations})
+            *component = std::llround(static_cast<long double>(*component) / divisor);
     }
 };
 
@@ -44,28 +44,29 @@ long double rowDivisor(const Grid& indice, const std::string& period) {
 }
 
 // The rows that hold a value, from the second on (the first holds the first plan's amount).
-BalanceParts followWorksheet(const PurgeStatementSources& s) {
+BalanceComponents followWorksheet(const PurgeStatementSources& s) {
     const Grid& w = s.worksheet;
     const WorksheetColumns& c = s.columns;
     const int closing = w.rowCount() - 1;
-    BalanceParts parts;
-    parts.principal = cents(w.cell(c.valueWithInterest, 1));
+    BalanceComponents components;
+    components.principal = cents(w.cell(c.valueWithInterest, 1));
     for (int i = 2; i <= closing; ++i) {
         if (!checkinteiro(w.cell(c.value, i)))
             continue;
-        parts.amortizations += magnitude(cents(w.cell(c.amortization, i)));
+        components.amortizations += magnitude(cents(w.cell(c.amortization, i)));
         if (checkinteiro(w.cell(c.base, i)))
-            parts.principal += cents(w.cell(c.base, i));
+            components.principal += cents(w.cell(c.base, i));
         const long double divisor = rowDivisor(s.indice, w.cell(c.period, i));
         if (divisor != 1 && divisor != 0)
-            parts.convert(divisor);
-        // What the row's yield added, and what converting the parts to the cent left over.
-        parts.correction += cents(w.cell(c.value, i)) - parts.sum();
+            components.convert(divisor);
+        // What the row's yield added, and what converting the components to the cent left over.
+        components.correction += cents(w.cell(c.value, i)) - components.sum();
         // The closing row's interest is not in the total the report prints.
         if (i < closing && checkinteiro(w.cell(c.valueWithInterest, i)))
-            parts.interest += cents(w.cell(c.valueWithInterest, i)) - cents(w.cell(c.value, i));
+            components.interest +=
+                cents(w.cell(c.valueWithInterest, i)) - cents(w.cell(c.value, i));
     }
-    return parts;
+    return components;
 }
 
 StatementTable correctionTable(const PurgeStatementSources& s) {
@@ -200,12 +201,12 @@ DebtStatement purgeDebtStatement(const PurgeStatementSources& s, const PrintedTo
     if (printed.fee)
         statement.fees = printed.feeBasis;
 
-    const BalanceParts parts = followWorksheet(s);
+    const BalanceComponents components = followWorksheet(s);
     StatementReconciliation& r = statement.reconciliation;
-    r.principalCents = parts.principal;
-    r.correctionCents = parts.correction;
-    r.amortizationsCents = parts.amortizations;
-    r.moratoryInterestCents = parts.interest;
+    r.principalCents = components.principal;
+    r.correctionCents = components.correction;
+    r.amortizationsCents = components.amortizations;
+    r.moratoryInterestCents = components.interest;
     if (printed.withInterest)
         r.moratoryInterestCents += cents(*printed.withInterest) - cents(printed.worksheetTotal);
     if (printed.fee)

@@ -5,11 +5,11 @@
 // The worksheet carries one balance from month to month: the plans' missing amounts enter it,
 // the amortizations leave it, each month's yield grows it, the monthly interest (Jmes) is added
 // and a currency change divides it. The statement follows the same rows with the figures
-// printed in them and keeps the balance in four parts: the principal (the plans' amounts), the
+// printed in them and keeps the balance in four components: the principal (the plans' amounts), the
 // amortizations, the monthly interest (each row's "Juros + Valor" less its "Valor") and the
 // correction, which is what each row's printed "Valor" adds to the other three. A currency
-// change converts every part to the new currency, to the cent, so that all parts are stated in
-// the currency of the report's total.
+// change converts every component to the new currency, to the cent, so that all components are
+// stated in the currency of the report's total.
 #include "common/grid.h"
 #include "report/debt_statement.h"
 

@@ -2,7 +2,7 @@
 // The itemised statement of the debt a creditor attaches when asking a court to enforce a
 // judgment ("Demonstrativo do débito (art. 524 do CPC)"): who owes whom, which table corrected
 // the debt and over which months, the plans' differences, the interest with its rates and
-// periods, the amortizations, fees and costs, and a reconciliation of those parts with the
+// periods, the amortizations, fees and costs, and a reconciliation of those components with the
 // report's own total. Each calculator fills a DebtStatement from its finished state; nothing in
 // it is typed by hand except the parties and the process number.
 #include <string>
@@ -54,8 +54,8 @@ struct StatementAmortization {
     std::string applied; // how it was applied ("deduzida do saldo corrigido em 05/1995")
 };
 
-// The parts whose sum is the report's total. Amounts in cents are what the reconciliation adds;
-// each calculator takes them from its own worksheet lines, never by re-computing a figure.
+// The components whose sum is the report's total. Amounts in cents are what the reconciliation
+// adds; each calculator takes them from its own worksheet lines, never by re-computing a figure.
 struct StatementReconciliation {
     long long principalCents = 0;
     long long correctionCents = 0;

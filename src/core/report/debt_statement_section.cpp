@@ -112,13 +112,13 @@ void addFeesAndCosts(std::vector<std::string>& lines, const DebtStatement& state
     closeTable(lines);
 }
 
-struct ReconciliationPart {
+struct ReconciliationTerm {
     const char* sign;
     const char* name;
     long long cents;
 };
 
-std::vector<ReconciliationPart> partsOf(const StatementReconciliation& r) {
+std::vector<ReconciliationTerm> termsOf(const StatementReconciliation& r) {
     return {{"", "Principal", r.principalCents},
             {"+", "Correção monetária", r.correctionCents},
             {"+", "Juros remuneratórios", r.remuneratoryInterestCents},
@@ -131,9 +131,9 @@ std::vector<ReconciliationPart> partsOf(const StatementReconciliation& r) {
 void addReconciliation(std::vector<std::string>& lines, const StatementReconciliation& r) {
     heading(lines, "Conciliação com o total do relatório");
     openTable(lines, {"Sinal", "Parcela", "Valor"});
-    for (const ReconciliationPart& part : partsOf(r))
-        lines.push_back("<tr>" + figureCell(part.sign) + textCell(part.name) +
-                        figureCell(centsText(part.cents)) + "</tr>");
+    for (const ReconciliationTerm& component : termsOf(r))
+        lines.push_back("<tr>" + figureCell(component.sign) + textCell(component.name) +
+                        figureCell(centsText(component.cents)) + "</tr>");
     lines.push_back("<tr>" + figureCell("=") + textCell("Total") + figureCell(centsText(r.sum())) +
                     "</tr>");
     lines.push_back("<tr>" + figureCell("") + textCell("Total do relatório") +
@@ -174,13 +174,13 @@ std::string htmlText(const std::string& text) {
 
 std::string reconciliationSentence(const StatementReconciliation& r) {
     std::string sentence;
-    for (const ReconciliationPart& part : partsOf(r)) {
-        if (*part.sign)
-            sentence += std::string(" ") + part.sign + " ";
-        std::string name = part.name;
+    for (const ReconciliationTerm& component : termsOf(r)) {
+        if (*component.sign)
+            sentence += std::string(" ") + component.sign + " ";
+        std::string name = component.name;
         if (!sentence.empty())
             name[0] = static_cast<char>(name[0] - 'A' + 'a');
-        sentence += name + " " + centsText(part.cents);
+        sentence += name + " " + centsText(component.cents);
     }
     return sentence + " = total " + centsText(r.sum());
 }

@@ -1,5 +1,5 @@
 // The itemised statement of the three configured-savings wizards: read from the finished month
-// table and the figures the report prints below it, its parts add up to the report's total.
+// table and the figures the report prints below it, its components add up to the report's total.
 #include "configured/configured_collor2_wizard.h"
 #include "configured/configured_collor_wizard.h"
 #include "configured/configured_debt_statement.h"
@@ -97,7 +97,7 @@ TEST(ConfiguredDebtStatement, EveryExampleReconcilesWithItsReportTotal) {
         EXPECT_EQ(centsText(sum.moratoryInterestCents), c.moratory);
         EXPECT_EQ(sum.feesCents, 0);
         EXPECT_EQ(statement.fees, c.fees);
-        // The currency the parts are in, and a fee outside the total, are said in notes.
+        // The currency the components are in, and a fee outside the total, are said in notes.
         ASSERT_EQ(statement.notes.size(), *c.fees ? 2u : 1u);
         EXPECT_NE(statement.notes.back().find("(R$)"), std::string::npos);
         ASSERT_EQ(statement.plans.size(), c.plans.size());

@@ -1,5 +1,5 @@
 // The itemised statement of the two FGTS calculators: read from the worksheet each report
-// prints, its parts add up to the report's total.
+// prints, its components add up to the report's total.
 #include "core/fgts/fgts_fixture.h"
 #include "core/support/finished_example.h"
 #include "fgts/fgts_progressive_debt_statement.h"
@@ -29,7 +29,7 @@ const char* const kPurgeTotal = "Total devido em [0-9/]+:</b></div></td><td><div
 const char* const kSheetTotal = "TOTAL GERAL</b>.*<b>R\\$ ([0-9.,]+)</b>";
 const char* const kProgressiveTotal = "VALOR TOTAL DEVIDO EM: [^=]*= R\\$ ([0-9.,]+)<";
 
-struct Parts {
+struct Components {
     const char* principal;
     const char* correction;
     const char* moratory;
@@ -38,17 +38,17 @@ struct Parts {
     const char* total;
 };
 
-void expectParts(const StatementReconciliation& sum, const Parts& parts) {
+void expectComponents(const StatementReconciliation& sum, const Components& components) {
     EXPECT_TRUE(sum.reconciles()) << centsText(sum.sum()) << " against "
                                   << centsText(sum.reportTotalCents);
-    EXPECT_EQ(centsText(sum.principalCents), parts.principal);
-    EXPECT_EQ(centsText(sum.correctionCents), parts.correction);
+    EXPECT_EQ(centsText(sum.principalCents), components.principal);
+    EXPECT_EQ(centsText(sum.correctionCents), components.correction);
     EXPECT_EQ(sum.remuneratoryInterestCents, 0);
-    EXPECT_EQ(centsText(sum.moratoryInterestCents), parts.moratory);
+    EXPECT_EQ(centsText(sum.moratoryInterestCents), components.moratory);
     EXPECT_EQ(sum.amortizationsCents, 0);
-    EXPECT_EQ(centsText(sum.feesCents), parts.fees);
-    EXPECT_EQ(centsText(sum.costsCents), parts.costs);
-    EXPECT_EQ(centsText(sum.reportTotalCents), parts.total);
+    EXPECT_EQ(centsText(sum.feesCents), components.fees);
+    EXPECT_EQ(centsText(sum.costsCents), components.costs);
+    EXPECT_EQ(centsText(sum.reportTotalCents), components.total);
 }
 
 // --- The examples -------------------------------------------------------------------------------
@@ -60,8 +60,8 @@ TEST(FgtsDebtStatement, PurgeExampleReconcilesWithItsReportTotal) {
     FinishedExample run("fgts_expurgos_verao_collor.exp30");
     const FgtsPurgeWizard& wizard = run.finish<FgtsPurgeWizard>();
     const DebtStatement statement = fgtsPurgeDebtStatement(wizard);
-    expectParts(statement.reconciliation,
-                {"0,02", "6.236,52", "4.303,21", "1.053,98", "150,00", "11.743,73"});
+    expectComponents(statement.reconciliation,
+                     {"0,02", "6.236,52", "4.303,21", "1.053,98", "150,00", "11.743,73"});
     EXPECT_EQ(centsText(statement.reconciliation.reportTotalCents),
               printed(run.report("fgt.html"), kPurgeTotal));
     EXPECT_EQ(statement.table.name, "fgtsmes3.tab");
@@ -84,7 +84,7 @@ TEST(FgtsDebtStatement, ProgressiveExampleReconcilesWithItsReportTotal) {
     FinishedExample run("fgts_juros_progressivos.exp30");
     const FgtsProgressiveInterest& calculator = run.finish<FgtsProgressiveInterest>();
     const DebtStatement statement = fgtsProgressiveDebtStatement(calculator);
-    expectParts(statement.reconciliation, {"43,81", "33,36", "0,00", "0,00", "0,00", "77,17"});
+    expectComponents(statement.reconciliation, {"43,81", "33,36", "0,00", "0,00", "0,00", "77,17"});
     EXPECT_EQ(centsText(statement.reconciliation.reportTotalCents),
               printed(run.report("jfgts.html"), kProgressiveTotal));
     EXPECT_EQ(statement.table.firstMonth, "01/1985");
@@ -110,7 +110,8 @@ TEST(FgtsDebtStatement, ProgressiveDifferencesCrossTheCurrencyChanges) {
     FinishedExample run(folder / "data", folder / "calculo.exp30");
     const FgtsProgressiveInterest& calculator = run.finish<FgtsProgressiveInterest>();
     const DebtStatement statement = fgtsProgressiveDebtStatement(calculator);
-    expectParts(statement.reconciliation, {"120,12", "0,04", "0,00", "0,00", "0,00", "120,16"});
+    expectComponents(statement.reconciliation,
+                     {"120,12", "0,04", "0,00", "0,00", "0,00", "120,16"});
     EXPECT_EQ(centsText(statement.reconciliation.reportTotalCents),
               printed(run.report("jfgts.html"), kProgressiveTotal));
 }
@@ -127,10 +128,10 @@ TEST(FgtsDebtStatement, ACalculationSavedWithTheChoiceEndsItsReportWithTheStatem
     writeFileAtomic(path, readFileBytes(path) + utf8ToCp1252(statementSectionText(choice)));
     run.finish<FgtsProgressiveInterest>();
     const std::string report = run.report("jfgts.html");
-    for (const char* part :
+    for (const char* component :
          {"Demonstrativo do débito (art. 524 do CPC)", "Maria Exemplo", "123.456.789-09",
           "Banco Fictício S.A.", "0001234-56.2020.4.03.6100", "fgtsjuros.tab", "= total 77,17"})
-        EXPECT_NE(report.find(part), std::string::npos) << part;
+        EXPECT_NE(report.find(component), std::string::npos) << component;
     EXPECT_EQ(report.find("Atenção"), std::string::npos);
 }
 
@@ -153,7 +154,7 @@ struct SheetCase {
     const char* what;
     const std::vector<JamMonth>* jam;
     bool collor, interest, fees, costs;
-    Parts parts;
+    Components components;
 };
 
 // Verão: 100,00 x 0,355693 = 35,57, x 10 / 2 = 177,85; Collor I: 1,00 x 182,11841 = 182,12,
@@ -202,7 +203,7 @@ TEST(FgtsDebtStatement, SheetReconcilesWithItsGrandTotal) {
         w.JCollor.setText("100");
         ASSERT_EQ(w.walkToEndAndFinish(), std::nullopt);
         const DebtStatement statement = fgtsPurgeDebtStatement(w);
-        expectParts(statement.reconciliation, c.parts);
+        expectComponents(statement.reconciliation, c.components);
         EXPECT_EQ(centsText(statement.reconciliation.reportTotalCents),
                   printed(cp1252ToUtf8(f.report("fgt.html")), kSheetTotal));
         EXPECT_EQ(statement.plans.size(), c.collor ? 2u : 1u);
@@ -251,7 +252,7 @@ TEST(FgtsDebtStatement, MonthTableReconcilesWithItsTotal) {
     w.JCollor.setText("1000000000");
     ASSERT_EQ(w.walkToEndAndFinish(), std::nullopt);
     const DebtStatement statement = fgtsPurgeDebtStatement(w);
-    expectParts(statement.reconciliation, {"1,69", "2,43", "5,15", "0,00", "0,00", "9,27"});
+    expectComponents(statement.reconciliation, {"1,69", "2,43", "5,15", "0,00", "0,00", "9,27"});
     EXPECT_EQ(centsText(statement.reconciliation.reportTotalCents),
               printed(cp1252ToUtf8(f.report("fgt.html")), kPurgeTotal));
 }

@@ -1,8 +1,8 @@
 // The debt statement of the index-table wizards (daily, state debt, month by month, federal
 // court), run end to end as `quorvel-cli report --demonstrativo` runs them: for every example
 // and case of these calculators, and for variants with monthly interest, amortizations and fees,
-// the statement's parts add up to the total the report itself prints, and the report before the
-// statement is the report without it, byte for byte.
+// the statement's components add up to the total the report itself prints, and the report before
+// the statement is the report without it, byte for byte.
 #include "common/cp1252.h"
 #include "common/file_io.h"
 #include "core/support/temp_dir.h"
@@ -33,7 +33,7 @@ struct StatementCase {
     std::string data;        // likewise
     std::string choice;
     std::vector<Edit> edits; // made to the calculation's text before the run
-    // The cents by which the statement's parts exceed the report's total: the report's own
+    // The cents by which the statement's components exceed the report's total: the report's own
     // total line adds the fee to the unrounded amount (see feeTotalNote); 0 everywhere else.
     long long reportOwnGap = 0;
     // Texts the statement must show (the amortizations and interest periods the edits made).
@@ -63,10 +63,10 @@ const std::vector<std::string> kShownByMonthlyAndAmortizations = {
     "<td>1,50</td>", "Pagamento parcial",          "<td>20,00</td>", "Acordo",
     "0,50% a.m.",    "creditados trimestralmente", "1,00% a.m."};
 
-std::vector<Edit> join(std::initializer_list<std::vector<Edit>> parts) {
+std::vector<Edit> join(std::initializer_list<std::vector<Edit>> components) {
     std::vector<Edit> all;
-    for (const std::vector<Edit>& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
+    for (const std::vector<Edit>& component : components)
+        all.insert(all.end(), component.begin(), component.end());
     return all;
 }
 
@@ -207,7 +207,7 @@ long long printedTotal(const std::string& report) {
 }
 
 struct Reconciliation {
-    long long parts[7] = {};
+    long long components[7] = {};
     long long total = 0;
 };
 
@@ -221,7 +221,7 @@ std::optional<Reconciliation> reconciliationOf(const std::string& report) {
         return std::nullopt;
     Reconciliation r;
     for (int i = 0; i < 7; ++i)
-        r.parts[i] = centsOf(m[i + 1].str());
+        r.components[i] = centsOf(m[i + 1].str());
     r.total = centsOf(m[8].str());
     return r;
 }
@@ -249,7 +249,7 @@ TEST_P(PurgeStatement, ThePartsAddUpToTheReportsTotalAfterTheUnchangedReport) {
 
     const std::optional<Reconciliation> r = reconciliationOf(with.report);
     ASSERT_TRUE(r);
-    const long long* p = r->parts;
+    const long long* p = r->components;
     EXPECT_EQ(p[0] + p[1] + p[2] + p[3] - p[4] + p[5] + p[6], r->total);
     EXPECT_EQ(r->total - printedTotal(without.report), c.reportOwnGap);
     const bool gapExplained =

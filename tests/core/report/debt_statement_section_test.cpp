@@ -1,5 +1,5 @@
 // The section "Demonstrativo do débito": where it goes in a report, what it prints, and what it
-// says when its parts do not add up to the report's total.
+// says when its components do not add up to the report's total.
 #include "report/debt_statement_section.h"
 
 #include <gtest/gtest.h>
