@@ -168,6 +168,19 @@ void scanMonths(const std::vector<std::string>& lines, TableStatus& status) {
         status.problems.push_back("e mais " + std::to_string(count - kMaxProblemsListed));
 }
 
+// The provenance entry's origin when it records this very file as imported (same checksum):
+// fills `status` and says so; a table replaced since then is not the imported one.
+bool takeImportedOrigin(const Section* entry, const std::string& bytes, TableStatus& status) {
+    if (!entry || entry->value("Soma") != tableChecksum(bytes) ||
+        lower(entry->value("Origem")) != "importada")
+        return false;
+    status.origin = TableOrigin::Imported;
+    status.source = entry->value("Arquivo");
+    status.kind = entry->value("Tipo");
+    status.imported = entry->value("Data");
+    return true;
+}
+
 } // namespace
 
 std::span<const CatalogueTable> tableCatalogue() {
@@ -243,20 +256,15 @@ std::vector<TableStatus> readCatalogue(const std::string& dataDirectory,
         const std::string shipped = shippedFolder.empty()
                                         ? std::string()
                                         : joinPath(shippedFolder, std::string(table.file));
-        if (entry && entry->value("Soma") == tableChecksum(bytes) &&
-            lower(entry->value("Origem")) == "importada") {
-            status.origin = TableOrigin::Imported;
-            status.source = entry->value("Arquivo");
-            status.kind = entry->value("Tipo");
-            status.imported = entry->value("Data");
-        } else if (!lines.empty() && isFictitious(lines.front())) {
-            status.origin = TableOrigin::Fictitious;
-        } else if (!shipped.empty() && fileExists(shipped) &&
-                   std::filesystem::file_size(toPath(shipped)) == bytes.size() &&
-                   readFileBytes(shipped) == bytes) {
-            status.origin = TableOrigin::Published;
-        } else {
-            status.origin = TableOrigin::Package;
+        if (!takeImportedOrigin(entry, bytes, status)) {
+            if (!lines.empty() && isFictitious(lines.front()))
+                status.origin = TableOrigin::Fictitious;
+            else if (!shipped.empty() && fileExists(shipped) &&
+                     std::filesystem::file_size(toPath(shipped)) == bytes.size() &&
+                     readFileBytes(shipped) == bytes)
+                status.origin = TableOrigin::Published;
+            else
+                status.origin = TableOrigin::Package;
         }
         if ((table.layout == TableLayout::A || table.layout == TableLayout::B) &&
             !status.lastMonth.empty())
@@ -300,15 +308,8 @@ std::string statementTableOrigin(const std::string& dataDirectory, std::string_v
     const std::string bytes = readFileBytes(path);
     TableStatus status;
     const std::vector<Section> provenance = readProvenance(dataDirectory);
-    const Section* entry = findSection(provenance, tableFile);
-    if (entry && entry->value("Soma") == tableChecksum(bytes) &&
-        lower(entry->value("Origem")) == "importada") {
-        status.origin = TableOrigin::Imported;
-        status.source = entry->value("Arquivo");
-        status.kind = entry->value("Tipo");
-        status.imported = entry->value("Data");
+    if (takeImportedOrigin(findSection(provenance, tableFile), bytes, status))
         return originText(status);
-    }
     const std::string heading = bytes.substr(0, bytes.find_first_of("\r\n"));
     if (isFictitious(heading)) {
         status.origin = TableOrigin::Fictitious;
