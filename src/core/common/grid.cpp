@@ -54,6 +54,26 @@ void Grid::reserveRow(int row, int n) {
             static_cast<std::size_t>(std::min(n, colCount_)));
 }
 
+void Grid::setLeadingCells(int row, std::vector<std::string> texts, int count) {
+    if (row < 0 || row >= rowCount_)
+        return;
+    auto& cells = rows_[static_cast<std::size_t>(row)];
+    const std::size_t given = std::min(texts.size(), static_cast<std::size_t>(colCount_));
+    texts.resize(given);
+    if (cells.size() <= given) {
+        cells = std::move(texts);
+        return;
+    }
+    const std::size_t replaced =
+        std::min(cells.size(), std::max(given, static_cast<std::size_t>(std::max(count, 0))));
+    for (std::size_t c = 0; c < replaced; ++c) {
+        if (c < given)
+            cells[c] = std::move(texts[c]);
+        else
+            cells[c].clear();
+    }
+}
+
 std::vector<std::string> Grid::row(int r) const {
     std::vector<std::string> cells(static_cast<std::size_t>(colCount_));
     for (int c = 0; c < colCount_; ++c)

@@ -28,6 +28,10 @@ public:
 
     // Makes room for the first n cells of a row, so that filling a long row allocates once.
     void reserveRow(int row, int n);
+    // Cells 0 .. count-1 of a row become the texts, those past the texts empty; later cells keep
+    // theirs. The texts are taken whole where the row holds nothing beyond them, as a row read
+    // from a file into a fresh grid does. The columns must already reach count.
+    void setLeadingCells(int row, std::vector<std::string> texts, int count);
 
     std::vector<std::string> row(int r) const;
     std::vector<std::string> column(int c) const;

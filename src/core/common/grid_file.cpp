@@ -55,41 +55,43 @@ std::optional<std::string> convertedToCp1252(std::string_view bytes) {
     return std::nullopt;
 }
 
-std::string cellText(std::string_view bytes) {
-    const bool plain = std::all_of(bytes.begin(), bytes.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    return plain ? std::string(bytes) : cp1252ToUtf8(bytes);
-}
-
 // One line fills row j. The line gets a TAB appended and, while more than one character
 // remains, the text up to the next TAB fills the next column. The remaining text always ends
 // with that appended TAB, so the loop runs while unread characters of the line itself remain:
 // "a" gives one cell, "a<TAB>" one cell, "a<TAB><TAB>" two cells ("a" and ""), an empty line none.
-void loadLine(std::string_view line, int row, Grid& grid) {
+// The cells are cut in one pass over the bytes, which also tells whether any is not ASCII
+// (Windows-1252, converted); `pieces` is scratch space kept from line to line.
+void loadLine(std::string_view line, int row, Grid& grid, std::vector<std::string_view>& pieces) {
     if (row >= grid.rowCount())
         grid.setRowCount(row + 1);
-    int cells = 0;
-    int written = 0; // up to the last non-empty cell, which the row must hold anyway
-    for (std::size_t pos = 0; pos < line.size(); ++cells) {
-        std::size_t tab = line.find('\t', pos);
-        if (tab == std::string_view::npos)
-            tab = line.size();
-        if (tab > pos)
-            written = cells + 1;
-        pos = tab + 1;
+    pieces.clear();
+    unsigned char highBits = 0;
+    std::size_t written = 0; // up to the last non-empty cell, which the row must hold anyway
+    std::size_t start = 0;
+    for (std::size_t pos = 0; pos < line.size(); ++pos) {
+        const auto c = static_cast<unsigned char>(line[pos]);
+        highBits |= c;
+        if (c == '\t') {
+            pieces.push_back(line.substr(start, pos - start));
+            if (pos > start)
+                written = pieces.size();
+            start = pos + 1;
+        }
     }
+    if (start < line.size()) {
+        pieces.push_back(line.substr(start));
+        written = pieces.size();
+    }
+    const int cells = static_cast<int>(pieces.size());
     // Growing one column per cell, as the load does, ends at the same count as growing once.
     if (cells > grid.colCount())
         grid.setColCount(cells);
-    grid.reserveRow(row, written);
-    int col = 0;
-    for (std::size_t pos = 0; pos < line.size(); ++col) {
-        std::size_t tab = line.find('\t', pos);
-        if (tab == std::string_view::npos)
-            tab = line.size();
-        grid.setCell(col, row, cellText(line.substr(pos, tab - pos)));
-        pos = tab + 1;
-    }
+    std::vector<std::string> texts;
+    texts.reserve(written);
+    const bool plain = (highBits & 0x80) == 0;
+    for (std::size_t i = 0; i < written; ++i)
+        texts.push_back(plain ? std::string(pieces[i]) : cp1252ToUtf8(pieces[i]));
+    grid.setLeadingCells(row, std::move(texts), cells);
 }
 
 // The next CR or LF at or after a position, found with one memchr per kind of line end and
@@ -141,9 +143,10 @@ void loadGridFromBytes(std::string_view bytes, Grid& grid) {
     int row = 0;
     std::size_t start = 0;
     LineEnds ends(text);
+    std::vector<std::string_view> pieces;
     while (start < text.size()) {
         const std::size_t end = ends.next(start);
-        loadLine(text.substr(start, end - start), row++, grid);
+        loadLine(text.substr(start, end - start), row++, grid, pieces);
         const bool crLf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
         start = end + (crLf ? 2 : 1);
     }

@@ -192,6 +192,7 @@ RerunResult rerunOpening(const RerunRequest& request, const CalculationOpening& 
     ws.meudir = request.dataDirectory;
     ws.demonstration = request.demonstration;
     ws.headlessRerun = true;
+    ws.rerunWindow = opening.entry->name;
     for (std::string_view report : opening.entry->reports)
         if (samePath(ws.dataPath(std::string(report)), path))
             return failed("o cálculo " + path +

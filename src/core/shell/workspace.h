@@ -52,6 +52,10 @@ public:
     // - composes no snapshot at "Finalizar": it saves nothing, and composing is a tenth of its
     //   work.
     bool headlessRerun = false;
+    // The window a `quorvel-cli report` re-run computes, set before FormShow: start-up then
+    // loads that window's own files only, as no other calculator of the run is computed or
+    // saved. Empty, every window's (the desktop; the batch, which saves every window).
+    std::string rerunWindow;
     // The folder "Finalizar" writes its report into; empty: the data directory. Workspaces
     // computing side by side (a batch) each get a folder of their own, so that they never write
     // one file.

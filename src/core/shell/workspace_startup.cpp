@@ -77,7 +77,7 @@ bool Workspace::FormShow(const std::vector<std::string>& installedFonts) {
                     [this](const std::string& path) { LoadFromFile(path, plans); });
     refillPlanLists();
     for (const WindowEntry& entry : windowRegistry())
-        if (entry.loadAtStart)
+        if (entry.loadAtStart && (rerunWindow.empty() || entry.name == rerunWindow))
             entry.loadAtStart(*this, *findWindow(std::string(entry.name)));
 
     loadFileAtStart("font.ini", kMaxSettingsFileBytes, [this](const std::string& path) {

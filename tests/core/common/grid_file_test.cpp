@@ -75,14 +75,14 @@ TEST(GridFile, LoadNeverShrinksAndLeavesUnreachedCellsAlone) {
                         {"r2", "x2", "y2"},
                         {"r3", "x3", "y3"},
                         {"r4", "x4", "y4"}});
-    loadGridFromBytes("A\tB\t\r\n\r\nC\r\n", grid);
+    loadGridFromBytes("A\tB\t\r\n\r\nC\r\n\tZ\r\nD\t\t\r\n", grid);
     EXPECT_EQ(grid.colCount(), 3);
     EXPECT_EQ(grid.rowCount(), 5);
     EXPECT_EQ(cellsOf(grid), (Rows{{"A", "B", "h2"},
                                    {"r1", "x1", "y1"}, // empty line: nothing set
                                    {"C", "x2", "y2"},  // shorter line: later cells stay
-                                   {"r3", "x3", "y3"},
-                                   {"r4", "x4", "y4"}}));
+                                   {"", "Z", "y3"},    // an empty cell empties its column
+                                   {"D", "", "y4"}}));
 }
 
 TEST(GridFile, ByteOrderMarkSelectsTheEncoding) {
