@@ -452,7 +452,7 @@ void ConfiguredWizard::impx() {
         for (int r = 0; r < grid.rowCount(); ++r) {
             std::string line = "<tr>\r\n";
             for (int c = 0; c < grid.colCount(); ++c)
-                line += "<td><div align=Right>" + grid.cell(c, r) + "</div></td>";
+                line.append("<td><div align=Right>").append(grid.cell(c, r)).append("</div></td>");
             doc.add(std::move(line));
             doc.add("</tr>");
         }
