@@ -15,6 +15,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -242,70 +243,92 @@ std::string roundedDigits(long double magnitude, int decimals) {
     return kept;
 }
 
-// The nearest long double to an ASCII decimal ("-", digits, "." and digits, "e" and exponent,
-// as parseFloat builds it). With at most 19 significant digits and a power of ten that is exact,
-// the value is one multiplication or division of two exact numbers, so rounded once, as a
-// correctly rounding reader rounds it. Other texts go to the library's reader. (MinGW's
-// std::from_chars reads a long double with a double's 53 bits only, so every amount would
-// differ from Linux's in its last bits; its strtold is exact but follows the C locale.)
-bool decimalToLongDouble(const std::string& ascii, long double& out) {
-    std::size_t i = 0;
-    const bool negative = !ascii.empty() && ascii[0] == '-';
-    if (negative)
-        ++i;
+// A decimal text as read by parseFloat: its sign and its digit runs, as views into the text.
+struct DecimalText {
+    bool negative = false;
+    std::string_view integer;  // digits before the comma
+    bool point = false;        // a comma was written (it may have no digits after it)
+    std::string_view fraction; // digits after the comma
+    bool exponent = false;
+    std::string_view exponentSign; // "", "+" or "-"
+    std::string_view exponentDigits;
+
+    // The same number in the C library's notation ("-", digits, "." and digits, "e" and
+    // exponent), for its reader.
+    std::string ascii() const {
+        std::string text = negative ? "-" : "";
+        text.append(integer);
+        if (point)
+            text.append(".").append(fraction);
+        if (exponent)
+            text.append("e").append(exponentSign).append(exponentDigits);
+        return text;
+    }
+};
+
+// The first 19 significant digits of a decimal as an integer and the power of ten of the last
+// of them; `fits` is false when a digit after those is not zero.
+struct SignificantDigits {
     std::uint64_t mantissa = 0;
-    int significant = 0;
-    int exponent = 0; // of the last digit kept
+    int count = 0;
+    int exponent = 0;
     bool fits = true;
-    bool afterPoint = false;
-    for (; i < ascii.size() && ascii[i] != 'e'; ++i) {
-        if (ascii[i] == '.') {
-            afterPoint = true;
-            continue;
-        }
-        const int digit = ascii[i] - '0';
-        if (significant == 0 && digit == 0) {
-            if (afterPoint)
-                --exponent;
-            continue;
-        }
-        if (significant < 19) {
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(digit);
-            ++significant;
-            if (afterPoint)
-                --exponent;
-        } else if (digit != 0) {
-            fits = false;
-        } else if (!afterPoint) {
-            ++exponent; // a trailing zero of the integer part
+
+    void add(std::string_view digits, bool afterPoint) {
+        for (const char c : digits) {
+            const int digit = c - '0';
+            if (count == 0 && digit == 0) {
+                if (afterPoint)
+                    --exponent;
+            } else if (count < 19) {
+                mantissa = mantissa * 10 + static_cast<std::uint64_t>(digit);
+                ++count;
+                if (afterPoint)
+                    --exponent;
+            } else if (digit != 0) {
+                fits = false;
+            } else if (!afterPoint) {
+                ++exponent; // a trailing zero of the integer part
+            }
         }
     }
-    if (i < ascii.size()) {
-        std::string_view digits(ascii);
-        digits.remove_prefix(i + 1);
-        const bool minus = !digits.empty() && digits[0] == '-';
-        if (minus || (!digits.empty() && digits[0] == '+'))
-            digits.remove_prefix(1);
-        while (digits.size() > 1 && digits[0] == '0')
-            digits.remove_prefix(1);
-        if (digits.size() > 4) {
+};
+
+// The nearest long double to the decimal. With at most 19 significant digits and a power of ten
+// that is exact, the value is one multiplication or division of two exact numbers, so rounded
+// once, as a correctly rounding reader rounds it. Other texts go to the library's reader.
+// (MinGW's std::from_chars reads a long double with a double's 53 bits only, so every amount
+// would differ from Linux's in its last bits; its strtold is exact but follows the C locale.)
+bool decimalToLongDouble(const DecimalText& decimal, long double& out) {
+    SignificantDigits digits;
+    digits.add(decimal.integer, false);
+    digits.add(decimal.fraction, true);
+    bool fits = digits.fits;
+    int exponent = digits.exponent;
+    if (decimal.exponent) {
+        std::string_view written = decimal.exponentDigits;
+        while (written.size() > 1 && written[0] == '0')
+            written.remove_prefix(1);
+        if (written.size() > 4) {
             fits = false;
         } else {
             int value = 0;
-            for (char c : digits)
+            for (char c : written)
                 value = value * 10 + (c - '0');
-            exponent += minus ? -value : value;
+            exponent += decimal.exponentSign == "-" ? -value : value;
         }
     }
-    if (fits && mantissa == 0) {
-        out = negative ? -0.0L : 0.0L;
+    if (fits && digits.mantissa == 0) {
+        out = decimal.negative ? -0.0L : 0.0L;
         return true;
     }
     if (fits && exponent >= -kExactPowers && exponent <= kExactPowers) {
-        const long double value = scaleByPowerOfTen(static_cast<long double>(mantissa), exponent);
-        out = negative ? -value : value;
+        const long double value =
+            scaleByPowerOfTen(static_cast<long double>(digits.mantissa), exponent);
+        out = decimal.negative ? -value : value;
         return true;
     }
+    const std::string ascii = decimal.ascii();
 #ifdef _WIN32
     // The C run-time reads the locale's decimal point.
     std::string local = ascii;
@@ -324,52 +347,47 @@ bool decimalToLongDouble(const std::string& ascii, long double& out) {
 #endif
 }
 
+// The run of digits of `texto` from `i` on; `i` is moved past it.
+std::string_view digitRun(std::string_view texto, std::size_t& i) {
+    const std::size_t from = i;
+    while (i < texto.size() && isDigit(texto[i]))
+        ++i;
+    return texto.substr(from, i - from);
+}
+
 // A decimal text (optional sign, digits, optional "," and digits, optional exponent) parsed
-// with the run-time's rules: blanks around it are skipped, nothing else may follow.
+// with the run-time's rules: blanks around it are skipped, nothing else may follow. The text is
+// read where it lies: amounts are read by the thousand.
 bool parseFloat(std::string_view texto, long double& out) {
     std::size_t i = 0;
     const std::size_t n = texto.size();
     while (i < n && texto[i] == ' ')
         ++i;
-    std::string ascii;
-    if (i < n && (texto[i] == '-' || texto[i] == '+')) {
-        if (texto[i] == '-')
-            ascii += '-';
-        ++i;
-    }
-    bool digits = false;
-    while (i < n && isDigit(texto[i])) {
-        ascii += texto[i++];
-        digits = true;
-    }
+    DecimalText decimal;
+    if (i < n && (texto[i] == '-' || texto[i] == '+'))
+        decimal.negative = texto[i++] == '-';
+    decimal.integer = digitRun(texto, i);
     if (i < n && texto[i] == ',') {
-        ascii += '.';
+        decimal.point = true;
         ++i;
-        while (i < n && isDigit(texto[i])) {
-            ascii += texto[i++];
-            digits = true;
-        }
+        decimal.fraction = digitRun(texto, i);
     }
-    if (!digits)
+    if (decimal.integer.empty() && decimal.fraction.empty())
         return false;
     if (i < n && (texto[i] == 'E' || texto[i] == 'e')) {
-        ascii += 'e';
+        decimal.exponent = true;
         ++i;
         if (i < n && (texto[i] == '-' || texto[i] == '+'))
-            ascii += texto[i++];
-        bool exponentDigits = false;
-        while (i < n && isDigit(texto[i])) {
-            ascii += texto[i++];
-            exponentDigits = true;
-        }
-        if (!exponentDigits)
+            decimal.exponentSign = texto.substr(i++, 1);
+        decimal.exponentDigits = digitRun(texto, i);
+        if (decimal.exponentDigits.empty())
             return false;
     }
     while (i < n && texto[i] == ' ')
         ++i;
     if (i != n)
         return false;
-    return decimalToLongDouble(ascii, out);
+    return decimalToLongDouble(decimal, out);
 }
 
 } // namespace
