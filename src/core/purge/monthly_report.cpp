@@ -6,6 +6,7 @@
 #include "purge/purge_report_text.h"
 #include "purge/state_monthly_wizard.h"
 #include "report/debt_statement_section.h"
+#include "report/report_skeleton.h"
 #include "shell/statement_choice.h"
 #include "shell/workspace.h"
 
@@ -190,7 +191,9 @@ std::string addWorksheetTable(ReportDocument& doc, const Grid& planilha, const R
     doc.add(tableOpening("0 ", font));
     const int last = planilha.rowCount() - 1;
     for (int r = 0; r <= last; ++r) {
-        std::string row = r == 0 ? "<thead><tr>\r\n" : "<tr>\r\n";
+        std::string row;
+        row.reserve(kTableCellRoom * static_cast<std::size_t>(planilha.colCount()));
+        row = r == 0 ? "<thead><tr>\r\n" : "<tr>\r\n";
         for (int c = 0; c < planilha.colCount(); ++c) {
             const std::string& cell = planilha.cell(c, r);
             if (c < 8) {
@@ -245,7 +248,9 @@ long double addInterestAndTotal(ReportDocument& doc, const PurgeWizard& form, st
     doc.add("<b>JUROS</b>");
     doc.add(tableOpening("1", font));
     for (int r = 0; r < stjuros.rowCount(); ++r) {
-        std::string row = "<tr>\r\n";
+        std::string row;
+        row.reserve(kTableCellRoom * static_cast<std::size_t>(stjuros.colCount()));
+        row = "<tr>\r\n";
         for (int c = 0; c < stjuros.colCount(); ++c)
             row.append("<td><div align=Right>")
                 .append(stjuros.cell(c, r))

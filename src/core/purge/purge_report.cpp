@@ -7,6 +7,7 @@
 #include "purge/purge_interest.h"
 #include "purge/purge_report_text.h"
 #include "report/debt_statement_section.h"
+#include "report/report_skeleton.h"
 #include "shell/statement_choice.h"
 #include "shell/workspace.h"
 
@@ -102,7 +103,9 @@ void appendCellHtml(std::string& line, const std::string& text, bool bold) {
 
 // One grid row of a report table: the caption row in <thead>, the others in <tbody>.
 std::string tableRowLine(const Grid& grid, int row, int lastColumn, bool bold) {
-    std::string line = row == 0 ? "<thead>" : "<tbody>";
+    std::string line;
+    line.reserve(kTableCellRoom * static_cast<std::size_t>(lastColumn + 1));
+    line = row == 0 ? "<thead>" : "<tbody>";
     line += "<tr>\r\n";
     for (int c = 0; c <= lastColumn; ++c) {
         appendCellHtml(line, grid.cell(c, row), bold);
