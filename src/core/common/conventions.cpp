@@ -210,32 +210,43 @@ EighteenDigits toEighteenDigits(long double magnitude) {
     return {static_cast<std::uint64_t>(scaled), 18 - k};
 }
 
+// 10^n for 0 <= n <= 19, the powers an unsigned 64-bit integer holds.
+std::uint64_t integerPowerOfTen(int n) {
+    std::uint64_t power = 1;
+    while (n-- > 0)
+        power *= 10;
+    return power;
+}
+
 // Decimal digits of the magnitude rounded half away from zero at `decimals` places, returned
 // as one string of at least decimals + 1 digits (integer part then exactly `decimals` digits).
+// The rounding looks at the magnitude's 18 significant digits: the digit after the last kept
+// decides, as it would on the written-out digits.
 std::string roundedDigits(long double magnitude, int decimals) {
     const std::size_t minimum = static_cast<std::size_t>(decimals) + 1;
     if (magnitude == 0.0L)
         return std::string(minimum, '0');
     const EighteenDigits e = toEighteenDigits(magnitude);
-    char all[24];
-    const char* end = std::to_chars(all, all + sizeof all, e.digits).ptr;
-    const auto count = static_cast<long>(end - all);
+    constexpr int kCount = 18;
     const long keep = static_cast<long>(e.integerDigits) + decimals;
+    char all[24];
     std::string kept;
-    if (keep >= count) {
+    if (keep >= kCount) {
+        const char* end = std::to_chars(all, all + sizeof all, e.digits).ptr;
         kept.reserve(static_cast<std::size_t>(keep) + 1);
-        kept.assign(all, static_cast<std::size_t>(count));
-        kept.append(static_cast<std::size_t>(keep - count), '0');
+        kept.assign(all, static_cast<std::size_t>(end - all));
+        kept.append(static_cast<std::size_t>(keep - kCount), '0');
     } else if (keep >= 0) {
-        kept.assign(all, static_cast<std::size_t>(keep));
-        if (all[keep] >= '5') {
-            std::size_t i = kept.size();
-            while (i > 0 && kept[i - 1] == '9')
-                kept[--i] = '0';
-            if (i == 0)
-                kept.insert(kept.begin(), '1');
-            else
-                ++kept[i - 1];
+        // Only the digits kept are written: the value cut after them, plus one when the next
+        // digit is 5 or more (a carry lengthens it, as "999" becomes "1000").
+        const std::uint64_t next =
+            e.digits / integerPowerOfTen(kCount - 1 - static_cast<int>(keep));
+        std::uint64_t value = next / 10;
+        if (next % 10 >= 5)
+            ++value;
+        if (value > 0) {
+            const char* end = std::to_chars(all, all + sizeof all, value).ptr;
+            kept.assign(all, static_cast<std::size_t>(end - all));
         }
     }
     if (kept.size() < minimum)
@@ -570,16 +581,20 @@ std::string formatFloat(std::string_view pattern, long double valor) {
     // A value that rounds to zero prints without a minus: "-0,00" would read as a debt of nothing.
     const bool negative = valor < 0 && digits.find_first_not_of('0') != std::string::npos;
 
+    const std::size_t separators = p.grouping && integerLength > 0 ? (integerLength - 1) / 3 : 0;
     std::string out;
-    out.reserve(p.prefix.size() + integerLength + integerLength / 3 + (fractionEnd - split) +
+    out.reserve(p.prefix.size() + integerLength + separators + (fractionEnd - split) +
                 p.suffix.size() + 2);
     if (negative)
         out += '-';
     out += p.prefix;
+    // The integer digits are written in place, a '.' before each group of three from the right.
+    std::size_t at = out.size();
+    out.resize(at + integerLength + separators);
     for (std::size_t i = 0; i < integerLength; ++i) {
         if (p.grouping && i > 0 && (integerLength - i) % 3 == 0)
-            out += '.';
-        out += i < padding ? '0' : digits[integerStart + i - padding];
+            out[at++] = '.';
+        out[at++] = i < padding ? '0' : digits[integerStart + i - padding];
     }
     if (fractionEnd > split) {
         out += ',';
