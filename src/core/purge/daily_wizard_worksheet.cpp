@@ -155,6 +155,8 @@ bool PurgeWizard::planocollor() {
         for (int m = 1;; ++m) {
             const double month = incMonth(planMonth, m);
             const int row = f + m - 1;
+            // The row gets every column on the way: room for all of them at once.
+            planilha.reserveRow(row, planilha.colCount());
             b.put(cMesCredito, row, dateToMonthKey(month));
             if (!RComjuros.checked)
                 b.put(cJuros, row, noInterest);
