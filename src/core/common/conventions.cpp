@@ -310,18 +310,35 @@ struct SignificantDigits {
 // once, as a correctly rounding reader rounds it. Other texts go to the library's reader.
 // (MinGW's std::from_chars reads a long double with a double's 53 bits only, so every amount
 // would differ from Linux's in its last bits; its strtold is exact but follows the C locale.)
+// The value of at most 19 significant digits times an exact power of ten: one rounding, as a
+// correctly rounding reader gives. False when the digits or the power are beyond that.
+bool exactValue(const SignificantDigits& digits, int exponent, bool negative, long double& out) {
+    if (!digits.fits)
+        return false;
+    if (digits.mantissa == 0) {
+        out = negative ? -0.0L : 0.0L;
+        return true;
+    }
+    if (exponent < -kExactPowers || exponent > kExactPowers)
+        return false;
+    const long double value =
+        scaleByPowerOfTen(static_cast<long double>(digits.mantissa), exponent);
+    out = negative ? -value : value;
+    return true;
+}
+
 bool decimalToLongDouble(const DecimalText& decimal, long double& out) {
     SignificantDigits digits;
     digits.add(decimal.integer, false);
     digits.add(decimal.fraction, true);
-    bool fits = digits.fits;
     int exponent = digits.exponent;
+    bool exponentRead = true;
     if (decimal.exponent) {
         std::string_view written = decimal.exponentDigits;
         while (written.size() > 1 && written[0] == '0')
             written.remove_prefix(1);
         if (written.size() > 4) {
-            fits = false;
+            exponentRead = false;
         } else {
             int value = 0;
             for (char c : written)
@@ -329,16 +346,8 @@ bool decimalToLongDouble(const DecimalText& decimal, long double& out) {
             exponent += decimal.exponentSign == "-" ? -value : value;
         }
     }
-    if (fits && digits.mantissa == 0) {
-        out = decimal.negative ? -0.0L : 0.0L;
+    if (exponentRead && exactValue(digits, exponent, decimal.negative, out))
         return true;
-    }
-    if (fits && exponent >= -kExactPowers && exponent <= kExactPowers) {
-        const long double value =
-            scaleByPowerOfTen(static_cast<long double>(digits.mantissa), exponent);
-        out = decimal.negative ? -value : value;
-        return true;
-    }
     const std::string ascii = decimal.ascii();
 #ifdef _WIN32
     // The C run-time reads the locale's decimal point.
@@ -429,11 +438,46 @@ long double RemovePontoLimited(std::string_view texto) {
 }
 
 long double RemovePontoPlain(std::string_view texto) {
+    // The amount is read where it lies, past the characters dropped (dots and the like). The
+    // characters kept are gathered only for a text the quick reading leaves to strToFloat: a
+    // minus after the first of them or a second comma, which it refuses, or more digits than
+    // the quick reading takes.
+    SignificantDigits digits;
+    bool negative = false;
+    bool point = false;
+    bool digitSeen = false;
+    bool wellFormed = true;
+    std::size_t keptCount = 0;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (isDigit(c)) {
+            std::size_t end = i + 1;
+            while (end < texto.size() && isDigit(texto[end]))
+                ++end;
+            digits.add(texto.substr(i, end - i), point);
+            digitSeen = true;
+            keptCount += end - i;
+            i = end - 1;
+        } else if (c == '-') {
+            wellFormed = wellFormed && keptCount == 0;
+            negative = true;
+            ++keptCount;
+        } else if (c == ',') {
+            wellFormed = wellFormed && !point;
+            point = true;
+            ++keptCount;
+        }
+    }
+    if (!digitSeen)
+        return 0.0L;
+    long double value = 0.0L;
+    if (wellFormed && exactValue(digits, digits.exponent, negative, value))
+        return value;
     std::string kept;
     for (char c : texto)
         if (isAmountChar(c))
             kept += c;
-    return hasDigit(kept) ? strToFloat(kept) : 0.0L;
+    return strToFloat(kept);
 }
 
 std::string RemoveChar(std::string_view texto) {

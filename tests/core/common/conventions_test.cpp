@@ -68,6 +68,38 @@ TEST(RemovePonto, VariantsDifferAfterTheFirstComma) {
               "'1,5,3' não é um valor numérico válido");
 }
 
+// The plain variant reads the amount where it lies, across the dropped characters: digit
+// groups split by dots, a minus or comma among them, more digits than a quick reading takes.
+TEST(RemovePonto, PlainVariantReadsAcrossDroppedCharacters) {
+    struct Case {
+        const char* texto;
+        long double value;
+    };
+    const Case cases[] = {
+        {"1.2.3.4", 1234.0L},
+        {"-.1", -1.0L},
+        {".-5", -5.0L},
+        {"-0,00", -0.0L},
+        {",", 0.0L},
+        {"-,", 0.0L},
+        {"0,0.0.5", 0.005L},
+        {"x1y,z5", 1.5L},
+        {"12.345.678.901.234.567.890", 12345678901234567890.0L},
+        {"0,000.000.000.000.000.000.000.000.000.1", 1e-28L},
+        {"9.999.999.999.999.999.999,5", 9999999999999999999.5L},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RemovePontoPlain(c.texto), c.value) << c.texto;
+        EXPECT_EQ(std::signbit(RemovePontoPlain(c.texto)), std::signbit(c.value)) << c.texto;
+    }
+    EXPECT_EQ(conversionMessage([] { RemovePontoPlain("1.-2"); }),
+              "'1-2' não é um valor numérico válido");
+    EXPECT_EQ(conversionMessage([] { RemovePontoPlain("--1"); }),
+              "'--1' não é um valor numérico válido");
+    EXPECT_EQ(conversionMessage([] { RemovePontoPlain("1.000,5.5,5"); }),
+              "'1000,55,5' não é um valor numérico válido");
+}
+
 TEST(RemovePonto, WhatIsStillNotANumberFailsInBothVariants) {
     const std::pair<const char*, const char*> cases[] = {
         {"1-2", "'1-2' não é um valor numérico válido"},
