@@ -33,6 +33,7 @@ constexpr std::size_t kLargestFromHeap = 32u << 20;
 // calculation's peak follows what it holds at once.
 void prepareLibraryHeap() {
     mallopt(M_TOP_PAD, static_cast<int>(kHeapReserve));
+    mallopt(M_MXFAST, 0);
     // Large blocks (a growing report text) come from the heap too, not from mappings of their
     // own that would be faulted in 4 KB at a time.
     mallopt(M_MMAP_THRESHOLD, static_cast<int>(kLargestFromHeap));

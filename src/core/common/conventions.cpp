@@ -15,6 +15,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -209,32 +210,43 @@ EighteenDigits toEighteenDigits(long double magnitude) {
     return {static_cast<std::uint64_t>(scaled), 18 - k};
 }
 
+// 10^n for 0 <= n <= 19, the powers an unsigned 64-bit integer holds.
+std::uint64_t integerPowerOfTen(int n) {
+    std::uint64_t power = 1;
+    while (n-- > 0)
+        power *= 10;
+    return power;
+}
+
 // Decimal digits of the magnitude rounded half away from zero at `decimals` places, returned
 // as one string of at least decimals + 1 digits (integer part then exactly `decimals` digits).
+// The rounding looks at the magnitude's 18 significant digits: the digit after the last kept
+// decides, as it would on the written-out digits.
 std::string roundedDigits(long double magnitude, int decimals) {
     const std::size_t minimum = static_cast<std::size_t>(decimals) + 1;
     if (magnitude == 0.0L)
         return std::string(minimum, '0');
     const EighteenDigits e = toEighteenDigits(magnitude);
-    char all[24];
-    const char* end = std::to_chars(all, all + sizeof all, e.digits).ptr;
-    const auto count = static_cast<long>(end - all);
+    constexpr int kCount = 18;
     const long keep = static_cast<long>(e.integerDigits) + decimals;
+    char all[24];
     std::string kept;
-    if (keep >= count) {
+    if (keep >= kCount) {
+        const char* end = std::to_chars(all, all + sizeof all, e.digits).ptr;
         kept.reserve(static_cast<std::size_t>(keep) + 1);
-        kept.assign(all, static_cast<std::size_t>(count));
-        kept.append(static_cast<std::size_t>(keep - count), '0');
+        kept.assign(all, static_cast<std::size_t>(end - all));
+        kept.append(static_cast<std::size_t>(keep - kCount), '0');
     } else if (keep >= 0) {
-        kept.assign(all, static_cast<std::size_t>(keep));
-        if (all[keep] >= '5') {
-            std::size_t i = kept.size();
-            while (i > 0 && kept[i - 1] == '9')
-                kept[--i] = '0';
-            if (i == 0)
-                kept.insert(kept.begin(), '1');
-            else
-                ++kept[i - 1];
+        // Only the digits kept are written: the value cut after them, plus one when the next
+        // digit is 5 or more (a carry lengthens it, as "999" becomes "1000").
+        const std::uint64_t next =
+            e.digits / integerPowerOfTen(kCount - 1 - static_cast<int>(keep));
+        std::uint64_t value = next / 10;
+        if (next % 10 >= 5)
+            ++value;
+        if (value > 0) {
+            const char* end = std::to_chars(all, all + sizeof all, value).ptr;
+            kept.assign(all, static_cast<std::size_t>(end - all));
         }
     }
     if (kept.size() < minimum)
@@ -242,70 +254,101 @@ std::string roundedDigits(long double magnitude, int decimals) {
     return kept;
 }
 
-// The nearest long double to an ASCII decimal ("-", digits, "." and digits, "e" and exponent,
-// as parseFloat builds it). With at most 19 significant digits and a power of ten that is exact,
-// the value is one multiplication or division of two exact numbers, so rounded once, as a
-// correctly rounding reader rounds it. Other texts go to the library's reader. (MinGW's
-// std::from_chars reads a long double with a double's 53 bits only, so every amount would
-// differ from Linux's in its last bits; its strtold is exact but follows the C locale.)
-bool decimalToLongDouble(const std::string& ascii, long double& out) {
-    std::size_t i = 0;
-    const bool negative = !ascii.empty() && ascii[0] == '-';
-    if (negative)
-        ++i;
+// A decimal text as read by parseFloat: its sign and its digit runs, as views into the text.
+struct DecimalText {
+    bool negative = false;
+    std::string_view integer;  // digits before the comma
+    bool point = false;        // a comma was written (it may have no digits after it)
+    std::string_view fraction; // digits after the comma
+    bool exponent = false;
+    std::string_view exponentSign; // "", "+" or "-"
+    std::string_view exponentDigits;
+
+    // The same number in the C library's notation ("-", digits, "." and digits, "e" and
+    // exponent), for its reader.
+    std::string ascii() const {
+        std::string text = negative ? "-" : "";
+        text.append(integer);
+        if (point)
+            text.append(".").append(fraction);
+        if (exponent)
+            text.append("e").append(exponentSign).append(exponentDigits);
+        return text;
+    }
+};
+
+// The first 19 significant digits of a decimal as an integer and the power of ten of the last
+// of them; `fits` is false when a digit after those is not zero.
+struct SignificantDigits {
     std::uint64_t mantissa = 0;
-    int significant = 0;
-    int exponent = 0; // of the last digit kept
+    int count = 0;
+    int exponent = 0;
     bool fits = true;
-    bool afterPoint = false;
-    for (; i < ascii.size() && ascii[i] != 'e'; ++i) {
-        if (ascii[i] == '.') {
-            afterPoint = true;
-            continue;
-        }
-        const int digit = ascii[i] - '0';
-        if (significant == 0 && digit == 0) {
-            if (afterPoint)
-                --exponent;
-            continue;
-        }
-        if (significant < 19) {
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(digit);
-            ++significant;
-            if (afterPoint)
-                --exponent;
-        } else if (digit != 0) {
-            fits = false;
-        } else if (!afterPoint) {
-            ++exponent; // a trailing zero of the integer part
+
+    void add(std::string_view digits, bool afterPoint) {
+        for (const char c : digits) {
+            const int digit = c - '0';
+            if (count == 0 && digit == 0) {
+                if (afterPoint)
+                    --exponent;
+            } else if (count < 19) {
+                mantissa = mantissa * 10 + static_cast<std::uint64_t>(digit);
+                ++count;
+                if (afterPoint)
+                    --exponent;
+            } else if (digit != 0) {
+                fits = false;
+            } else if (!afterPoint) {
+                ++exponent; // a trailing zero of the integer part
+            }
         }
     }
-    if (i < ascii.size()) {
-        std::string_view digits(ascii);
-        digits.remove_prefix(i + 1);
-        const bool minus = !digits.empty() && digits[0] == '-';
-        if (minus || (!digits.empty() && digits[0] == '+'))
-            digits.remove_prefix(1);
-        while (digits.size() > 1 && digits[0] == '0')
-            digits.remove_prefix(1);
-        if (digits.size() > 4) {
-            fits = false;
-        } else {
-            int value = 0;
-            for (char c : digits)
-                value = value * 10 + (c - '0');
-            exponent += minus ? -value : value;
-        }
-    }
-    if (fits && mantissa == 0) {
+};
+
+// The nearest long double to the decimal. With at most 19 significant digits and a power of ten
+// that is exact, the value is one multiplication or division of two exact numbers, so rounded
+// once, as a correctly rounding reader rounds it. Other texts go to the library's reader.
+// (MinGW's std::from_chars reads a long double with a double's 53 bits only, so every amount
+// would differ from Linux's in its last bits; its strtold is exact but follows the C locale.)
+// The value of at most 19 significant digits times an exact power of ten: one rounding, as a
+// correctly rounding reader gives. False when the digits or the power are beyond that.
+bool exactValue(const SignificantDigits& digits, int exponent, bool negative, long double& out) {
+    if (!digits.fits)
+        return false;
+    if (digits.mantissa == 0) {
         out = negative ? -0.0L : 0.0L;
         return true;
     }
-    if (fits && exponent >= -kExactPowers && exponent <= kExactPowers) {
-        const long double value = scaleByPowerOfTen(static_cast<long double>(mantissa), exponent);
-        out = negative ? -value : value;
-        return true;
+    if (exponent < -kExactPowers || exponent > kExactPowers)
+        return false;
+    const long double value =
+        scaleByPowerOfTen(static_cast<long double>(digits.mantissa), exponent);
+    out = negative ? -value : value;
+    return true;
+}
+
+bool decimalToLongDouble(const DecimalText& decimal, long double& out) {
+    SignificantDigits digits;
+    digits.add(decimal.integer, false);
+    digits.add(decimal.fraction, true);
+    int exponent = digits.exponent;
+    bool exponentRead = true;
+    if (decimal.exponent) {
+        std::string_view written = decimal.exponentDigits;
+        while (written.size() > 1 && written[0] == '0')
+            written.remove_prefix(1);
+        if (written.size() > 4) {
+            exponentRead = false;
+        } else {
+            int value = 0;
+            for (char c : written)
+                value = value * 10 + (c - '0');
+            exponent += decimal.exponentSign == "-" ? -value : value;
+        }
     }
+    if (exponentRead && exactValue(digits, exponent, decimal.negative, out))
+        return true;
+    const std::string ascii = decimal.ascii();
 #ifdef _WIN32
     // The C run-time reads the locale's decimal point.
     std::string local = ascii;
@@ -324,52 +367,47 @@ bool decimalToLongDouble(const std::string& ascii, long double& out) {
 #endif
 }
 
+// The run of digits of `texto` from `i` on; `i` is moved past it.
+std::string_view digitRun(std::string_view texto, std::size_t& i) {
+    const std::size_t from = i;
+    while (i < texto.size() && isDigit(texto[i]))
+        ++i;
+    return texto.substr(from, i - from);
+}
+
 // A decimal text (optional sign, digits, optional "," and digits, optional exponent) parsed
-// with the run-time's rules: blanks around it are skipped, nothing else may follow.
+// with the run-time's rules: blanks around it are skipped, nothing else may follow. The text is
+// read where it lies: amounts are read by the thousand.
 bool parseFloat(std::string_view texto, long double& out) {
     std::size_t i = 0;
     const std::size_t n = texto.size();
     while (i < n && texto[i] == ' ')
         ++i;
-    std::string ascii;
-    if (i < n && (texto[i] == '-' || texto[i] == '+')) {
-        if (texto[i] == '-')
-            ascii += '-';
-        ++i;
-    }
-    bool digits = false;
-    while (i < n && isDigit(texto[i])) {
-        ascii += texto[i++];
-        digits = true;
-    }
+    DecimalText decimal;
+    if (i < n && (texto[i] == '-' || texto[i] == '+'))
+        decimal.negative = texto[i++] == '-';
+    decimal.integer = digitRun(texto, i);
     if (i < n && texto[i] == ',') {
-        ascii += '.';
+        decimal.point = true;
         ++i;
-        while (i < n && isDigit(texto[i])) {
-            ascii += texto[i++];
-            digits = true;
-        }
+        decimal.fraction = digitRun(texto, i);
     }
-    if (!digits)
+    if (decimal.integer.empty() && decimal.fraction.empty())
         return false;
     if (i < n && (texto[i] == 'E' || texto[i] == 'e')) {
-        ascii += 'e';
+        decimal.exponent = true;
         ++i;
         if (i < n && (texto[i] == '-' || texto[i] == '+'))
-            ascii += texto[i++];
-        bool exponentDigits = false;
-        while (i < n && isDigit(texto[i])) {
-            ascii += texto[i++];
-            exponentDigits = true;
-        }
-        if (!exponentDigits)
+            decimal.exponentSign = texto.substr(i++, 1);
+        decimal.exponentDigits = digitRun(texto, i);
+        if (decimal.exponentDigits.empty())
             return false;
     }
     while (i < n && texto[i] == ' ')
         ++i;
     if (i != n)
         return false;
-    return decimalToLongDouble(ascii, out);
+    return decimalToLongDouble(decimal, out);
 }
 
 } // namespace
@@ -400,11 +438,46 @@ long double RemovePontoLimited(std::string_view texto) {
 }
 
 long double RemovePontoPlain(std::string_view texto) {
+    // The amount is read where it lies, past the characters dropped (dots and the like). The
+    // characters kept are gathered only for a text the quick reading leaves to strToFloat: a
+    // minus after the first of them or a second comma, which it refuses, or more digits than
+    // the quick reading takes.
+    SignificantDigits digits;
+    bool negative = false;
+    bool point = false;
+    bool digitSeen = false;
+    bool wellFormed = true;
+    std::size_t keptCount = 0;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (isDigit(c)) {
+            std::size_t end = i + 1;
+            while (end < texto.size() && isDigit(texto[end]))
+                ++end;
+            digits.add(texto.substr(i, end - i), point);
+            digitSeen = true;
+            keptCount += end - i;
+            i = end - 1;
+        } else if (c == '-') {
+            wellFormed = wellFormed && keptCount == 0;
+            negative = true;
+            ++keptCount;
+        } else if (c == ',') {
+            wellFormed = wellFormed && !point;
+            point = true;
+            ++keptCount;
+        }
+    }
+    if (!digitSeen)
+        return 0.0L;
+    long double value = 0.0L;
+    if (wellFormed && exactValue(digits, digits.exponent, negative, value))
+        return value;
     std::string kept;
     for (char c : texto)
         if (isAmountChar(c))
             kept += c;
-    return hasDigit(kept) ? strToFloat(kept) : 0.0L;
+    return strToFloat(kept);
 }
 
 std::string RemoveChar(std::string_view texto) {
@@ -552,16 +625,20 @@ std::string formatFloat(std::string_view pattern, long double valor) {
     // A value that rounds to zero prints without a minus: "-0,00" would read as a debt of nothing.
     const bool negative = valor < 0 && digits.find_first_not_of('0') != std::string::npos;
 
+    const std::size_t separators = p.grouping && integerLength > 0 ? (integerLength - 1) / 3 : 0;
     std::string out;
-    out.reserve(p.prefix.size() + integerLength + integerLength / 3 + (fractionEnd - split) +
+    out.reserve(p.prefix.size() + integerLength + separators + (fractionEnd - split) +
                 p.suffix.size() + 2);
     if (negative)
         out += '-';
     out += p.prefix;
+    // The integer digits are written in place, a '.' before each group of three from the right.
+    std::size_t at = out.size();
+    out.resize(at + integerLength + separators);
     for (std::size_t i = 0; i < integerLength; ++i) {
         if (p.grouping && i > 0 && (integerLength - i) % 3 == 0)
-            out += '.';
-        out += i < padding ? '0' : digits[integerStart + i - padding];
+            out[at++] = '.';
+        out[at++] = i < padding ? '0' : digits[integerStart + i - padding];
     }
     if (fractionEnd > split) {
         out += ',';

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace quorvel {
 namespace {
@@ -30,12 +31,26 @@ char byteOf(char32_t cp) {
     return '?';
 }
 
+// Where the run of ASCII bytes starting at `from` ends. Most of a report or a table file is
+// ASCII, so eight bytes are tested at once: a word with none of its high bits set is all ASCII.
+std::size_t asciiRunEnd(std::string_view text, std::size_t from) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    std::size_t end = from;
+    for (; text.size() - end >= sizeof(std::uint64_t); end += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + end, sizeof word);
+        if (word & kHighBits)
+            break;
+    }
+    while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80)
+        ++end;
+    return end;
+}
+
 // ASCII is the same in both encodings: the run of ASCII bytes from `from` on is appended in one
 // piece. Returns where the run ends.
 std::size_t copyAsciiRun(std::string& out, std::string_view text, std::size_t from) {
-    std::size_t end = from;
-    while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80)
-        ++end;
+    const std::size_t end = asciiRunEnd(text, from);
     out.append(text.substr(from, end - from));
     return end;
 }

@@ -450,9 +450,11 @@ void ConfiguredWizard::impx() {
         doc.add("<body>\r\n<table border =1 span style=\"font-size:" + font.size +
                 ".0pt;font-family:" + font.family + "\">\r\n");
         for (int r = 0; r < grid.rowCount(); ++r) {
-            std::string line = "<tr>\r\n";
+            std::string line;
+            line.reserve(kTableCellRoom * static_cast<std::size_t>(grid.colCount()));
+            line = "<tr>\r\n";
             for (int c = 0; c < grid.colCount(); ++c)
-                line += "<td><div align=Right>" + grid.cell(c, r) + "</div></td>";
+                line.append("<td><div align=Right>").append(grid.cell(c, r)).append("</div></td>");
             doc.add(std::move(line));
             doc.add("</tr>");
         }

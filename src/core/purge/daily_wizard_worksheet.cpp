@@ -155,6 +155,8 @@ bool PurgeWizard::planocollor() {
         for (int m = 1;; ++m) {
             const double month = incMonth(planMonth, m);
             const int row = f + m - 1;
+            // The row gets every column on the way: room for all of them at once.
+            planilha.reserveRow(row, planilha.colCount());
             b.put(cMesCredito, row, dateToMonthKey(month));
             if (!RComjuros.checked)
                 b.put(cJuros, row, noInterest);
@@ -248,9 +250,11 @@ void PurgeWizard::trx() {
     planilha2.clear();
     planilha2.setColCount(planilha.colCount() + 2);
     planilha2.setRowCount(planilha.rowCount());
-    for (int r = 0; r < planilha.rowCount(); ++r)
+    for (int r = 0; r < planilha.rowCount(); ++r) {
+        planilha2.reserveRow(r, planilha2.colCount());
         for (int c = 0; c < planilha.colCount(); ++c)
             planilha2.setCell(c < 2 ? c : c + 2, r, planilha.cell(c, r));
+    }
 
     // The savings yield is the index compounded with 0,5% a month of remuneratory interest:
     // (1 + x/100) = (1 + t/100) x 1,005.

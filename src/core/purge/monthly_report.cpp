@@ -6,6 +6,7 @@
 #include "purge/purge_report_text.h"
 #include "purge/state_monthly_wizard.h"
 #include "report/debt_statement_section.h"
+#include "report/report_skeleton.h"
 #include "shell/statement_choice.h"
 #include "shell/workspace.h"
 
@@ -190,12 +191,16 @@ std::string addWorksheetTable(ReportDocument& doc, const Grid& planilha, const R
     doc.add(tableOpening("0 ", font));
     const int last = planilha.rowCount() - 1;
     for (int r = 0; r <= last; ++r) {
-        std::string row = r == 0 ? "<thead><tr>\r\n" : "<tr>\r\n";
+        std::string row;
+        row.reserve(kTableCellRoom * static_cast<std::size_t>(planilha.colCount()));
+        row = r == 0 ? "<thead><tr>\r\n" : "<tr>\r\n";
         for (int c = 0; c < planilha.colCount(); ++c) {
             const std::string& cell = planilha.cell(c, r);
             if (c < 8) {
-                row += r == last ? "<td><div align=Right><b>" + cell + "&nbsp;</b></div></td>"
-                                 : "<td><div align=Right>" + cell + "&nbsp;</div></td>";
+                // Appended in pieces: the table has thousands of cells.
+                row.append(r == last ? "<td><div align=Right><b>" : "<td><div align=Right>")
+                    .append(cell)
+                    .append(r == last ? "&nbsp;</b></div></td>" : "&nbsp;</div></td>");
             } else if (!cell.empty()) {
                 if (c == 8)
                     doc.add("<tr>\r\n<td><td><td><td><td>" + planilha.cell(1, r) +
@@ -213,7 +218,8 @@ std::string addWorksheetTable(ReportDocument& doc, const Grid& planilha, const R
                     doc.add("");
             }
         }
-        doc.add(row + (r == 0 ? "</tr></thead>" : "</tr>"));
+        row += r == 0 ? "</tr></thead>" : "</tr>";
+        doc.add(std::move(row));
     }
     doc.add("</table>");
     return planilha.cell(5, last);
@@ -242,10 +248,14 @@ long double addInterestAndTotal(ReportDocument& doc, const PurgeWizard& form, st
     doc.add("<b>JUROS</b>");
     doc.add(tableOpening("1", font));
     for (int r = 0; r < stjuros.rowCount(); ++r) {
-        std::string row = "<tr>\r\n";
+        std::string row;
+        row.reserve(kTableCellRoom * static_cast<std::size_t>(stjuros.colCount()));
+        row = "<tr>\r\n";
         for (int c = 0; c < stjuros.colCount(); ++c)
-            row += "<td><div align=Right>" + stjuros.cell(c, r) + "&nbsp;</div></td>";
-        doc.add(row);
+            row.append("<td><div align=Right>")
+                .append(stjuros.cell(c, r))
+                .append("&nbsp;</div></td>");
+        doc.add(std::move(row));
         doc.add("</tr>");
     }
     doc.add("</table>");

@@ -7,6 +7,7 @@
 #include "purge/purge_interest.h"
 #include "purge/purge_report_text.h"
 #include "report/debt_statement_section.h"
+#include "report/report_skeleton.h"
 #include "shell/statement_choice.h"
 #include "shell/workspace.h"
 
@@ -89,22 +90,25 @@ void addFirstPlanLines(ReportDocument& doc, const DailyWizard& form) {
     doc.add("<body>\r\n<table>\r\n");
 }
 
-std::string cellHtml(const std::string& text, bool bold) {
+// One cell of a report table, appended in pieces: a table has thousands of cells.
+void appendCellHtml(std::string& line, const std::string& text, bool bold) {
     if (bold) {
-        return "<td><div align=Right><b>" + text + "</b></div></td>";
+        line.append("<td><div align=Right><b>").append(text).append("</b></div></td>");
+    } else if (isBlank(text)) {
+        line += "<td><div align=Right>&nbsp;</div></td>";
+    } else {
+        line.append("<td><div align=Right>").append(text).append("</div></td>");
     }
-    if (isBlank(text)) {
-        return "<td><div align=Right>&nbsp;</div></td>";
-    }
-    return "<td><div align=Right>" + text + "</div></td>";
 }
 
 // One grid row of a report table: the caption row in <thead>, the others in <tbody>.
 std::string tableRowLine(const Grid& grid, int row, int lastColumn, bool bold) {
-    std::string line = row == 0 ? "<thead>" : "<tbody>";
+    std::string line;
+    line.reserve(kTableCellRoom * static_cast<std::size_t>(lastColumn + 1));
+    line = row == 0 ? "<thead>" : "<tbody>";
     line += "<tr>\r\n";
     for (int c = 0; c <= lastColumn; ++c) {
-        line += cellHtml(grid.cell(c, row), bold);
+        appendCellHtml(line, grid.cell(c, row), bold);
     }
     line += row == 0 ? "</thead>" : "</tbody>";
     return line;

@@ -5,6 +5,7 @@
 #include "purge/state_debt_statement.h"
 #include "purge/state_debt_wizard.h"
 #include "report/debt_statement_section.h"
+#include "report/report_skeleton.h"
 #include "shell/statement_choice.h"
 #include "shell/workspace.h"
 
@@ -28,13 +29,16 @@ std::string tableOpening(const ReportFont& font) {
 void addCorrectionTable(ReportDocument& doc, const Grid& planilha) {
     const int totalRow = planilha.rowCount() - 1;
     for (int r = 0; r <= totalRow; ++r) {
-        std::string line = "<tr>\r\n";
+        std::string line;
+        line.reserve(kTableCellRoom * static_cast<std::size_t>(planilha.colCount()));
+        line = "<tr>\r\n";
         for (int c = 0; c < planilha.colCount(); ++c) {
             const std::string& cell = planilha.cell(c, r);
-            line += r == totalRow ? "<td><div align=Right><b>" + cell + "</b></div></td>"
-                                  : "<td><div align=Right>" + cell + "</div></td>";
+            line.append(r == totalRow ? "<td><div align=Right><b>" : "<td><div align=Right>")
+                .append(cell)
+                .append(r == totalRow ? "</b></div></td>" : "</div></td>");
         }
-        doc.add(line);
+        doc.add(std::move(line));
         doc.add("</tr>");
     }
     doc.add("</table>");

@@ -4,6 +4,7 @@
 // is handed to the report view as a Windows-1252 file with CR LF line ends.
 #include "common/controls.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ public:
 private:
     std::vector<std::string> lines_;
 };
+
+// Room reserved for one cell of a report table (its markup and a typical amount): a row's text
+// is made once at its full size instead of being regrown cell by cell.
+constexpr std::size_t kTableCellRoom = 64;
 
 // The report font of the main window's "Configurar Fonte" tab: `Cnomefont` and `Cfont`.
 struct ReportFont {

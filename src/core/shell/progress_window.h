@@ -7,7 +7,7 @@
 
 namespace quorvel {
 
-class ProgressWindow : public WindowOf<ProgressWindow> {
+class ProgressWindow final : public WindowOf<ProgressWindow> {
 public:
     explicit ProgressWindow(WindowContext& context);
 

@@ -8,7 +8,7 @@
 
 namespace quorvel {
 
-class SnapshotHolder : public WindowOf<SnapshotHolder> {
+class SnapshotHolder final : public WindowOf<SnapshotHolder> {
 public:
     explicit SnapshotHolder(WindowContext& context);
 

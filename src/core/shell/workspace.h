@@ -16,6 +16,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace quorvel {
@@ -98,11 +100,18 @@ public:
     std::vector<Window*> windows();
     // The window with that saved name (the main window's own included), or nullptr.
     Window* findWindow(const std::string& name);
-    // The window of class W (registered in the window registry).
+    // The window of class W (registered in the window registry). A window of a final class is
+    // told by its type alone, which is cheaper than a cast tried on each window in turn: the
+    // progress bar's window is looked up for every window a snapshot walks.
     template <class W> W& window() {
-        for (const std::unique_ptr<Window>& w : windows_)
-            if (auto* found = dynamic_cast<W*>(w.get()))
+        for (const std::unique_ptr<Window>& w : windows_) {
+            if constexpr (std::is_final_v<W>) {
+                if (typeid(*w) == typeid(W))
+                    return static_cast<W&>(*w);
+            } else if (auto* found = dynamic_cast<W*>(w.get())) {
                 return *found;
+            }
+        }
         throw std::logic_error("window not created");
     }
 

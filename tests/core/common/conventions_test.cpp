@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -67,6 +68,38 @@ TEST(RemovePonto, VariantsDifferAfterTheFirstComma) {
               "'1,5,3' não é um valor numérico válido");
 }
 
+// The plain variant reads the amount where it lies, across the dropped characters: digit
+// groups split by dots, a minus or comma among them, more digits than a quick reading takes.
+TEST(RemovePonto, PlainVariantReadsAcrossDroppedCharacters) {
+    struct Case {
+        const char* texto;
+        long double value;
+    };
+    const Case cases[] = {
+        {"1.2.3.4", 1234.0L},
+        {"-.1", -1.0L},
+        {".-5", -5.0L},
+        {"-0,00", -0.0L},
+        {",", 0.0L},
+        {"-,", 0.0L},
+        {"0,0.0.5", 0.005L},
+        {"x1y,z5", 1.5L},
+        {"12.345.678.901.234.567.890", 12345678901234567890.0L},
+        {"0,000.000.000.000.000.000.000.000.000.1", 1e-28L},
+        {"9.999.999.999.999.999.999,5", 9999999999999999999.5L},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RemovePontoPlain(c.texto), c.value) << c.texto;
+        EXPECT_EQ(std::signbit(RemovePontoPlain(c.texto)), std::signbit(c.value)) << c.texto;
+    }
+    EXPECT_EQ(conversionMessage([] { RemovePontoPlain("1.-2"); }),
+              "'1-2' não é um valor numérico válido");
+    EXPECT_EQ(conversionMessage([] { RemovePontoPlain("--1"); }),
+              "'--1' não é um valor numérico válido");
+    EXPECT_EQ(conversionMessage([] { RemovePontoPlain("1.000,5.5,5"); }),
+              "'1000,55,5' não é um valor numérico válido");
+}
+
 TEST(RemovePonto, WhatIsStillNotANumberFailsInBothVariants) {
     const std::pair<const char*, const char*> cases[] = {
         {"1-2", "'1-2' não é um valor numérico válido"},
@@ -92,6 +125,23 @@ TEST(StrToFloat, ReadsCommaDecimalsAndRejectsTheRest) {
         EXPECT_EQ(conversionMessage([&] { strToFloat(texto); }),
                   std::string("'") + texto + "' não é um valor numérico válido")
             << texto;
+}
+
+// The exponent is read where it lies: its sign, its leading zeros (not counted among its at
+// most four digits) and the texts it leaves incomplete.
+TEST(StrToFloat, ReadsExponentsWithSignsAndLeadingZeros) {
+    const std::pair<const char*, long double> good[] = {
+        {"1e0004", 10000.0L}, {"2e00030", 2e30L}, {"5e-0027", 5e-27L}, {"1,5e+0", 1.5L},
+        {"-1e-3", -0.001L},   {"12E-2", 0.12L},   {" -0e5 ", -0.0L},   {",5E1", 5.0L},
+        {"1e00000", 1.0L},    {"7e-30", 7e-30L},  {"3,e2", 300.0L},
+    };
+    for (const auto& [texto, value] : good) {
+        EXPECT_EQ(strToFloat(texto), value) << texto;
+        EXPECT_EQ(std::signbit(strToFloat(texto)), std::signbit(value)) << texto;
+    }
+    for (const char* texto : {"1e+", "1e-", "e5", ",e5", "1,5e", "1e5,", "1e 5", "--1", "1-",
+                              "1e12345"}) // the last is past the largest value
+        EXPECT_THROW(strToFloat(texto), ConversionError) << texto;
 }
 
 // Every decimal text, short or long, reads as the correctly rounded value of the general

@@ -28,6 +28,24 @@ TEST(Cp1252, EveryByteRoundTrips) {
     EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(all)), all);
 }
 
+// ASCII runs are scanned a word at a time: an accented letter is found wherever it falls
+// against the word boundaries, first, last or alone, in texts shorter and longer than a word.
+TEST(Cp1252, AccentedLetterAtEveryPlaceOfAnAsciiText) {
+    for (std::size_t length = 1; length <= 20; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string bytes(length, 'x');
+            bytes[at] = '\xE7';
+            std::string utf8(length - 1, 'x');
+            utf8.insert(at, "ç");
+            EXPECT_EQ(cp1252ToUtf8(bytes), utf8) << "length " << length << ", at " << at;
+            EXPECT_EQ(utf8ToCp1252(utf8), bytes) << "length " << length << ", at " << at;
+        }
+        const std::string ascii(length, 'y');
+        EXPECT_EQ(cp1252ToUtf8(ascii), ascii);
+        EXPECT_EQ(utf8ToCp1252(ascii), ascii);
+    }
+}
+
 TEST(Cp1252, UnrepresentableAndInvalidBecomeQuestionMarks) {
     EXPECT_EQ(utf8ToCp1252("日本"), "??");
     EXPECT_EQ(utf8ToCp1252("a\xFF"

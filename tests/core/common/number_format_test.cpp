@@ -66,6 +66,23 @@ TEST(FormatFloat, EighteenDigitStepRoundsTiesToEven) {
     expectFormats(std::begin(cases), std::end(cases));
 }
 
+// The rounding place falls anywhere among the 18 significant digits, on their last, past
+// them, or before the first (the first digit then decides alone).
+TEST(FormatFloat, TheRoundingPlaceAnywhereAlongTheDigits) {
+    const Case cases[] = {
+        {"#,##0.00", 123456789012345.67L, "123.456.789.012.345,67"},     // 17 digits kept
+        {"#,##0.00", 1234567890123456.78L, "1.234.567.890.123.456,78"},  // all 18
+        {"#,##0.00", 12345678901234567.8L, "12.345.678.901.234.567,80"}, // one past them
+        {"#,##0.00", 999999999999999.995L, "1.000.000.000.000.000,00"},  // the carry runs through
+        {"#,##0.0000000", 0.99999999995L, "1,0000000"},
+        {"0.0", 0.05L, "0,1"},
+        {"0.0", 0.04999L, "0,0"},
+        {"0", 0.5L, "1"},
+        {"0", 0.004L, "0"},
+    };
+    expectFormats(std::begin(cases), std::end(cases));
+}
+
 TEST(FormatFloat, ARoundedZeroHasNoMinus) {
     const Case cases[] = {
         {"#,##0.00", -0.001L, "0,00"},
