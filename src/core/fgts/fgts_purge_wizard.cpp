@@ -61,8 +61,12 @@ void addGridTable(ReportDocument& doc, const ReportFont& font, const Grid& grid)
             ".0pt;font-family:" + font.family + "\">" + "\r\n");
     for (int r = 0; r < grid.rowCount(); ++r) {
         std::string row = "<tr>\r\n";
-        for (int c = 0; c < grid.colCount(); ++c)
-            row += "<td><div align=Right>" + grid.cell(c, r) + "</div></td>";
+        row.reserve(static_cast<std::size_t>(grid.colCount()) * kTableCellRoom);
+        for (int c = 0; c < grid.colCount(); ++c) {
+            row += "<td><div align=Right>";
+            row += grid.cell(c, r);
+            row += "</div></td>";
+        }
         doc.add(std::move(row));
         doc.add("</tr>");
     }
