@@ -369,11 +369,9 @@ void showCalculator(Workspace& ws) {
 } // namespace
 
 void restoreSavedRow(Grid& grid, int row, std::string_view text) {
-    std::vector<std::string> items = fromRowText(text, static_cast<std::size_t>(grid.colCount()));
-    grid.reserveRow(row, static_cast<int>(items.size()));
-    for (int c = 0; c < grid.colCount(); ++c)
-        grid.setCell(c, row,
-                     c < static_cast<int>(items.size()) ? std::move(items[c]) : std::string());
+    // Every column is written: the items, then empty cells up to the grid's width.
+    const int columns = grid.colCount();
+    grid.setLeadingCells(row, fromRowText(text, static_cast<std::size_t>(columns)), columns);
 }
 
 namespace {
