@@ -100,12 +100,16 @@ void progressChanged(Workspace& ws) {
         ws.progress->progressChanged(ws.window<ProgressWindow>());
 }
 
-// Puts the bar at the start of a window: its maximum is the number of controls minus 1.
-void startWindowProgress(Workspace& ws, Window& window, const char* verb) {
-    ws.window<ProgressWindow>().PB.max = controlCount(window) - 1;
-    ws.window<ProgressWindow>().PB.position = 0;
-    ws.window<ProgressWindow>().Label1 = verb + window.caption;
-    progressChanged(ws);
+// Puts the bar at the start of a window: its maximum is the number of controls minus 1. Returns
+// the bar's window, looked up once per window walked.
+ProgressWindow& startWindowProgress(Workspace& ws, Window& window, const char* verb) {
+    ProgressWindow& progress = ws.window<ProgressWindow>();
+    progress.PB.max = controlCount(window) - 1;
+    progress.PB.position = 0;
+    progress.Label1 = verb + window.caption;
+    if (ws.progress)
+        ws.progress->progressChanged(progress);
+    return progress;
 }
 
 // The bar's window is looked up once per window walked, not once per control.
@@ -127,9 +131,8 @@ std::string emptyMaskText(const std::string& mask) {
     return text;
 }
 
-void restoreControls(Workspace& ws, Window& window, const IniFile& file) {
+void restoreControls(Workspace& ws, ProgressWindow& progress, Window& window, const IniFile& file) {
     const std::string& section = window.name();
-    ProgressWindow& progress = ws.window<ProgressWindow>();
     int position = 0;
     window.forEachControl([&](const char* controlName, auto& control) {
         moveProgress(ws, progress, position++);
@@ -380,8 +383,7 @@ namespace {
 void appendWindowSection(std::string& text, Workspace& ws, std::string_view fmx) {
     withSnapshotWindow(ws, fmx, [&](Window& window) {
         text += "[" + window.name() + "]\r\n";
-        startWindowProgress(ws, window, "Salvando: ");
-        ProgressWindow& progress = ws.window<ProgressWindow>();
+        ProgressWindow& progress = startWindowProgress(ws, window, "Salvando: ");
         int position = 0;
         window.forEachControl([&](const char* name, auto& control) {
             moveProgress(ws, progress, position++);
@@ -472,8 +474,7 @@ void connectSaving(Workspace& ws, std::function<std::optional<std::string>()> as
 
 void abrir_edit(Workspace& ws, const std::string& fmx, const IniFile& file) {
     withSnapshotWindow(ws, fmx, [&](Window& window) {
-        startWindowProgress(ws, window, "Anexo: ");
-        restoreControls(ws, window, file);
+        restoreControls(ws, startWindowProgress(ws, window, "Anexo: "), window, file);
     });
 }
 
