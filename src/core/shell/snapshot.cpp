@@ -17,6 +17,7 @@
 #include "shell/workspace.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -52,6 +53,25 @@ std::string indexed(int i, std::string_view tail = "") {
     suffix += tail;
     return suffix;
 }
+
+// The keys of one control's rows or items ("name@3", "name@3itc"), built in one buffer.
+class IndexedKeys {
+public:
+    explicit IndexedKeys(std::string_view name) : key_(name), nameSize_(name.size()) {}
+    // The key stays valid until the next call.
+    std::string_view operator()(long long i, std::string_view tail = "") {
+        key_.resize(nameSize_);
+        key_ += '@';
+        char digits[24];
+        key_.append(digits, std::to_chars(digits, digits + sizeof digits, i).ptr);
+        key_ += tail;
+        return key_;
+    }
+
+private:
+    std::string key_;
+    std::size_t nameSize_;
+};
 
 const char* flag(bool on) {
     return on ? "true" : "false";
@@ -160,8 +180,9 @@ void restoreControls(Workspace& ws, ProgressWindow& progress, Window& window, co
             const long long rows = file.readInteger(section, name);
             if (rows > 0)
                 control.setRowCount(static_cast<int>(rows));
+            IndexedKeys rowKey(name);
             for (int r = 0; r < control.rowCount(); ++r) {
-                const std::string& value = file.readString(section, name + indexed(r));
+                const std::string& value = file.readString(section, rowKey(r));
                 if (!value.empty())
                     restoreSavedRow(control, r, value);
             }
@@ -174,8 +195,9 @@ void restoreControls(Workspace& ws, ProgressWindow& progress, Window& window, co
             control.checked = file.readString(section, name) == "true";
         } else if constexpr (isKind<Control, CheckList>) {
             // The items stay as they are now; the saved states apply by position.
+            IndexedKeys itemKey(name);
             for (int i = 0; i < control.count(); ++i)
-                control.checked[i] = file.readString(section, name + indexed(i)) == "true";
+                control.checked[i] = file.readString(section, itemKey(i)) == "true";
         }
     });
 }
@@ -256,19 +278,29 @@ void checkComplete(Workspace& ws, const IniFile& file, std::string_view bytes,
             refuse("está incompleto: falta a seção [" + std::string(windowName) + "]");
 
     const auto count = [&](const std::string& section, const std::string& key) -> long long {
-        if (!file.hasKey(section, key))
+        const std::string* value = file.findValue(section, key);
+        if (!value)
             return -1;
-        if (!isPlainCount(file.readString(section, key)))
+        if (!isPlainCount(*value))
             refuse("está danificado: " + lineOf(section, key) + " não é um número");
-        return file.readInteger(section, key);
+        // At most 18 digits: always a long long.
+        long long number = 0;
+        std::from_chars(value->data(), value->data() + value->size(), number);
+        return number;
     };
-    const auto requireKey = [&](const std::string& section, const std::string& key) {
-        if (!file.hasKey(section, key))
-            refuse("está incompleto: falta a linha " + key + " da seção [" + section + "]");
+    const auto requireValue = [&](const std::string& section,
+                                  std::string_view key) -> const std::string& {
+        const std::string* value = file.findValue(section, key);
+        if (!value)
+            refuse("está incompleto: falta a linha " + std::string(key) + " da seção [" + section +
+                   "]");
+        return *value;
     };
-    const auto requireRowText = [&](const std::string& section, const std::string& key) {
-        if (!rowTextQuotesClosed(file.readString(section, key)))
-            refuse("está danificado: " + lineOf(section, key) + " abre aspas sem fechá-las");
+    const auto requireRowText = [&](const std::string& section, std::string_view key,
+                                    const std::string& value) {
+        if (!rowTextQuotesClosed(value))
+            refuse("está danificado: " + lineOf(section, std::string(key)) +
+                   " abre aspas sem fechá-las");
     };
     std::string lastKey;
     for (std::string_view windowName : snapshotSectionOrder()) {
@@ -285,27 +317,28 @@ void checkComplete(Workspace& ws, const IniFile& file, std::string_view bytes,
             if constexpr (isKind<Control, Grid>) {
                 count(section, name + "@c");
                 const long long rows = count(section, name);
+                IndexedKeys rowKey(name);
                 for (long long r = 0; r < rows; ++r) {
-                    const std::string key = name + indexed(static_cast<int>(r));
-                    requireKey(section, key);
-                    requireRowText(section, key);
+                    const std::string_view key = rowKey(r);
+                    requireRowText(section, key, requireValue(section, key));
                 }
                 if (rows > 0)
-                    lastKey = name + indexed(static_cast<int>(rows) - 1);
+                    lastKey = rowKey(rows - 1);
             } else if constexpr (isKind<Control, Memo>) {
-                requireRowText(section, name);
+                requireRowText(section, name, file.readString(section, name));
             } else if constexpr (isKind<Control, CheckList>) {
                 const long long items = count(section, name);
+                IndexedKeys itemKey(name);
                 for (long long i = 0; i < items; ++i) {
-                    requireKey(section, name + indexed(static_cast<int>(i), "itc"));
-                    requireKey(section, name + indexed(static_cast<int>(i)));
+                    requireValue(section, itemKey(i, "itc"));
+                    requireValue(section, itemKey(i));
                 }
             }
         });
     }
     // The last section ends with the last control its window writes.
     if (!lastKey.empty())
-        requireKey(std::string(snapshotSectionOrder().back()), lastKey);
+        requireValue(std::string(snapshotSectionOrder().back()), lastKey);
 }
 
 // The name of the plan at `row` of the plan table a snapshot re-runs with: the table the file
