@@ -17,6 +17,7 @@
 #include "shell/workspace.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -52,6 +53,25 @@ std::string indexed(int i, std::string_view tail = "") {
     suffix += tail;
     return suffix;
 }
+
+// The keys of one control's rows or items ("name@3", "name@3itc"), built in one buffer.
+class IndexedKeys {
+public:
+    explicit IndexedKeys(std::string_view name) : key_(name), nameSize_(name.size()) {}
+    // The key stays valid until the next call.
+    std::string_view operator()(long long i, std::string_view tail = "") {
+        key_.resize(nameSize_);
+        key_ += '@';
+        char digits[24];
+        key_.append(digits, std::to_chars(digits, digits + sizeof digits, i).ptr);
+        key_ += tail;
+        return key_;
+    }
+
+private:
+    std::string key_;
+    std::size_t nameSize_;
+};
 
 const char* flag(bool on) {
     return on ? "true" : "false";
@@ -100,12 +120,16 @@ void progressChanged(Workspace& ws) {
         ws.progress->progressChanged(ws.window<ProgressWindow>());
 }
 
-// Puts the bar at the start of a window: its maximum is the number of controls minus 1.
-void startWindowProgress(Workspace& ws, Window& window, const char* verb) {
-    ws.window<ProgressWindow>().PB.max = controlCount(window) - 1;
-    ws.window<ProgressWindow>().PB.position = 0;
-    ws.window<ProgressWindow>().Label1 = verb + window.caption;
-    progressChanged(ws);
+// Puts the bar at the start of a window: its maximum is the number of controls minus 1. Returns
+// the bar's window, looked up once per window walked.
+ProgressWindow& startWindowProgress(Workspace& ws, Window& window, const char* verb) {
+    ProgressWindow& progress = ws.window<ProgressWindow>();
+    progress.PB.max = controlCount(window) - 1;
+    progress.PB.position = 0;
+    progress.Label1 = verb + window.caption;
+    if (ws.progress)
+        ws.progress->progressChanged(progress);
+    return progress;
 }
 
 // The bar's window is looked up once per window walked, not once per control.
@@ -127,9 +151,8 @@ std::string emptyMaskText(const std::string& mask) {
     return text;
 }
 
-void restoreControls(Workspace& ws, Window& window, const IniFile& file) {
+void restoreControls(Workspace& ws, ProgressWindow& progress, Window& window, const IniFile& file) {
     const std::string& section = window.name();
-    ProgressWindow& progress = ws.window<ProgressWindow>();
     int position = 0;
     window.forEachControl([&](const char* controlName, auto& control) {
         moveProgress(ws, progress, position++);
@@ -157,8 +180,9 @@ void restoreControls(Workspace& ws, Window& window, const IniFile& file) {
             const long long rows = file.readInteger(section, name);
             if (rows > 0)
                 control.setRowCount(static_cast<int>(rows));
+            IndexedKeys rowKey(name);
             for (int r = 0; r < control.rowCount(); ++r) {
-                const std::string& value = file.readString(section, name + indexed(r));
+                const std::string& value = file.readString(section, rowKey(r));
                 if (!value.empty())
                     restoreSavedRow(control, r, value);
             }
@@ -171,8 +195,9 @@ void restoreControls(Workspace& ws, Window& window, const IniFile& file) {
             control.checked = file.readString(section, name) == "true";
         } else if constexpr (isKind<Control, CheckList>) {
             // The items stay as they are now; the saved states apply by position.
+            IndexedKeys itemKey(name);
             for (int i = 0; i < control.count(); ++i)
-                control.checked[i] = file.readString(section, name + indexed(i)) == "true";
+                control.checked[i] = file.readString(section, itemKey(i)) == "true";
         }
     });
 }
@@ -253,19 +278,29 @@ void checkComplete(Workspace& ws, const IniFile& file, std::string_view bytes,
             refuse("está incompleto: falta a seção [" + std::string(windowName) + "]");
 
     const auto count = [&](const std::string& section, const std::string& key) -> long long {
-        if (!file.hasKey(section, key))
+        const std::string* value = file.findValue(section, key);
+        if (!value)
             return -1;
-        if (!isPlainCount(file.readString(section, key)))
+        if (!isPlainCount(*value))
             refuse("está danificado: " + lineOf(section, key) + " não é um número");
-        return file.readInteger(section, key);
+        // At most 18 digits: always a long long.
+        long long number = 0;
+        std::from_chars(value->data(), value->data() + value->size(), number);
+        return number;
     };
-    const auto requireKey = [&](const std::string& section, const std::string& key) {
-        if (!file.hasKey(section, key))
-            refuse("está incompleto: falta a linha " + key + " da seção [" + section + "]");
+    const auto requireValue = [&](const std::string& section,
+                                  std::string_view key) -> const std::string& {
+        const std::string* value = file.findValue(section, key);
+        if (!value)
+            refuse("está incompleto: falta a linha " + std::string(key) + " da seção [" + section +
+                   "]");
+        return *value;
     };
-    const auto requireRowText = [&](const std::string& section, const std::string& key) {
-        if (!rowTextQuotesClosed(file.readString(section, key)))
-            refuse("está danificado: " + lineOf(section, key) + " abre aspas sem fechá-las");
+    const auto requireRowText = [&](const std::string& section, std::string_view key,
+                                    const std::string& value) {
+        if (!rowTextQuotesClosed(value))
+            refuse("está danificado: " + lineOf(section, std::string(key)) +
+                   " abre aspas sem fechá-las");
     };
     std::string lastKey;
     for (std::string_view windowName : snapshotSectionOrder()) {
@@ -282,27 +317,28 @@ void checkComplete(Workspace& ws, const IniFile& file, std::string_view bytes,
             if constexpr (isKind<Control, Grid>) {
                 count(section, name + "@c");
                 const long long rows = count(section, name);
+                IndexedKeys rowKey(name);
                 for (long long r = 0; r < rows; ++r) {
-                    const std::string key = name + indexed(static_cast<int>(r));
-                    requireKey(section, key);
-                    requireRowText(section, key);
+                    const std::string_view key = rowKey(r);
+                    requireRowText(section, key, requireValue(section, key));
                 }
                 if (rows > 0)
-                    lastKey = name + indexed(static_cast<int>(rows) - 1);
+                    lastKey = rowKey(rows - 1);
             } else if constexpr (isKind<Control, Memo>) {
-                requireRowText(section, name);
+                requireRowText(section, name, file.readString(section, name));
             } else if constexpr (isKind<Control, CheckList>) {
                 const long long items = count(section, name);
+                IndexedKeys itemKey(name);
                 for (long long i = 0; i < items; ++i) {
-                    requireKey(section, name + indexed(static_cast<int>(i), "itc"));
-                    requireKey(section, name + indexed(static_cast<int>(i)));
+                    requireValue(section, itemKey(i, "itc"));
+                    requireValue(section, itemKey(i));
                 }
             }
         });
     }
     // The last section ends with the last control its window writes.
     if (!lastKey.empty())
-        requireKey(std::string(snapshotSectionOrder().back()), lastKey);
+        requireValue(std::string(snapshotSectionOrder().back()), lastKey);
 }
 
 // The name of the plan at `row` of the plan table a snapshot re-runs with: the table the file
@@ -369,11 +405,9 @@ void showCalculator(Workspace& ws) {
 } // namespace
 
 void restoreSavedRow(Grid& grid, int row, std::string_view text) {
-    std::vector<std::string> items = fromRowText(text, static_cast<std::size_t>(grid.colCount()));
-    grid.reserveRow(row, static_cast<int>(items.size()));
-    for (int c = 0; c < grid.colCount(); ++c)
-        grid.setCell(c, row,
-                     c < static_cast<int>(items.size()) ? std::move(items[c]) : std::string());
+    // Every column is written: the items, then empty cells up to the grid's width.
+    const int columns = grid.colCount();
+    grid.setLeadingCells(row, fromRowText(text, static_cast<std::size_t>(columns)), columns);
 }
 
 namespace {
@@ -382,8 +416,7 @@ namespace {
 void appendWindowSection(std::string& text, Workspace& ws, std::string_view fmx) {
     withSnapshotWindow(ws, fmx, [&](Window& window) {
         text += "[" + window.name() + "]\r\n";
-        startWindowProgress(ws, window, "Salvando: ");
-        ProgressWindow& progress = ws.window<ProgressWindow>();
+        ProgressWindow& progress = startWindowProgress(ws, window, "Salvando: ");
         int position = 0;
         window.forEachControl([&](const char* name, auto& control) {
             moveProgress(ws, progress, position++);
@@ -474,8 +507,7 @@ void connectSaving(Workspace& ws, std::function<std::optional<std::string>()> as
 
 void abrir_edit(Workspace& ws, const std::string& fmx, const IniFile& file) {
     withSnapshotWindow(ws, fmx, [&](Window& window) {
-        startWindowProgress(ws, window, "Anexo: ");
-        restoreControls(ws, window, file);
+        restoreControls(ws, startWindowProgress(ws, window, "Anexo: "), window, file);
     });
 }
 

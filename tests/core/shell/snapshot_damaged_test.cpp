@@ -69,6 +69,13 @@ std::string replaceLine(std::string bytes, const std::string& from, const std::s
     return bytes.replace(at + 2, line.size(), utf8ToCp1252(to));
 }
 
+// The bytes without the first line that starts with `start`.
+std::string withoutLine(std::string bytes, const std::string& start) {
+    const std::size_t at = bytes.find("\r\n" + start);
+    EXPECT_NE(at, std::string::npos) << start;
+    return bytes.erase(at, bytes.find("\r\n", at + 2) - at);
+}
+
 TEST(SnapshotDamaged, EveryCutAfterTheHeaderIsRefused) {
     TempDir dir;
     std::filesystem::copy_file(kPlanTable, dir.path("planos.ini"));
@@ -125,6 +132,12 @@ TEST(SnapshotDamaged, WhatIsMissingOrDamagedIsNamed) {
          "fechá-las"},
         {"a row its count announces is missing", replaceLine(full, "SSaldo=3", "SSaldo=4"),
          "está incompleto: falta a linha SSaldo@3 da seção [Form2]"},
+        {"a row in the middle missing", withoutLine(full, "SSaldo@1="),
+         "está incompleto: falta a linha SSaldo@1 da seção [Form2]"},
+        {"a list item's text missing", withoutLine(full, "CPlanos@1itc="),
+         "está incompleto: falta a linha CPlanos@1itc da seção [Form2]"},
+        {"a list item's tick missing", withoutLine(full, "CPlanos@4="),
+         "está incompleto: falta a linha CPlanos@4 da seção [Form2]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,6 +145,10 @@ TEST(SnapshotDamaged, WhatIsMissingOrDamagedIsNamed) {
         ASSERT_TRUE(refusal.has_value());
         EXPECT_NE(refusal->find(c.expected), std::string::npos) << *refusal;
     }
+    // Counts and rows are found whatever the letter case the file writes their names in.
+    EXPECT_EQ(openBytes(dir, replaceLine(full, "SSaldo=3", "SSALDO=3")), std::nullopt);
+    EXPECT_EQ(openBytes(dir, withoutLine(full, "SSaldo@2=") + "[form2]\r\nssaldo@2=,,,,\r\n"),
+              std::nullopt);
 }
 
 TEST(SnapshotDamaged, ATickedPlanTheCurrentPlanTableDoesNotListIsRefused) {
