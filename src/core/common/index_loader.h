@@ -2,12 +2,15 @@
 // The one way tables reach the main window's index grid `indice`: every launcher, reopening and
 // table choice loads through it, so it can say which table the grid holds (the line a re-run
 // prints on the tables it computed with) and parse each table file once however often a run
-// reloads it (opening a month-by-month calculation loads tjmg.tab up to four times).
+// reloads it (opening a month-by-month calculation loads tjmg.tab up to four times). A table
+// loaded once is not copied at all: the grid itself is what a second load would give until it
+// is changed or another table replaces it.
 #include "common/grid.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace quorvel {
@@ -32,18 +35,39 @@ public:
     int filesParsed() const { return filesParsed_; }
 
 private:
-    // A table as parsed into an emptied grid, with the size and time of the file it came from:
-    // a file replaced since (the updater, "Aplicar Expurgos") is read again.
-    struct Parsed {
+    // The size and time of a table file: a file replaced since (the updater, "Aplicar
+    // Expurgos") is read again.
+    struct FileStamp {
         std::uintmax_t size = 0;
         std::filesystem::file_time_type written;
+        bool operator==(const FileStamp&) const = default;
+    };
+    // A table as parsed into an emptied grid.
+    struct Parsed {
+        FileStamp stamp;
         Grid grid;
     };
+    // The table reload put into the grid, and the grid's revision right after: while the
+    // revision stays, the grid holds that table and nothing else.
+    struct Held {
+        std::string path;
+        FileStamp stamp;
+        unsigned long long revision = 0;
+    };
+
+    // Nothing when the file system cannot tell: such a file is parsed at every load.
+    static std::optional<FileStamp> stampOf(const std::string& path);
+    // Whether the grid still holds, untouched, the table of path as it is now.
+    bool holdsUnchanged(const std::string& path, const FileStamp& stamp) const;
+    // The table the grid holds untouched moves into the parsed tables (the grid is left to be
+    // emptied), so that it is copied only when it is loaded again.
+    void keepHeldTable();
 
     const std::string& dataDirectory_;
     Grid& indice_;
     std::string loaded_;
     std::map<std::string, Parsed> parsed_;
+    std::optional<Held> held_;
     int filesParsed_ = 0;
 };
 
