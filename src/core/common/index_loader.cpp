@@ -4,8 +4,6 @@
 #include "common/grid_file.h"
 #include "common/paths.h"
 
-#include <system_error>
-
 namespace quorvel {
 
 IndexLoader::IndexLoader(const std::string& dataDirectory, Grid& indice)
@@ -19,23 +17,8 @@ void IndexLoader::reset() {
     indice_.setColCount(1);
 }
 
-std::optional<IndexLoader::FileStamp> IndexLoader::stampOf(const std::string& path) {
-    std::error_code sizeError;
-    std::error_code timeError;
-    const std::uintmax_t size = std::filesystem::file_size(toPath(path), sizeError);
-    const auto written = std::filesystem::last_write_time(toPath(path), timeError);
-    if (sizeError || timeError)
-        return std::nullopt;
-    return FileStamp{size, written};
-}
-
-bool IndexLoader::holdsUnchanged(const std::string& path, const FileStamp& stamp) const {
-    return held_ && held_->path == path && held_->stamp == stamp &&
-           held_->revision == indice_.revision();
-}
-
 void IndexLoader::keepHeldTable() {
-    if (held_ && held_->revision == indice_.revision())
+    if (held_ && held_->untouched(indice_))
         parsed_.insert_or_assign(held_->path, Parsed{held_->stamp, std::move(indice_)});
     held_.reset();
 }
@@ -46,8 +29,8 @@ bool IndexLoader::reload(const std::string& tableFile) {
         reset();
         return false;
     }
-    const std::optional<FileStamp> stamp = stampOf(path);
-    if (stamp && holdsUnchanged(path, *stamp)) {
+    const std::optional<FileStamp> stamp = fileStampOf(path);
+    if (held_ && held_->heldBy(indice_, path, stamp)) {
         loaded_ = tableFile;
         return true;
     }
@@ -63,14 +46,14 @@ bool IndexLoader::reload(const std::string& tableFile) {
         indice_ = std::move(grid);
     }
     if (stamp)
-        held_ = Held{path, *stamp, indice_.revision()};
+        held_ = LoadedTable{path, *stamp, indice_.revision()};
     loaded_ = tableFile;
     return true;
 }
 
 void IndexLoader::loadOver(const std::string& tableFile) {
     // The grid keeps what it holds, so a table it holds untouched is kept as a copy.
-    if (held_ && held_->revision == indice_.revision())
+    if (held_ && held_->untouched(indice_))
         parsed_.insert_or_assign(held_->path, Parsed{held_->stamp, indice_});
     held_.reset();
     LoadFromFile(joinPath(dataDirectory_, tableFile), indice_);

@@ -6,9 +6,8 @@
 // loaded once is not copied at all: the grid itself is what a second load would give until it
 // is changed or another table replaces it.
 #include "common/grid.h"
+#include "common/table_stamp.h"
 
-#include <cstdint>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -35,30 +34,11 @@ public:
     int filesParsed() const { return filesParsed_; }
 
 private:
-    // The size and time of a table file: a file replaced since (the updater, "Aplicar
-    // Expurgos") is read again.
-    struct FileStamp {
-        std::uintmax_t size = 0;
-        std::filesystem::file_time_type written;
-        bool operator==(const FileStamp&) const = default;
-    };
-    // A table as parsed into an emptied grid.
+    // A table as parsed into an emptied grid, with the stamp of the file it came from.
     struct Parsed {
         FileStamp stamp;
         Grid grid;
     };
-    // The table reload put into the grid, and the grid's revision right after: while the
-    // revision stays, the grid holds that table and nothing else.
-    struct Held {
-        std::string path;
-        FileStamp stamp;
-        unsigned long long revision = 0;
-    };
-
-    // Nothing when the file system cannot tell: such a file is parsed at every load.
-    static std::optional<FileStamp> stampOf(const std::string& path);
-    // Whether the grid still holds, untouched, the table of path as it is now.
-    bool holdsUnchanged(const std::string& path, const FileStamp& stamp) const;
     // The table the grid holds untouched moves into the parsed tables (the grid is left to be
     // emptied), so that it is copied only when it is loaded again.
     void keepHeldTable();
@@ -67,7 +47,8 @@ private:
     Grid& indice_;
     std::string loaded_;
     std::map<std::string, Parsed> parsed_;
-    std::optional<Held> held_;
+    // The table reload put into the grid: while the grid stays untouched, it holds that table.
+    std::optional<LoadedTable> held_;
     int filesParsed_ = 0;
 };
 
