@@ -12,7 +12,32 @@ Grid::Grid(int colCount, int rowCount, int fixedCols, int fixedRows)
     : colCount_(std::max(colCount, 0)), rowCount_(std::max(rowCount, 0)), fixedCols_(fixedCols),
       fixedRows_(fixedRows), rows_(static_cast<std::size_t>(rowCount_)) {}
 
+// An assigned grid takes a revision past both its own and the other's, so that neither an
+// earlier revision of its own nor one copied along reads as unchanged.
+Grid& Grid::operator=(const Grid& other) {
+    const unsigned long long revision = std::max(revision_, other.revision_) + 1;
+    colCount_ = other.colCount_;
+    rowCount_ = other.rowCount_;
+    fixedCols_ = other.fixedCols_;
+    fixedRows_ = other.fixedRows_;
+    rows_ = other.rows_;
+    revision_ = revision;
+    return *this;
+}
+
+Grid& Grid::operator=(Grid&& other) noexcept {
+    const unsigned long long revision = std::max(revision_, other.revision_) + 1;
+    colCount_ = other.colCount_;
+    rowCount_ = other.rowCount_;
+    fixedCols_ = other.fixedCols_;
+    fixedRows_ = other.fixedRows_;
+    rows_ = std::move(other.rows_);
+    revision_ = revision;
+    return *this;
+}
+
 void Grid::setColCount(int n) {
+    ++revision_;
     n = std::max(n, 0);
     if (n < colCount_)
         for (auto& cells : rows_)
@@ -22,6 +47,7 @@ void Grid::setColCount(int n) {
 }
 
 void Grid::setRowCount(int n) {
+    ++revision_;
     n = std::max(n, 0);
     rows_.resize(static_cast<std::size_t>(n));
     rowCount_ = n;
@@ -38,6 +64,7 @@ const std::string& Grid::cell(int col, int row) const {
 void Grid::setCell(int col, int row, std::string text) {
     if (col < 0 || row < 0 || col >= colCount_ || row >= rowCount_)
         return;
+    ++revision_;
     auto& cells = rows_[static_cast<std::size_t>(row)];
     const auto c = static_cast<std::size_t>(col);
     if (c >= cells.size()) {
@@ -57,6 +84,7 @@ void Grid::reserveRow(int row, int n) {
 void Grid::setLeadingCells(int row, std::vector<std::string> texts, int count) {
     if (row < 0 || row >= rowCount_)
         return;
+    ++revision_;
     auto& cells = rows_[static_cast<std::size_t>(row)];
     const std::size_t given = std::min(texts.size(), static_cast<std::size_t>(colCount_));
     texts.resize(given);
@@ -89,6 +117,7 @@ std::vector<std::string> Grid::column(int c) const {
 }
 
 void Grid::clear() {
+    ++revision_;
     for (auto& cells : rows_)
         cells.clear();
 }

@@ -9,6 +9,11 @@ namespace quorvel {
 class Grid {
 public:
     Grid(int colCount = 5, int rowCount = 5, int fixedCols = 0, int fixedRows = 1);
+    Grid(const Grid&) = default;
+    Grid(Grid&&) noexcept = default;
+    // An assigned grid counts as changed (see revision).
+    Grid& operator=(const Grid& other);
+    Grid& operator=(Grid&& other) noexcept;
 
     int colCount() const { return colCount_; }
     int rowCount() const { return rowCount_; }
@@ -18,8 +23,14 @@ public:
     // Growing adds empty cells; shrinking drops the cells beyond the new size.
     void setColCount(int n);
     void setRowCount(int n);
-    void setFixedRows(int n) { fixedRows_ = n; }
-    void setFixedCols(int n) { fixedCols_ = n; }
+    void setFixedRows(int n) {
+        fixedRows_ = n;
+        ++revision_;
+    }
+    void setFixedCols(int n) {
+        fixedCols_ = n;
+        ++revision_;
+    }
 
     // Out-of-range reads give an empty text; out-of-range writes are ignored, as a string grid
     // does with cells outside its size.
@@ -41,6 +52,10 @@ public:
     // Same size, same fixed rows and columns and the same text in every cell.
     bool operator==(const Grid& other) const;
 
+    // Grows with every change of the size or of a cell, assignments included: a holder that
+    // noted it after filling the grid can tell that the grid still holds only what it put there.
+    unsigned long long revision() const { return revision_; }
+
 private:
     int colCount_;
     int rowCount_;
@@ -49,6 +64,7 @@ private:
     // rows_[row][col]. A row holds its cells only up to the last one ever written, so a wide
     // but sparse grid (a file with one very long line) costs memory for its text only.
     std::vector<std::vector<std::string>> rows_;
+    unsigned long long revision_ = 0;
 };
 
 } // namespace quorvel

@@ -55,32 +55,35 @@ std::optional<std::string> convertedToCp1252(std::string_view bytes) {
     return std::nullopt;
 }
 
+// Whether any byte of the text is outside ASCII: an OR over every byte without an early exit,
+// which the compiler turns into a few wide operations per line.
+bool hasNonAscii(std::string_view text) {
+    unsigned char bits = 0;
+    for (const char c : text)
+        bits |= static_cast<unsigned char>(c);
+    return (bits & 0x80) != 0;
+}
+
 // One line fills row j. The line gets a TAB appended and, while more than one character
 // remains, the text up to the next TAB fills the next column. The remaining text always ends
 // with that appended TAB, so the loop runs while unread characters of the line itself remain:
 // "a" gives one cell, "a<TAB>" one cell, "a<TAB><TAB>" two cells ("a" and ""), an empty line none.
-// The cells are cut in one pass over the bytes, which also tells whether any is not ASCII
-// (Windows-1252, converted); `pieces` is scratch space kept from line to line.
+// The cells are cut at the TABs found cell by cell (most cells are a few bytes or empty, so a
+// library search per cell would cost more than it saves); a line with a byte outside ASCII has
+// its cells converted from Windows-1252. `pieces` is scratch space kept from line to line.
 void loadLine(std::string_view line, int row, Grid& grid, std::vector<std::string_view>& pieces) {
     if (row >= grid.rowCount())
         grid.setRowCount(row + 1);
     pieces.clear();
-    unsigned char highBits = 0;
     std::size_t written = 0; // up to the last non-empty cell, which the row must hold anyway
-    std::size_t start = 0;
-    for (std::size_t pos = 0; pos < line.size(); ++pos) {
-        const auto c = static_cast<unsigned char>(line[pos]);
-        highBits |= c;
-        if (c == '\t') {
-            pieces.push_back(line.substr(start, pos - start));
-            if (pos > start)
-                written = pieces.size();
-            start = pos + 1;
-        }
-    }
-    if (start < line.size()) {
-        pieces.push_back(line.substr(start));
-        written = pieces.size();
+    for (std::size_t start = 0; start < line.size();) {
+        const std::size_t cellEnd = static_cast<std::size_t>(
+            std::find(line.begin() + static_cast<std::ptrdiff_t>(start), line.end(), '\t') -
+            line.begin());
+        pieces.push_back(line.substr(start, cellEnd - start));
+        if (cellEnd > start)
+            written = pieces.size();
+        start = cellEnd + 1;
     }
     const int cells = static_cast<int>(pieces.size());
     // Growing one column per cell, as the load does, ends at the same count as growing once.
@@ -88,7 +91,7 @@ void loadLine(std::string_view line, int row, Grid& grid, std::vector<std::strin
         grid.setColCount(cells);
     std::vector<std::string> texts;
     texts.reserve(written);
-    const bool plain = (highBits & 0x80) == 0;
+    const bool plain = !hasNonAscii(line);
     for (std::size_t i = 0; i < written; ++i)
         texts.push_back(plain ? std::string(pieces[i]) : cp1252ToUtf8(pieces[i]));
     grid.setLeadingCells(row, std::move(texts), cells);

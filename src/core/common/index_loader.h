@@ -2,12 +2,14 @@
 // The one way tables reach the main window's index grid `indice`: every launcher, reopening and
 // table choice loads through it, so it can say which table the grid holds (the line a re-run
 // prints on the tables it computed with) and parse each table file once however often a run
-// reloads it (opening a month-by-month calculation loads tjmg.tab up to four times).
+// reloads it (opening a month-by-month calculation loads tjmg.tab up to four times). A table
+// loaded once is not copied at all: the grid itself is what a second load would give until it
+// is changed or another table replaces it.
 #include "common/grid.h"
+#include "common/table_stamp.h"
 
-#include <cstdint>
-#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace quorvel {
@@ -32,18 +34,21 @@ public:
     int filesParsed() const { return filesParsed_; }
 
 private:
-    // A table as parsed into an emptied grid, with the size and time of the file it came from:
-    // a file replaced since (the updater, "Aplicar Expurgos") is read again.
+    // A table as parsed into an emptied grid, with the stamp of the file it came from.
     struct Parsed {
-        std::uintmax_t size = 0;
-        std::filesystem::file_time_type written;
+        FileStamp stamp;
         Grid grid;
     };
+    // The table the grid holds untouched moves into the parsed tables (the grid is left to be
+    // emptied), so that it is copied only when it is loaded again.
+    void keepHeldTable();
 
     const std::string& dataDirectory_;
     Grid& indice_;
     std::string loaded_;
     std::map<std::string, Parsed> parsed_;
+    // The table reload put into the grid: while the grid stays untouched, it holds that table.
+    std::optional<LoadedTable> held_;
     int filesParsed_ = 0;
 };
 

@@ -76,9 +76,14 @@ void ConfiguredWizard::writeStatementHeadings() {
 void ConfiguredWizard::FormShow() {
     SpeedButton3.enabled = false;
     const std::string table = context_.dataPath(variant_.monthTable);
-    if (fileExists(table)) {
+    const std::optional<FileStamp> stamp = fileStampOf(table);
+    const bool stillShown = shownTable_ && shownTable_->heldBy(st, table, stamp);
+    if (!stillShown && fileExists(table)) {
         st = Grid{kMonthTableColumns, 2, 0, 1};
         LoadFromFile(table, st);
+        shownTable_.reset();
+        if (stamp)
+            shownTable_ = LoadedTable{table, *stamp, st.revision()};
     }
     pageIndex = TabSheet1;
     Label47 = "Tabela atualizada até: " + st.cell(0, st.rowCount() - 1);
@@ -95,7 +100,11 @@ bool ConfiguredWizard::loadMonthTable() {
         return false;
     }
     Grid loaded{kMonthTableColumns, 2, 0, 1};
-    LoadFromFile(table, loaded);
+    // What showing the window loaded, while untouched, is what loading the table again gives.
+    if (shownTable_ && shownTable_->heldBy(st, table, fileStampOf(table)))
+        loaded = st;
+    else
+        LoadFromFile(table, loaded);
     loaded.setColCount(kMonthTableColumns);
     // The purge rows are fixed by position: a table that stops before the last of them cannot
     // be computed.

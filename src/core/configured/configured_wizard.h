@@ -8,6 +8,7 @@
 // files and the few rules of its own, and lists its controls in its own visit().
 #include "common/controls.h"
 #include "common/grid.h"
+#include "common/table_stamp.h"
 #include "shell/window.h"
 #include "shell/window_context.h"
 
@@ -220,6 +221,9 @@ protected:
 
 private:
     ConfiguredVariant variant_;
+    // The month table showing the window loaded into st: showing it again while st is untouched
+    // and the file unchanged reads nothing.
+    std::optional<LoadedTable> shownTable_;
     long double moratoryInterest_ = 0;
     ConfiguredReportTotals reportTotals_;
 

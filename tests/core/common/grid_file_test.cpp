@@ -51,6 +51,8 @@ TEST(GridFile, LoadCutsLinesAtTabsWhileMoreThanTheAppendedTabRemains) {
         {"a\tb\tc\r\nd\t\r\n", 3, 2, {{"a", "b", "c"}, {"d", "", ""}}},
         {"", 0, 0, {}},
         {"\r\n", 0, 1, {{}}},
+        // A Windows-1252 byte anywhere in a line converts that line's cells, and only its own.
+        {"a\tb\xE9\r\nc\td\xC7\r\ne\tf", 2, 3, {{"a", "b\u00e9"}, {"c", "d\u00c7"}, {"e", "f"}}},
     };
     for (const auto& c : cases) {
         Grid grid(0, 0, 0, 0);

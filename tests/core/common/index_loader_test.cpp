@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace quorvel::test {
 namespace {
@@ -62,6 +63,81 @@ TEST(IndexLoader, ReloadsGiveTheGridOneFreshLoadGivesAndParseEachFileOnce) {
     std::filesystem::last_write_time(replaced, std::filesystem::last_write_time(replaced) +
                                                    std::chrono::seconds(5));
     f.loader.reload("a.tab");
+    EXPECT_EQ(f.indice.cell(1, 2), "7,7");
+    EXPECT_EQ(f.loader.filesParsed(), 3);
+}
+
+// Whatever happened to the grid since a load, the next reload gives it exactly what a fresh
+// load of the table gives; a table the grid still holds untouched is not parsed again.
+TEST(IndexLoader, AReloadAfterAnyChangeOfTheGridGivesTheFreshTable) {
+    const struct {
+        const char* change;
+        std::function<void(Grid&)> apply;
+        int parsesOfTheSecondLoad;
+    } cases[] = {
+        {"nothing", [](Grid&) {}, 0},
+        {"a cell", [](Grid& g) { g.setCell(1, 1, "9,9"); }, 1},
+        {"an emptied cell", [](Grid& g) { g.setCell(1, 1, ""); }, 1},
+        {"the rows", [](Grid& g) { g.setRowCount(1); }, 1},
+        {"the columns", [](Grid& g) { g.setColCount(5); }, 1},
+        {"cleared", [](Grid& g) { g.clear(); }, 1},
+        {"assigned another grid",
+         [](Grid& g) {
+             g = Grid{2, 2, 0, 1};
+         },
+         1},
+        {"assigned a copy of itself", [](Grid& g) { g = Grid(g); }, 1},
+        {"loaded over", [](Grid& g) { loadGridFromBytes("x\t\r\n", g); }, 1},
+    };
+    for (const auto& c : cases) {
+        LoaderFixture f;
+        f.loader.reload("a.tab");
+        const Grid fresh = f.indice;
+        c.apply(f.indice);
+        const int before = f.loader.filesParsed();
+        EXPECT_TRUE(f.loader.reload("a.tab")) << c.change;
+        EXPECT_EQ(f.indice, fresh) << c.change;
+        EXPECT_EQ(f.loader.loadedTable(), "a.tab") << c.change;
+        EXPECT_EQ(f.loader.filesParsed() - before, c.parsesOfTheSecondLoad) << c.change;
+    }
+}
+
+// A table another one replaced is kept parsed; changed afterwards, the grid does not change it.
+TEST(IndexLoader, TheKeptTableIsTheOneLoadedNotTheGridChangedLater) {
+    LoaderFixture f;
+    f.loader.reload("a.tab");
+    const Grid a = f.indice;
+    f.loader.reload("b.tab");
+    const Grid b = f.indice;
+    f.loader.reload("a.tab");
+    EXPECT_EQ(f.indice, a);
+    f.indice.setCell(0, 0, "mudado");
+    f.loader.reload("b.tab");
+    EXPECT_EQ(f.indice, b);
+    f.loader.reload("a.tab");
+    EXPECT_EQ(f.indice, a);
+    EXPECT_EQ(f.loader.filesParsed(), 2);
+}
+
+// A table replaced on the disk while the grid holds it untouched is read again.
+TEST(IndexLoader, AReplacedFileIsReadAgainEvenWhileTheGridHoldsIt) {
+    LoaderFixture f;
+    f.loader.reload("a.tab");
+    f.root.write("dados/a.tab", "01/1990\t9,9\t\r\n02/1990\t8,8\t\r\n03/1990\t7,7\t\r\n");
+    const std::filesystem::path replaced = utf8Path(f.root.path("dados/a.tab"));
+    std::filesystem::last_write_time(replaced, std::filesystem::last_write_time(replaced) +
+                                                   std::chrono::seconds(5));
+    f.loader.reload("a.tab");
+    EXPECT_EQ(f.indice.cell(1, 2), "7,7");
+    EXPECT_EQ(f.loader.filesParsed(), 2);
+    // The grid emptied by a missing table or loaded over: the table is not parsed again.
+    EXPECT_FALSE(f.loader.reload("falta.tab"));
+    f.loader.reload("a.tab");
+    EXPECT_EQ(f.indice.cell(1, 2), "7,7");
+    f.loader.loadOver("b.tab");
+    EXPECT_EQ(f.indice.cell(1, 0), "7");
+    f.loader.reload("a.tab");
+    EXPECT_EQ(f.indice.cell(1, 0), "9,9");
     EXPECT_EQ(f.indice.cell(1, 2), "7,7");
     EXPECT_EQ(f.loader.filesParsed(), 3);
 }

@@ -1,12 +1,16 @@
 // The three configured-savings wizards: pages, derivations, the month-table computation, the
 // moratory interest, the reports and the snapshot at "Finalizar".
 #include "common/conventions.h"
+#include "common/grid_file.h"
 #include "core/configured/configured_fixture.h"
+#include "core/support/temp_dir.h"
 #include "shell/snapshot_holder.h"
 #include "shell/window_registry.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -325,6 +329,75 @@ TEST(ConfiguredPages, NovoKeepsTheDateAndTheOptions) {
     EXPECT_EQ(f.form.Ejurmor.text, "0");
     EXPECT_EQ(f.form.Dateate.text, "15/03/1995");
     EXPECT_TRUE(f.form.Rsaldoant.checked);
+}
+
+// Showing the window again gives the month grid what a first showing gives, whatever happened
+// to the grid or the table file in between.
+TEST(ConfiguredShow, ShowingAgainGivesTheMonthGridAFreshLoad) {
+    using Fixture = ConfiguredFixture<ConfiguredSavingsWizard>;
+    const struct {
+        const char* between;
+        std::function<void(Fixture&)> apply;
+    } cases[] = {
+        {"nothing", [](Fixture&) {}},
+        {"a cell changed", [](Fixture& f) { f.form.st.setCell(1, 1, "9,9"); }},
+        {"the grid replaced",
+         [](Fixture& f) {
+             f.form.st = Grid{2, 2, 0, 1};
+         }},
+        {"the rows cut", [](Fixture& f) { f.form.st.setRowCount(3); }},
+        {"the file rewritten",
+         [](Fixture& f) {
+             f.rows[1].factor = "7,777";
+             f.writeTable();
+             const std::filesystem::path table =
+                 utf8Path(f.ws.dataPath(ConfiguredCase<ConfiguredSavingsWizard>::table()));
+             std::filesystem::last_write_time(table, std::filesystem::last_write_time(table) +
+                                                         std::chrono::seconds(5));
+         }},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        f.show();
+        c.apply(f);
+        f.form.shown();
+        Grid fresh{ConfiguredWizard::kMonthTableColumns, 2, 0, 1};
+        LoadFromFile(f.ws.dataPath(ConfiguredCase<ConfiguredSavingsWizard>::table()), fresh);
+        EXPECT_EQ(f.form.st, fresh) << c.between;
+    }
+}
+
+// "Finalizar" computes with the month table as the file holds it then, even when it was
+// rewritten after the window was shown.
+TEST(ConfiguredShow, FinishingReadsATableRewrittenSinceShowing) {
+    using Fixture = ConfiguredFixture<ConfiguredSavingsWizard>;
+    const auto changeTable = [](Fixture& f) {
+        for (std::size_t r = 1; r < f.rows.size(); ++r)
+            f.rows[r].factor = "1,500000";
+        f.writeTable();
+        const std::filesystem::path table =
+            utf8Path(f.ws.dataPath(ConfiguredCase<ConfiguredSavingsWizard>::table()));
+        std::filesystem::last_write_time(table, std::filesystem::last_write_time(table) +
+                                                    std::chrono::seconds(5));
+    };
+    const auto finish = [](Fixture& f) {
+        f.form.Dateate.text = "15/12/1994";
+        f.form.months()[1].before->setText("1.000,00");
+        f.walkToEnd();
+        EXPECT_TRUE(f.form.SpeedButton3.enabled);
+        return f.form.st;
+    };
+    Fixture unchanged;
+    unchanged.show();
+    Fixture changedBeforeShowing;
+    changeTable(changedBeforeShowing);
+    changedBeforeShowing.form.shown();
+    Fixture changedAfterShowing;
+    changedAfterShowing.show();
+    changeTable(changedAfterShowing);
+    const Grid expected = finish(changedBeforeShowing);
+    EXPECT_NE(finish(unchanged), expected);
+    EXPECT_EQ(finish(changedAfterShowing), expected);
 }
 
 // --- calcular ---------------------------------------------------------------------------------
