@@ -22,6 +22,13 @@ struct LoaderFixture {
         root.write("dados/a.tab", "01/1990\t1,5\t\r\n02/1990\t2,5\t\r\n");
         root.write("dados/b.tab", "01/2000\t7\t\r\n");
     }
+    // a.tab replaced by a third month (7,7), dated later as an update would leave it.
+    void replaceA() {
+        root.write("dados/a.tab", "01/1990\t9,9\t\r\n02/1990\t8,8\t\r\n03/1990\t7,7\t\r\n");
+        const std::filesystem::path replaced = utf8Path(root.path("dados/a.tab"));
+        std::filesystem::last_write_time(replaced, std::filesystem::last_write_time(replaced) +
+                                                       std::chrono::seconds(5));
+    }
 };
 
 TEST(IndexLoader, RecordsTheTableTheGridHolds) {
@@ -58,10 +65,7 @@ TEST(IndexLoader, ReloadsGiveTheGridOneFreshLoadGivesAndParseEachFileOnce) {
     EXPECT_EQ(f.loader.filesParsed(), 2);
 
     // A table replaced since (the updater) is read again.
-    f.root.write("dados/a.tab", "01/1990\t9,9\t\r\n02/1990\t8,8\t\r\n03/1990\t7,7\t\r\n");
-    const std::filesystem::path replaced = utf8Path(f.root.path("dados/a.tab"));
-    std::filesystem::last_write_time(replaced, std::filesystem::last_write_time(replaced) +
-                                                   std::chrono::seconds(5));
+    f.replaceA();
     f.loader.reload("a.tab");
     EXPECT_EQ(f.indice.cell(1, 2), "7,7");
     EXPECT_EQ(f.loader.filesParsed(), 3);
@@ -123,10 +127,7 @@ TEST(IndexLoader, TheKeptTableIsTheOneLoadedNotTheGridChangedLater) {
 TEST(IndexLoader, AReplacedFileIsReadAgainEvenWhileTheGridHoldsIt) {
     LoaderFixture f;
     f.loader.reload("a.tab");
-    f.root.write("dados/a.tab", "01/1990\t9,9\t\r\n02/1990\t8,8\t\r\n03/1990\t7,7\t\r\n");
-    const std::filesystem::path replaced = utf8Path(f.root.path("dados/a.tab"));
-    std::filesystem::last_write_time(replaced, std::filesystem::last_write_time(replaced) +
-                                                   std::chrono::seconds(5));
+    f.replaceA();
     f.loader.reload("a.tab");
     EXPECT_EQ(f.indice.cell(1, 2), "7,7");
     EXPECT_EQ(f.loader.filesParsed(), 2);
