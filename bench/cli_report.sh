@@ -37,29 +37,6 @@ files_read() {
               print "$path\n" unless $seen{$path}++;' "$scratch/trace"
 }
 
-# Runs the commands (files of arguments, one a line: the floor first) in turns, each round
-# starting with the next one, and prints the median wall milliseconds of each.
-turn_medians() {
-    perl -MTime::HiRes=time -e '
-        my ($rounds, @files) = @ARGV;
-        my @commands = map { open my $f, "<", $_ or die; chomp(my @a = <$f>); \@a } @files;
-        sub once { my $t = time; my $pid = fork // die;
-                   if (!$pid) { open STDOUT, ">", "/dev/null"; open STDERR, ">", "/dev/null";
-                                exec @{$_[0]} or exit 127 }
-                   waitpid $pid, 0; die "failed: @{$_[0]}\n" if $?; return (time - $t) * 1000 }
-        my @times;
-        for my $round (-2 .. $rounds - 1) {  # two rounds warm up
-            for my $k (0 .. $#commands) {
-                my $i = ($k + $round) % @commands; my $ms = once($commands[$i]);
-                push @{$times[$i]}, $ms if $round >= 0;
-            }
-        }
-        sub median { my @s = sort { $a <=> $b } @_; my $n = @s;
-                     return $n % 2 ? $s[$n / 2] : ($s[$n / 2 - 1] + $s[$n / 2]) / 2 }
-        print join(" ", map { sprintf "%.3f", median(@$_) } @times), "\n";
-    ' "${CLI_PAIRS:-40}" "$@"
-}
-
 printf '%-44s %8s' example 'cat ms'
 for label in "${labels[@]}"; do printf ' %10s %6s' "$label ms" ratio; done
 printf '  %s\n' 'files read'
@@ -78,7 +55,7 @@ for source in "$root"/examples/calculos/*; do
     done
     mapfile -t read_files < <(files_read "${clis[0]}" report "$calc" --data "$scratch/data")
     printf '%s\n' cat "${read_files[@]}" >"$scratch/floor.args"
-    read -r -a ms < <(turn_medians "${arg_files[@]}")
+    read -r -a ms < <("$root/bench/turn_medians.pl" "${CLI_PAIRS:-40}" "${arg_files[@]}")
     printf '%-44s %8.2f' "$name" "${ms[0]}"
     for i in "${!clis[@]}"; do
         ratio="$(awk -v r="${ms[$((i + 1))]}" -v c="${ms[0]}" 'BEGIN { printf "%.2f", r / c }')"

@@ -29,29 +29,6 @@ export QTWEBENGINE_CHROMIUM_FLAGS="--log-level=3 --disable-logging"
 # The browser's sandbox refuses to run as root.
 [[ "$(id -u)" -eq 0 ]] && export QTWEBENGINE_DISABLE_SANDBOX=1
 
-# Runs the two commands (files of arguments, one a line: the floor first) in turns and prints
-# the median wall milliseconds of each.
-turn_medians() {
-    perl -MTime::HiRes=time -e '
-        my ($rounds, @files) = @ARGV;
-        my @commands = map { open my $f, "<", $_ or die; chomp(my @a = <$f>); \@a } @files;
-        sub once { my $t = time; my $pid = fork // die;
-                   if (!$pid) { open STDOUT, ">", "/dev/null"; open STDERR, ">", "/dev/null";
-                                exec @{$_[0]} or exit 127 }
-                   waitpid $pid, 0; die "failed: @{$_[0]}\n" if $?; return (time - $t) * 1000 }
-        my @times;
-        for my $round (-2 .. $rounds - 1) {  # two rounds warm up
-            for my $k (0 .. $#commands) {
-                my $i = ($k + $round) % @commands; my $ms = once($commands[$i]);
-                push @{$times[$i]}, $ms if $round >= 0;
-            }
-        }
-        sub median { my @s = sort { $a <=> $b } @_; my $n = @s;
-                     return $n % 2 ? $s[$n / 2] : ($s[$n / 2 - 1] + $s[$n / 2]) / 2 }
-        print join(" ", map { sprintf "%.1f", median(@$_) } @times), "\n";
-    ' "${PDF_PAIRS:-20}" "$@"
-}
-
 printf '%-44s %9s %12s %6s\n' calculation 'floor ms' 'quorvel ms' ratio
 for source in "$@"; do
     name="$(basename "$source")"
@@ -67,7 +44,8 @@ for source in "$@"; do
     printf '%s\n' "$floor" "$report" "$scratch/floor.pdf" >"$scratch/floor.args"
     printf '%s\n' "$program" --exportar-pdf "$calc" "$scratch/quorvel.pdf" --data "$scratch/data" \
         >"$scratch/quorvel.args"
-    read -r floor_ms quorvel_ms < <(turn_medians "$scratch/floor.args" "$scratch/quorvel.args")
+    read -r floor_ms quorvel_ms < <("$root/bench/turn_medians.pl" "${PDF_PAIRS:-20}" \
+        "$scratch/floor.args" "$scratch/quorvel.args")
     awk -v n="$name" -v f="$floor_ms" -v q="$quorvel_ms" \
         'BEGIN { printf "%-44s %9.1f %12.1f %6.2f\n", n, f, q, q / f }'
 done
