@@ -3,7 +3,7 @@
 // number of tasks, and a refused row leaves no report behind.
 #include "batch/batch_preview.h"
 #include "batch/batch_run.h"
-#include "core/support/recording_ui.h"
+#include "core/support/desktop_ui.h"
 #include "core/support/temp_dir.h"
 #include "purge/daily_wizard.h"
 #include "shell/snapshot.h"
@@ -38,22 +38,6 @@ struct BatchFolder {
             nullptr, cancel);
     }
 };
-
-// The desktop's screen as far as the wizard goes: showing a window runs its show handler.
-class DesktopUi : public RecordingUi {
-public:
-    Workspace* workspace = nullptr;
-    void showWindow(const std::string& name) override {
-        RecordingUi::showWindow(name);
-        if (Window* window = workspace->findWindow(name))
-            window->shown();
-    }
-};
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // One saver typed by hand into the daily wizard.
 struct TypedSaver {
@@ -99,7 +83,7 @@ std::string reportTypedByHand(const TypedSaver& saver) {
     ui.navigations.clear();
     wizard.SpeedButton3Click();
     EXPECT_EQ(ui.navigations.size(), 1u);
-    return ui.navigations.empty() ? "" : readFile(utf8Path(ui.navigations.back()));
+    return ui.navigations.empty() ? "" : readWholeFile(utf8Path(ui.navigations.back()));
 }
 
 TEST(BatchRun, EachReportIsTheWizardsReportForTheSaverTypedByHand) {
@@ -173,7 +157,8 @@ TEST(BatchRun, TheSavedCalculationReopensToTheSameReport) {
     ws.FormShow();
     EXPECT_FALSE(openAndRerun(ws, batch.dir.path("saida/00002_Ana.exp30")));
     ASSERT_FALSE(ui.navigations.empty());
-    EXPECT_EQ(readFile(utf8Path(ui.navigations.back())), batch.dir.read("saida/00002_Ana.html"));
+    EXPECT_EQ(readWholeFile(utf8Path(ui.navigations.back())),
+              batch.dir.read("saida/00002_Ana.html"));
 }
 
 TEST(BatchRun, ARefusedRowLeavesNoReportNotEvenAnEarlierOne) {

@@ -5,7 +5,7 @@
 #include "batch/batch_model.h"
 #include "batch/batch_run.h"
 #include "batch/batch_task.h"
-#include "core/support/recording_ui.h"
+#include "core/support/desktop_ui.h"
 #include "core/support/temp_dir.h"
 #include "purge/purge_pages.h"
 #include "shell/saved_calculation.h"
@@ -26,22 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kExamples = fs::path(QUORVEL_SOURCE_DIR) / "examples";
-
-// The desktop's screen as far as the wizard goes: showing a window runs its show handler.
-class DesktopUi : public RecordingUi {
-public:
-    Workspace* workspace = nullptr;
-    void showWindow(const std::string& name) override {
-        RecordingUi::showWindow(name);
-        if (Window* window = workspace->findWindow(name))
-            window->shown();
-    }
-};
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // A workspace on the example tables, as the desktop starts.
 struct DesktopWorkspace {
@@ -106,7 +90,8 @@ std::string reportTypedByHand(const std::string& model, const std::string& choic
     desktop.ui.navigations.clear();
     wizard.SpeedButton3Click();
     EXPECT_EQ(desktop.ui.navigations.size(), 1u);
-    return desktop.ui.navigations.empty() ? "" : readFile(utf8Path(desktop.ui.navigations.back()));
+    return desktop.ui.navigations.empty() ? ""
+                                          : readWholeFile(utf8Path(desktop.ui.navigations.back()));
 }
 
 // The summary's cells of the saver's line (its first cell is the row number).
@@ -198,7 +183,8 @@ TEST_P(BatchWizards, EachReportIsTheWizardsReportForTheSaverTypedByHand) {
             DesktopWorkspace reopened;
             EXPECT_FALSE(openAndRerun(reopened.ws, dir.path(calculation)));
             ASSERT_FALSE(reopened.ui.navigations.empty());
-            EXPECT_EQ(readFile(utf8Path(reopened.ui.navigations.back())), report) << calculation;
+            EXPECT_EQ(readWholeFile(utf8Path(reopened.ui.navigations.back())), report)
+                << calculation;
         } else {
             std::string cells;
             for (const std::string& cell : line)

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -14,6 +15,12 @@
 #include <unistd.h>
 
 namespace quorvel::test {
+
+// Every byte of a file; a missing file reads as empty.
+inline std::string readWholeFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 // UTF-8 text as a path and back (a plain std::string would be read in the ANSI code page on
 // Windows, and a name with accents would become another name).
@@ -57,8 +64,7 @@ public:
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
     std::string read(std::string_view relative) const {
-        std::ifstream in(path_ / utf8Path(relative), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        return readWholeFile(path_ / utf8Path(relative));
     }
     bool exists(std::string_view relative) const {
         return std::filesystem::exists(path_ / utf8Path(relative));
